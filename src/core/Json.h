@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "core/Result.h"
+
+namespace dunmere {
+
+/// Keeps its keys in order. Only declared here: sources that look inside include <nlohmann/json.hpp>.
+using Json = nlohmann::ordered_json;
+
+/// Refuses documents nested so deeply that walking them would exhaust the stack.
+Result<Json> ParseJson(std::string_view text);
+/// The error names the file.
+Result<Json> ReadJsonFile(const std::filesystem::path& file);
+
+/// Compact text. Invalid UTF-8 in a string becomes the replacement mark.
+std::string DumpJson(const Json& json);
+
+}  // namespace dunmere

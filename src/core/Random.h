@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Geometry.h"
+
+namespace dunmere {
+
+/// A seedable generator that gives the same numbers on every machine, which the standard distributions do not.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  static std::uint64_t FreshSeed();
+
+  /// From `min` up to but without `max`; `min` itself when `max` is not above it.
+  int Range(int min, int max);
+  /// From `min` to `max`, both included.
+  float Range(float min, float max);
+  /// From 0 to 1, both included.
+  float Value();
+  /// A point inside the unit sphere, seen from the front.
+  Vec2 InsideUnitSphere();
+
+  /// One element of a container that is not empty.
+  template <class Container>
+  auto& Pick(Container& container) {
+    return container[Range(0, Count(container))];
+  }
+
+  std::uint64_t Next();
+
+ private:
+  std::uint64_t state_;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,54 @@
+#include "core/Settings.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Files.h"
+#include "core/Folders.h"
+#include "core/Locale.h"
+#include "core/Preferences.h"
+#include "support/TempFolder.h"
+
+namespace dunmere {
+namespace {
+
+TEST(Settings, TheDataFolderOverridesTheShippedValues) {
+  const TempFolder data;
+  ASSERT_TRUE(WriteFileAtomic(data / "settings.json", R"({"CloudDatabaseAddress": "ws://host:1"})"));
+  const auto settings = Settings::Load(AssetFolder(), data.Path());
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->Text("CloudDatabaseAddress"), "ws://host:1");
+  EXPECT_EQ(settings->Text("BaseFileKey").size(), 8u);
+}
+
+TEST(Settings, AMalformedFileIsNamed) {
+  const TempFolder data;
+  for (const char* text : {"{", "[]", R"({"BaseFileKey": 5})"}) {
+    ASSERT_TRUE(WriteFileAtomic(data / "settings.json", text));
+    const auto settings = Settings::Load(AssetFolder(), data.Path());
+    ASSERT_FALSE(settings) << text;
+    EXPECT_THAT(settings.error(), testing::HasSubstr((data / "settings.json").string()));
+  }
+}
+
+TEST(Locale, AFirstRunStoresTheSystemLanguageAndLaterRunsKeepIt) {
+  const std::pair<const char*, const char*> cases[] = {{"de_AT.UTF-8", "DE"}, {"uk_UA", "EN"}, {"", "EN"}};
+  for (const auto& [system, code] : cases) {
+    const TempFolder data;
+    Preferences first(data / "preferences.json");
+    Locale::Init(first, system);
+    Preferences second(data / "preferences.json");
+    Locale::Init(second, "ru_RU");
+    EXPECT_EQ(Locale::CodeOf(Locale::currentLanguage), code);
+  }
+}
+
+TEST(Locale, FallsBackToTheCodeAndFillsPlaces) {
+  Locale::LoadLocalDescriptionData({{{"page", {{"EN", "Page {1} of {0}"}}}}});
+  Locale::SetLocale(Locale::Lang::EN);
+  EXPECT_EQ(Tr("page", {"9", "{0}"}), "Page {0} of 9");
+  Locale::SetLocale(Locale::Lang::PT);
+  EXPECT_EQ(Tr("page"), "page");
+}
+
+}  // namespace
+}  // namespace dunmere
