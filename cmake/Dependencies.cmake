@@ -21,3 +21,6 @@ pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(WebSockets REQUIRED IMPORTED_TARGET libwebsockets)
+
+# The system's Python comes first, because the bakers use its packages.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
