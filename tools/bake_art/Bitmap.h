@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace dunmere::art {
+
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// Premultiplied pixels, each 0xAARRGGBB.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  static Bitmap Empty(int width, int height) {
+    return {width, height, std::vector<std::uint32_t>(static_cast<size_t>(width) * height)};
+  }
+  bool operator==(const Bitmap&) const = default;
+
+  std::uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+  /// What is not transparent, with one clear pixel around it for smooth edges. Empty when nothing is drawn.
+  PixelRect UsedArea() const;
+  Bitmap Cropped(const PixelRect& area) const;
+  /// Copies `source` in and repeats its outermost pixels `extrusion` times.
+  void Paste(const Bitmap& source, int left, int top, int extrusion);
+  void SavePng(const std::filesystem::path& file) const;
+};
+
+}  // namespace dunmere::art
