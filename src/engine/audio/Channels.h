@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/audio/SoundBuffers.h"
+#include "engine/audio/Voice.h"
+
+namespace dunmere {
+
+/// A fixed pool of OpenAL sources that follows the list of chosen voices. Needs an open `SoundCard`.
+class Channels {
+ public:
+  Channels();
+  ~Channels();
+
+  void Play(const std::vector<Voice>& voices);
+
+ private:
+  /// A sound that is cut off clicks, so a channel spends a frame turning down before it is free.
+  enum class State { Free, Loading, Playing, Fading };
+  struct Channel {
+    unsigned source = 0;
+    State state = State::Free;
+    Voice voice;  ///< As it was when it took the channel.
+  };
+
+  void Release(Channel& channel);
+  Channel* ChannelFor(const Voice& voice);
+  void Follow(Channel& channel, const Voice& voice);
+
+  SoundBuffers buffers_;
+  std::array<Channel, 2 * kMaxVoices> channels_;
+};
+
+}  // namespace dunmere
