@@ -44,3 +44,35 @@ function(dunmere_benchmark name)
   target_link_libraries(${name}_benchmark PRIVATE ${ARGN} benchmark::benchmark_main)
   add_dependencies(${name}_benchmark assets)
 endfunction()
+
+# dunmere_fuzzer(NAME library...)
+#
+# Makes the libFuzzer program NAME_fuzzer of tests/fuzz/NAME.cpp in the sanitize preset, and a test that runs it
+# for a few seconds. It starts from the files in tests/fuzz/NAME/, if there are any. The libraries named (not those
+# they use) are instrumented, so that the fuzzer sees which inputs reach new code in them.
+function(dunmere_fuzzer name)
+  if(NOT DUNMERE_SANITIZE)
+    return()
+  endif()
+  set(source ${PROJECT_SOURCE_DIR}/tests/fuzz/${name})
+  add_executable(${name}_fuzzer ${source}.cpp)
+  target_link_libraries(${name}_fuzzer PRIVATE ${ARGN} test_support)
+  target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+  add_dependencies(${name}_fuzzer assets)
+  foreach(target ${name}_fuzzer ${ARGN})
+    get_target_property(type ${target} TYPE)
+    get_target_property(imported ${target} IMPORTED)
+    if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+  endforeach()
+
+  # New inputs go to the first folder, so the sources stay as they are.
+  set(corpus ${PROJECT_BINARY_DIR}/fuzz/${name})
+  file(MAKE_DIRECTORY ${corpus})
+  if(IS_DIRECTORY ${source})
+    list(APPEND corpus ${source})
+  endif()
+  add_test(NAME ${name}_fuzzer COMMAND ${name}_fuzzer -seed=1 -max_total_time=4 -verbosity=0 -print_final_stats=1
+                                       -artifact_prefix=${PROJECT_BINARY_DIR}/fuzz/${name}- ${corpus})
+endfunction()
