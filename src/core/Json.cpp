@@ -38,6 +38,12 @@ Result<Json> ParseJson(std::string_view text) {
   }
 }
 
+bool IsJson(std::string_view text) {
+  // The library skips a byte-order mark and stops at a zero byte.
+  if (text.starts_with('\xEF') || text.find('\0') != std::string_view::npos) return false;
+  return !IsTooDeep(text) && Json::accept(text);
+}
+
 Result<Json> ReadJsonFile(const std::filesystem::path& file) {
   const auto text = ReadFile(file);
   if (!text) return Failure(text.error().message);

@@ -14,6 +14,8 @@ using Json = nlohmann::ordered_json;
 
 /// Refuses documents nested so deeply that walking them would exhaust the stack.
 Result<Json> ParseJson(std::string_view text);
+/// Whether the text is exactly one value that `ParseJson` would take. Much faster, as nothing is built.
+bool IsJson(std::string_view text);
 /// The error names the file.
 Result<Json> ReadJsonFile(const std::filesystem::path& file);
 

@@ -1,0 +1,32 @@
+#include "database/client/PushKeys.h"
+
+#include <string_view>
+
+namespace dunmere::db {
+namespace {
+
+/// In the order of their codes.
+constexpr std::string_view kDigits = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+constexpr int kBase = kDigits.size();
+constexpr int kTimeDigits = 8;
+
+}  // namespace
+
+std::string PushKeys::Next(std::chrono::system_clock::time_point now) {
+  const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  if (milliseconds > milliseconds_) {
+    milliseconds_ = milliseconds;
+    for (int& digit : tail_) digit = random_.Range(0, kBase);
+  } else {
+    for (auto digit = tail_.rbegin(); digit != tail_.rend() && ++*digit == kBase; ++digit) *digit = 0;
+  }
+
+  std::string key;
+  for (auto rest = static_cast<std::uint64_t>(milliseconds_); key.size() < kTimeDigits; rest /= kBase) {
+    key.insert(key.begin(), kDigits[rest % kBase]);
+  }
+  for (const int digit : tail_) key += kDigits[digit];
+  return key;
+}
+
+}  // namespace dunmere::db

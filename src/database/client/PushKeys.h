@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "core/Random.h"
+
+namespace dunmere::db {
+
+/// Makes keys of 20 characters that sort by the time of their making and that no other client makes.
+class PushKeys {
+ public:
+  /// Each key is above the one before, also within a millisecond or after the clock was set back.
+  std::string Next(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+ private:
+  Random random_{Random::FreshSeed()};
+  std::int64_t milliseconds_ = -1;
+  std::array<int, 12> tail_{};
+};
+
+}  // namespace dunmere::db

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Result.h"
+#include "database/protocol/Address.h"
+
+namespace dunmere::db {
+
+/// Never 0, and never used twice by one loop.
+using ConnectionId = std::uint64_t;
+
+struct SocketOptions {
+  Address address;
+  bool isServer = false;              ///< Listens on the address instead of connecting to it.
+  std::filesystem::path certificate;  ///< A server's own; for a client, one to trust in place of the system's.
+  std::filesystem::path privateKey;
+  int maxSockets = 0;  ///< 0: as many as the process may open.
+
+  /// Both are called on the loop's thread. `closed` also reports a connection that could not be made.
+  std::function<void(ConnectionId, std::string_view message)> received;
+  std::function<void(ConnectionId, std::string_view reason)> closed;
+};
+
+/// WebSocket connections of either end, served by one thread. Every function may be called from any thread.
+/// A connection that breaks the limit on a message or on queued output is closed.
+class SocketLoop {
+ public:
+  static Result<std::unique_ptr<SocketLoop>> Open(SocketOptions options);
+  virtual ~SocketLoop() = default;
+
+  /// Starts the thread. No callback is made before.
+  virtual void Start() = 0;
+  /// Ends the thread and every connection. No callback is made after, and what is sent then is ignored.
+  virtual void Stop() = 0;
+
+  /// The port that a server listens on.
+  virtual int Port() const = 0;
+
+  /// Returns at once; messages wait until the connection stands.
+  virtual ConnectionId Connect() = 0;
+  virtual void Send(ConnectionId connection, std::string_view message) = 0;
+  /// Discards what was not sent yet.
+  virtual void Close(ConnectionId connection) = 0;
+  virtual void CloseAll() = 0;
+};
+
+}  // namespace dunmere::db

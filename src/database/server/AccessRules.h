@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "database/server/Layout.h"
+#include "database/server/Storage.h"
+
+namespace dunmere::db {
+
+/// Who may do what, for one signed-in player. What is not allowed here is refused.
+/// Every write of a commit is judged against the tree as it was before the commit.
+class AccessRules {
+ public:
+  AccessRules(Storage& storage, const std::string& userId) : storage_(storage), userId_(userId) {}
+
+  bool MayRead(const Place& place, const Query& query = {}) const;
+  bool MayListen(const Place& place, Op op) const;
+  /// `json` is the whole document as it would be.
+  bool MayWrite(const Place& place, const std::string& json) const;
+  bool MayDelete(const Place& place) const;
+  bool MayRemoveOnDisconnect(const Place& place) const;
+
+ private:
+  bool Is(Role role) const { return storage_.HasRole(userId_, role); }
+  bool IsOwn(const Place& place) const { return place.node.back() == userId_; }
+  std::string Stored(const Path& path) const;
+  int StoredCount(const Path& path) const;
+
+  bool IsSignedByPlayer(const std::string& json) const;
+  bool IsOldestOfFullChat(const Path& message) const;
+  bool MayDeleteChat(const std::string& language, const std::string& chat) const;
+
+  Storage& storage_;
+  const std::string& userId_;
+};
+
+}  // namespace dunmere::db

@@ -1,0 +1,72 @@
+#include "database/server/Accounts.h"
+
+#include <algorithm>
+
+#include "core/Text.h"
+
+namespace dunmere::db {
+namespace {
+
+constexpr std::size_t kMinPasswordLength = 6;
+constexpr std::size_t kMaxEmailBytes = 254;
+
+/// After this many wrong passwords each further attempt has to wait, twice as long each time, up to about a minute.
+constexpr int kFreeAttempts = 5;
+constexpr int kMaxDoublings = 5;
+constexpr std::chrono::seconds kFirstDelay{2};
+
+bool IsValidEmail(const std::string& email) {
+  return email.size() <= kMaxEmailBytes && email.find('@') != std::string::npos && !email.starts_with('@') &&
+         !email.ends_with('@') && std::ranges::none_of(email, [](unsigned char c) { return c <= ' '; });
+}
+
+}  // namespace
+
+std::string NormalEmail(std::string email) {
+  for (char& c : email) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return email;
+}
+
+tl::expected<PasswordJob, Error> Accounts::Begin(const Request& request, Time now) {
+  PasswordJob job{.email = NormalEmail(request.email), .password = request.password};
+  if (!IsValidEmail(job.email)) return tl::unexpected(Error::InvalidEmail);
+  const std::optional<Account> account = storage_.FindAccount(job.email);
+
+  if (request.op == Op::CreateAccount) {
+    if (DecodeUtf8(job.password).size() < kMinPasswordLength) return tl::unexpected(Error::WeakPassword);
+    if (account) return tl::unexpected(Error::EmailAlreadyInUse);
+    return job;
+  }
+  if (!account) return tl::unexpected(Error::UserNotFound);
+  if (!AdmitAttempt(account->userId, now)) return tl::unexpected(Error::TooManyRequests);
+  job.userId = account->userId;
+  job.hash = account->passwordHash;
+  return job;
+}
+
+tl::expected<std::string, Error> Accounts::Finish(const PasswordJob& job) {
+  if (!job.userId.empty()) {
+    if (!job.hasSucceeded) return tl::unexpected(Error::WrongPassword);
+    attempts_.erase(job.userId);
+    return job.userId;
+  }
+  if (!job.hasSucceeded) return tl::unexpected(Error::TooManyRequests);
+  // Someone else may have taken the address while the hash was made.
+  if (storage_.FindAccount(job.email)) return tl::unexpected(Error::EmailAlreadyInUse);
+  const Account account{NewUserId(), job.email, job.hash};
+  storage_.AddAccount(account);
+  return account.userId;
+}
+
+bool Accounts::AdmitAttempt(const std::string& userId, Time now) {
+  Attempts& attempts = attempts_[userId];
+  if (now < attempts.blockedUntil) return false;
+  if (++attempts.count >= kFreeAttempts) {
+    attempts.blockedUntil = now + kFirstDelay * (1 << std::min(attempts.count - kFreeAttempts, kMaxDoublings));
+  }
+  return true;
+}
+
+}  // namespace dunmere::db

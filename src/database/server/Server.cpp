@@ -1,0 +1,139 @@
+#include "database/server/Server.h"
+
+#include "core/Log.h"
+#include "database/server/SqliteStorage.h"
+
+namespace dunmere::db {
+namespace {
+
+/// Enough to make the sync cheap, and few enough that the first of them does not wait long for the last.
+constexpr std::size_t kMaxBatch = 256;
+
+Result<> Prepare(Storage& storage, const ServerOptions& options) try {
+  storage.Transact([&] {
+    Tree(storage).ClearPresence();
+    if (!options.developerId.empty()) storage.SetRole(options.developerId, Role::Developer, true);
+  });
+  return {};
+} catch (const StorageError& error) {
+  return Failure(error.what());
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
+  auto storage = OpenSqliteStorage(options.file);
+  if (!storage) return Failure(storage.error());
+  std::unique_ptr<Server> server(new Server(std::move(*storage)));
+  const auto ready = server->Listen(options).and_then([&] { return Prepare(*server->storage_, options); });
+  if (!ready) return Failure(ready.error());
+
+  Server* self = server.get();
+  for (int i = 0; i < options.passwordThreads; ++i) {
+    self->threads_.emplace_back([self, cost = options.passwordCost] { self->HashPasswords(cost); });
+  }
+  self->threads_.emplace_back([self] {
+    while (self->work_.Wait()) self->RunBatch(self->work_.Take(kMaxBatch));
+  });
+  self->sockets_->Start();
+  return server;
+}
+
+Server::Server(std::unique_ptr<Storage> storage)
+    : storage_(std::move(storage)),
+      service_(*storage_, [this](PasswordJob job) { passwordJobs_.Post(std::move(job)); }) {}
+
+Server::~Server() {
+  work_.Close();
+  passwordJobs_.Close();
+  for (std::thread& thread : threads_) thread.join();
+  if (sockets_) sockets_->Stop();
+}
+
+Result<> Server::Listen(const ServerOptions& options) {
+  address_ = options.address;
+  address_.isSecure = !options.certificate.empty();
+  auto sockets = SocketLoop::Open({
+      .address = address_,
+      .isServer = true,
+      .certificate = options.certificate,
+      .privateKey = options.privateKey,
+      .maxSockets = options.maxSockets,
+      .received = [this](ConnectionId connection, std::string_view message) { OnMessage(connection, message); },
+      .closed = [this](ConnectionId connection, std::string_view) { OnClosed(connection); },
+  });
+  if (!sockets) return Failure(sockets.error());
+  sockets_ = std::move(*sockets);
+  address_.port = sockets_->Port();
+  return {};
+}
+
+void Server::OnMessage(ConnectionId connection, std::string_view message) {
+  std::optional<Request> request = DecodeRequest(message);
+  const std::lock_guard lock(unansweredMutex_);
+  std::size_t& unanswered = unanswered_[connection];
+  if (request && unanswered < kMaxUnanswered) {
+    ++unanswered;
+    work_.Post({connection, std::move(*request)});
+  } else {
+    // Nothing that it has sent after the skipped message may take effect either.
+    unanswered = SIZE_MAX;
+    sockets_->Close(connection);
+  }
+}
+
+void Server::OnClosed(ConnectionId connection) {
+  work_.Post({connection, Closed{}});
+  const std::lock_guard lock(unansweredMutex_);
+  unanswered_.erase(connection);
+}
+
+bool Server::IsOpen(ConnectionId connection) {
+  const std::lock_guard lock(unansweredMutex_);
+  return unanswered_.contains(connection);
+}
+
+void Server::HashPasswords(const PasswordCost& cost) {
+  while (passwordJobs_.Wait()) {
+    for (PasswordJob& job : passwordJobs_.Take(1)) {
+      // Nobody waits for the job of a connection that has gone, so such jobs cannot pile up.
+      if (!IsOpen(job.connection)) continue;
+      job.Run(cost);
+      work_.Post({job.connection, std::move(job)});
+    }
+  }
+}
+
+void Server::RunBatch(std::vector<Work> batch) {
+  try {
+    storage_->Transact([&] {
+      for (Work& work : batch) Do(work);
+    });
+  } catch (const StorageError& error) {
+    // None of it happened, so none of it may be acknowledged or announced. The clients see a lost connection.
+    Log("Storage failed: {}", error.what());
+    service_.TakeOutput();
+    for (const Work& work : batch) {
+      sockets_->Close(work.connection);
+      service_.Abandon(work.connection);
+    }
+    return;
+  }
+  for (const Outgoing& outgoing : service_.TakeOutput()) Deliver(outgoing);
+}
+
+void Server::Do(Work& work) {
+  if (auto* request = std::get_if<Request>(&work.what)) return service_.Receive(work.connection, std::move(*request));
+  if (const auto* job = std::get_if<PasswordJob>(&work.what)) return service_.Resume(*job);
+  service_.Close(work.connection);
+}
+
+void Server::Deliver(const Outgoing& outgoing) {
+  if (!outgoing.reply.isEvent) {
+    const std::lock_guard lock(unansweredMutex_);
+    if (const auto found = unanswered_.find(outgoing.connection); found != unanswered_.end()) --found->second;
+  }
+  sockets_->Send(outgoing.connection, Encode(outgoing.reply));
+}
+
+}  // namespace dunmere::db

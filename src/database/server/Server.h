@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "database/protocol/Mailbox.h"
+#include "database/server/Service.h"
+
+namespace dunmere::db {
+
+struct ServerOptions {
+  std::filesystem::path file;
+  Address address;  ///< By default a free port that only this machine can reach.
+  std::filesystem::path certificate;
+  std::filesystem::path privateKey;
+  std::string developerId;  ///< Named as a developer on starting, unless empty.
+  int maxSockets = 0;       ///< 0: as many as the process may open.
+  int passwordThreads = 1;
+  PasswordCost passwordCost;
+};
+
+/// The running database. One thread serves the sockets and decodes; one answers all the requests that have gathered
+/// in one transaction, so that they share a sync; a few hash passwords.
+class Server {
+ public:
+  static Result<std::unique_ptr<Server>> Start(const ServerOptions& options);
+  /// Everything acknowledged is on the disk already; requests that still wait are dropped with their connections.
+  ~Server();
+
+  /// With the port that was really taken.
+  const Address& ListeningOn() const { return address_; }
+  void DropConnections() { sockets_->CloseAll(); }
+
+ private:
+  struct Closed {};
+  struct Work {
+    ConnectionId connection = 0;
+    std::variant<Request, PasswordJob, Closed> what;
+  };
+
+  explicit Server(std::unique_ptr<Storage> storage);
+
+  Result<> Listen(const ServerOptions& options);
+  void OnMessage(ConnectionId connection, std::string_view message);
+  void OnClosed(ConnectionId connection);
+  bool IsOpen(ConnectionId connection);
+  void HashPasswords(const PasswordCost& cost);
+  void RunBatch(std::vector<Work> batch);
+  void Do(Work& work);
+  void Deliver(const Outgoing& outgoing);
+
+  std::unique_ptr<Storage> storage_;
+  Mailbox<Work> work_;
+  Mailbox<PasswordJob> passwordJobs_;
+  Service service_;
+
+  std::mutex unansweredMutex_;
+  std::map<ConnectionId, std::size_t> unanswered_;
+
+  Address address_;
+  std::unique_ptr<SocketLoop> sockets_;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace dunmere::db

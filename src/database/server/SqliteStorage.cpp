@@ -1,0 +1,169 @@
+#include "database/server/SqliteStorage.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+#include "database/server/Sqlite.h"
+
+namespace dunmere::db {
+namespace {
+
+// `rank` has no type, so that a text such as "0.37" stays a text. `json` comes last, so that the other columns can be
+// read without its overflow pages.
+constexpr const char* kSchema = R"(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = FULL;
+  PRAGMA wal_autocheckpoint = 8000;
+  PRAGMA journal_size_limit = 67108864;
+  PRAGMA cache_size = -32768;
+  BEGIN IMMEDIATE;
+  CREATE TABLE IF NOT EXISTS documents (
+    list TEXT NOT NULL, key TEXT NOT NULL, rank, creator TEXT NOT NULL, json TEXT NOT NULL, UNIQUE (list, key));
+  CREATE INDEX IF NOT EXISTS documents_by_rank ON documents (list, rank, key) WHERE rank IS NOT NULL;
+  CREATE TABLE IF NOT EXISTS accounts (
+    email TEXT PRIMARY KEY, user_id TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS roles (user_id TEXT NOT NULL, role TEXT NOT NULL, PRIMARY KEY (user_id, role));
+  COMMIT;
+)";
+
+constexpr const char* kFirstByKey =
+    "SELECT key, json FROM documents WHERE list = ? AND key >= ? AND key <= ? ORDER BY key LIMIT ?";
+constexpr const char* kLastByKey =
+    "SELECT key, json FROM documents WHERE list = ? AND key >= ? AND key <= ? ORDER BY key DESC LIMIT ?";
+constexpr const char* kFirstByRank =
+    "SELECT key, json FROM documents WHERE list = ? AND rank >= ? AND (rank, key) <= (?, ?) "
+    "ORDER BY rank, key LIMIT ?";
+constexpr const char* kLastByRank =
+    "SELECT key, json FROM documents WHERE list = ? AND rank >= ? AND (rank, key) <= (?, ?) "
+    "ORDER BY rank DESC, key DESC LIMIT ?";
+constexpr int kNoLimit = -1;
+
+/// Sorts just below the space, the lowest character of a segment, so that a branch is one range of list names.
+constexpr char kSeparator = '\x1f';
+
+std::string ListName(const Path& list) { return fmt::to_string(fmt::join(list, std::string_view(&kSeparator, 1))); }
+
+Path ParseListName(std::string_view name) {
+  Path path;
+  std::istringstream stream{std::string(name)};
+  for (std::string segment; std::getline(stream, segment, kSeparator);) path.push_back(segment);
+  return path;
+}
+
+std::string RoleName(Role role) { return role == Role::Operator ? "operator" : "developer"; }
+
+bool IsSet(const SortValue& value) { return !std::holds_alternative<std::monostate>(value); }
+
+class SqliteStorage final : public Storage {
+ public:
+  explicit SqliteStorage(const std::filesystem::path& file) : file_(file) { file_.Execute(kSchema); }
+
+  void Transact(const std::function<void()>& work) override {
+    file_.Prepare("BEGIN IMMEDIATE").Step();
+    try {
+      work();
+      file_.Prepare("COMMIT").Step();
+    } catch (...) {
+      file_.RollBack();
+      throw;
+    }
+  }
+
+  std::optional<Document> Get(const Path& path) override {
+    const std::string list = ListName(Parent(path));
+    auto run = file_.Prepare("SELECT json, creator FROM documents WHERE list = ? AND key = ?");
+    if (!run.Bind(list).Bind(path.back()).Step()) return std::nullopt;
+    return Document{.json = std::string(run.Text(0)), .creator = std::string(run.Text(1))};
+  }
+
+  void Put(const Path& path, const Document& document) override {
+    file_
+        .Prepare(
+            "INSERT INTO documents (list, key, rank, creator, json) VALUES (?, ?, ?, ?, ?) "
+            "ON CONFLICT (list, key) DO UPDATE SET rank = excluded.rank, json = excluded.json")
+        .Bind(ListName(Parent(path)))
+        .Bind(path.back())
+        .Bind(document.rank)
+        .Bind(document.creator)
+        .Bind(document.json)
+        .Step();
+  }
+
+  void Remove(const Path& path) override {
+    const std::string list = ListName(Parent(path));
+    const std::string branch = ListName(path);
+    file_.Prepare("DELETE FROM documents WHERE list = ? AND key = ?").Bind(list).Bind(path.back()).Step();
+    file_.Prepare("DELETE FROM documents WHERE list >= ? AND list < ?").Bind(branch).Bind(branch + ' ').Step();
+  }
+
+  std::vector<Snapshot> List(const Path& list, const Query& query) override {
+    const bool isByKey = query.orderBy.empty();
+    const bool isFromEnd = query.last > 0;
+    const std::string name = ListName(list);
+    const SortValue lowest = isByKey ? SortValue("") : SortValue(std::numeric_limits<double>::lowest());
+
+    auto run = file_.Prepare(isByKey ? (isFromEnd ? kLastByKey : kFirstByKey) : (isFromEnd ? kLastByRank : kFirstByRank));
+    run.Bind(name).Bind(IsSet(query.start) ? query.start : lowest);
+    IsSet(query.end) ? run.Bind(query.end) : run.Bind(Sqlite::Highest{});
+    if (!isByKey) query.endKey.empty() ? run.Bind(Sqlite::Highest{}) : run.Bind(query.endKey);
+    run.Bind(query.IsLimited() ? std::max(query.first, query.last) : kNoLimit);
+
+    std::vector<Snapshot> children;
+    while (run.Step()) children.push_back({std::string(run.Text(0)), std::string(run.Text(1))});
+    if (isFromEnd) std::ranges::reverse(children);
+    return children;
+  }
+
+  void Walk(const Path& root, const std::function<void(const Path&, std::string_view)>& visit) override {
+    const std::string from = ListName(root);
+    const std::string to = from + ' ';
+    auto run = file_.Prepare("SELECT list, key, json FROM documents WHERE list >= ? AND list < ? ORDER BY list, key");
+    run.Bind(from);
+    root.empty() ? run.Bind(Sqlite::Highest{}) : run.Bind(to);
+    while (run.Step()) visit(Child(ParseListName(run.Text(0)), std::string(run.Text(1))), run.Text(2));
+  }
+
+  std::optional<Account> FindAccount(const std::string& email) override {
+    auto run = file_.Prepare("SELECT user_id, password_hash FROM accounts WHERE email = ?");
+    if (!run.Bind(email).Step()) return std::nullopt;
+    return Account{std::string(run.Text(0)), email, std::string(run.Text(1))};
+  }
+
+  void AddAccount(const Account& account) override {
+    auto run = file_.Prepare("INSERT INTO accounts (email, user_id, password_hash) VALUES (?, ?, ?)");
+    run.Bind(account.email).Bind(account.userId).Bind(account.passwordHash).Step();
+  }
+
+  bool HasRole(const std::string& userId, Role role) override {
+    return file_.Prepare("SELECT 1 FROM roles WHERE user_id = ? AND role = ?").Bind(userId).Bind(RoleName(role)).Step();
+  }
+
+  void SetRole(const std::string& userId, Role role, bool isGranted) override {
+    const char* sql = isGranted ? "INSERT OR IGNORE INTO roles (user_id, role) VALUES (?, ?)"
+                                : "DELETE FROM roles WHERE user_id = ? AND role = ?";
+    file_.Prepare(sql).Bind(userId).Bind(RoleName(role)).Step();
+  }
+
+ private:
+  Sqlite file_;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<Storage>> OpenSqliteStorage(const std::filesystem::path& file) try {
+  if (file != kInMemory) {
+    // Only ever a new file: closing a descriptor of one in use would release this process's locks on it.
+    const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0) close(created);
+  }
+  return std::make_unique<SqliteStorage>(file);
+} catch (const StorageError& error) {
+  return Failure(error.what());
+}
+
+}  // namespace dunmere::db

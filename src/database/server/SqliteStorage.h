@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "core/Result.h"
+#include "database/server/Storage.h"
+
+namespace dunmere::db {
+
+/// As a file name: keeps everything in memory.
+inline constexpr const char* kInMemory = ":memory:";
+
+/// Creates the file if need be, so that only its owner can read it. Several processes may have it open.
+Result<std::unique_ptr<Storage>> OpenSqliteStorage(const std::filesystem::path& file);
+
+}  // namespace dunmere::db

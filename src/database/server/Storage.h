@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "database/protocol/Messages.h"
+
+namespace dunmere::db {
+
+/// A node that is stored in one piece: a base, a profile, a lot, a counter, a message.
+struct Document {
+  std::string json;
+  SortValue rank;       ///< Its place in the one order by field that its list offers.
+  std::string creator;  ///< Stays as it was when the document is replaced.
+};
+
+struct Account {
+  std::string userId;
+  std::string email;
+  std::string passwordHash;
+};
+
+enum class Role { Operator, Developer };
+
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Where documents and accounts are kept. For one thread at a time; any function may throw `StorageError`.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  /// Runs `work` as one transaction. When it returns, the changes are synced; when it throws, there are none.
+  virtual void Transact(const std::function<void()>& work) = 0;
+
+  virtual std::optional<Document> Get(const Path& path) = 0;
+  virtual void Put(const Path& path, const Document& document) = 0;
+  /// Removes the document at the path and all those below it.
+  virtual void Remove(const Path& path) = 0;
+  /// Orders by rank when the query names a field, and then leaves out the documents that have none.
+  virtual std::vector<Snapshot> List(const Path& list, const Query& query) = 0;
+  /// Visits every document below a node, those of one branch after one another.
+  virtual void Walk(const Path& root, const std::function<void(const Path&, std::string_view json)>& visit) = 0;
+
+  virtual std::optional<Account> FindAccount(const std::string& email) = 0;
+  virtual void AddAccount(const Account& account) = 0;
+  virtual bool HasRole(const std::string& userId, Role role) = 0;
+  virtual void SetRole(const std::string& userId, Role role, bool isGranted) = 0;
+};
+
+}  // namespace dunmere::db
