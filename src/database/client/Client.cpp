@@ -19,6 +19,11 @@ Client::Time Now() { return std::chrono::steady_clock::now(); }
 /// A closed connection has done these already.
 bool OnlyUndoes(Op op) { return op == Op::SignOut || op == Op::StopListening || op == Op::KeepOnDisconnect; }
 
+/// Players are only told "no connection", so these would otherwise go unseen.
+bool IsFaultOfRequest(Error error) {
+  return error == Error::InvalidRequest || error == Error::PermissionDenied || error == Error::TooLarge;
+}
+
 }  // namespace
 
 Client::Client(ClientOptions options) : options_(std::move(options)) {
@@ -163,6 +168,7 @@ void Client::Receive(const Arrival& arrival) {
 void Client::Finish(const Call& call, const Reply& reply) {
   const Request& request = call.request;
   if (reply.error != Error::None) {
+    if (IsFaultOfRequest(reply.error)) Log("Database: a request was refused: {}", NameOf(reply.error));
     Notify(reply);
   } else if (request.op == Op::SignIn || request.op == Op::CreateAccount) {
     userId_ = reply.snapshot.key;

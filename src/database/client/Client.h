@@ -20,7 +20,7 @@ inline constexpr std::chrono::milliseconds kRequestTimeout = std::chrono::second
 struct ClientOptions {
   std::optional<Address> address;  ///< Without one, every request fails as if the server were down.
   std::chrono::milliseconds timeout = kRequestTimeout;
-  std::filesystem::path trustedCertificate;  ///< In place of the system's authorities.
+  std::filesystem::path trustedCertificate;  ///< Besides the system's authorities.
 };
 
 /// One user's connection to the database. It belongs to one thread, and calls handlers only inside `Poll`.

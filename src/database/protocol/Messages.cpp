@@ -15,9 +15,16 @@ namespace {
 
 using Names = std::initializer_list<std::string_view>;
 
-constexpr Names kOpNames = {"createAccount",    "signIn",        "signOut",       "read",
-                            "commit",           "listenToChildren", "listenToValue", "stopListening",
-                            "removeOnDisconnect", "keepOnDisconnect"};
+constexpr Names kOpNames = {"createAccount",
+                            "signIn",
+                            "signOut",
+                            "read",
+                            "commit",
+                            "listenToChildren",
+                            "listenToValue",
+                            "stopListening",
+                            "removeOnDisconnect",
+                            "keepOnDisconnect"};
 constexpr Names kErrorNames = {"None",         "Conflict",     "InvalidRequest", "PermissionDenied",  "NotSignedIn",
                                "TooLarge",     "Disconnected", "Timeout",        "EmailAlreadyInUse", "WrongPassword",
                                "WeakPassword", "InvalidEmail", "UserNotFound",   "TooManyRequests"};

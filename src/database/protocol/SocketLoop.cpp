@@ -80,12 +80,6 @@ class LwsLoop final : public SocketLoop {
     });
   }
 
-  void CloseAll() override {
-    Post([this] {
-      for (auto& [id, peer] : peers_) Drop(peer);
-    });
-  }
-
  private:
   struct Peer {
     ConnectionId id = 0;
@@ -114,7 +108,8 @@ class LwsLoop final : public SocketLoop {
     info.retry_and_idle_policy = &kKeepAlive;
     info.options = LWS_SERVER_OPTION_EXPLICIT_VHOSTS | LWS_SERVER_OPTION_FAIL_UPON_UNABLE_TO_BIND;
     if (address.isSecure) info.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
-    if (!address.IsIpv6() && (options_.isServer || address.IsLoopback())) info.options |= LWS_SERVER_OPTION_DISABLE_IPV6;
+    if (!address.IsIpv6() && (options_.isServer || address.IsLoopback()))
+      info.options |= LWS_SERVER_OPTION_DISABLE_IPV6;
     // Left unset, the library would send even loopback traffic to the environment's http_proxy.
     if (address.IsLoopback()) info.http_proxy_address = "";
 

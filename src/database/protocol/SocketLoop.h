@@ -18,7 +18,7 @@ using ConnectionId = std::uint64_t;
 struct SocketOptions {
   Address address;
   bool isServer = false;              ///< Listens on the address instead of connecting to it.
-  std::filesystem::path certificate;  ///< A server's own; for a client, one to trust in place of the system's.
+  std::filesystem::path certificate;  ///< A server's own; for a client, one to trust besides the system's.
   std::filesystem::path privateKey;
   int maxSockets = 0;  ///< 0: as many as the process may open.
 
@@ -47,7 +47,6 @@ class SocketLoop {
   virtual void Send(ConnectionId connection, std::string_view message) = 0;
   /// Discards what was not sent yet.
   virtual void Close(ConnectionId connection) = 0;
-  virtual void CloseAll() = 0;
 };
 
 }  // namespace dunmere::db

@@ -15,7 +15,7 @@ using enum NodeKind;
 constexpr std::size_t kMaxListedBytes = 4 * kKiB;
 
 constexpr auto kItems = std::to_array<std::string_view>(
-    {"Gun", "Bullets", "Food", "Water", "Wood", "Stone", "Metal", "Medkits", "Fuel", "Details", "Rprkits"});
+    {"Gun", "Bullets", "Food", "Water", "Wood", "Stone", "Metal", "Medkits", "Fuel", "Details"});
 constexpr std::size_t kLotFields = 11;
 constexpr int kMaxOfferedCount = 30000;
 constexpr int kMaxWantedCount = 1000;
@@ -42,9 +42,9 @@ bool NamesGoods(const Fields& lot, const char* item, const char* count, int maxC
 bool IsLot(const Fields& lot, int status) {
   return lot.is_object() && lot.size() == kLotFields && InRange(lot, "stts", status, status) &&
          NamesGoods(lot, "lot", "cnt", kMaxOfferedCount) && NamesGoods(lot, "wlot", "wcnt", kMaxWantedCount) &&
-         InRange(lot, "gun", 0, kLastGun) && InRange(lot, "wgun", 0, kLastGun) &&
-         InRange(lot, "lvl", 0, kMaxLevel) && InRange(lot, "wlvl", 0, kMaxLevel) &&
-         InRange(lot, "hp", kBroken, kMaxCondition) && InRange(lot, "whp", 0, kMaxCondition);
+         InRange(lot, "gun", 0, kLastGun) && InRange(lot, "wgun", 0, kLastGun) && InRange(lot, "lvl", 0, kMaxLevel) &&
+         InRange(lot, "wlvl", 0, kMaxLevel) && InRange(lot, "hp", kBroken, kMaxCondition) &&
+         InRange(lot, "whp", 0, kMaxCondition);
 }
 
 /// Only the status changes, except that the gun paid may be better than the one asked for.

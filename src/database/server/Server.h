@@ -34,7 +34,6 @@ class Server {
 
   /// With the port that was really taken.
   const Address& ListeningOn() const { return address_; }
-  void DropConnections() { sockets_->CloseAll(); }
 
  private:
   struct Closed {};

@@ -107,7 +107,8 @@ class SqliteStorage final : public Storage {
     const std::string name = ListName(list);
     const SortValue lowest = isByKey ? SortValue("") : SortValue(std::numeric_limits<double>::lowest());
 
-    auto run = file_.Prepare(isByKey ? (isFromEnd ? kLastByKey : kFirstByKey) : (isFromEnd ? kLastByRank : kFirstByRank));
+    auto run =
+        file_.Prepare(isByKey ? (isFromEnd ? kLastByKey : kFirstByKey) : (isFromEnd ? kLastByRank : kFirstByRank));
     run.Bind(name).Bind(IsSet(query.start) ? query.start : lowest);
     IsSet(query.end) ? run.Bind(query.end) : run.Bind(Sqlite::Highest{});
     if (!isByKey) query.endKey.empty() ? run.Bind(Sqlite::Highest{}) : run.Bind(query.endKey);

@@ -19,7 +19,8 @@ Reply Refusal(Error error) { return {.error = error}; }
 
 bool IsSameValue(const std::string& a, const std::string& b) {
   if (a == b) return true;
-  return !a.empty() && !b.empty() && nlohmann::json::parse(a, nullptr, false) == nlohmann::json::parse(b, nullptr, false);
+  return !a.empty() && !b.empty() &&
+         nlohmann::json::parse(a, nullptr, false) == nlohmann::json::parse(b, nullptr, false);
 }
 
 SortValue RankOf(const std::string& json, const std::string& field) {
