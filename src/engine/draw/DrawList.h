@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/Color.h"
+#include "engine/draw/Sprite.h"
+
+namespace dunmere {
+
+enum class Blend { Normal, Add };
+
+/// A corner of a triangle as it is given to a `DrawList`.
+struct Corner {
+  Vec2 position;
+  Color color;
+  Vec2 source;  ///< Pixels on the texture.
+};
+
+/// What one frame shows. Higher orders lie on top; within one order, what was added later.
+class DrawList {
+ public:
+  struct Vertex {
+    Vec2 position;
+    std::array<std::uint8_t, 4> color;
+    Vec2 source;
+  };
+
+  /// Triangles that one draw call can show. With no texture they are plain colour.
+  struct Batch {
+    Texture* texture;
+    Rect clip;
+    Rect bounds;
+    std::vector<int> indices;
+  };
+
+  explicit DrawList(Vec2 screenSize) : clip{{}, screenSize} {}
+
+  /// From the caller's coordinates to pixels.
+  Transform view;
+  /// Nothing is drawn outside these pixels.
+  Rect clip;
+  /// Multiplies every colour that is added.
+  Color tint = kWhite;
+
+  /// A negative scale in `place` mirrors the sprite.
+  void Add(const Sprite& sprite, const Transform& place, Color color = kWhite, int order = 0,
+           Blend blend = Blend::Normal);
+  void AddRect(const Rect& rect, Color color, int order = 0) { AddGradient(rect, color, color, order); }
+  /// From `atMin` at the rectangle's lowest y to `atMax` at its highest.
+  void AddGradient(const Rect& rect, Color atMin, Color atMax, int order = 0);
+  void AddQuad(Texture* texture, const std::array<Corner, 4>& corners, int order = 0, Blend blend = Blend::Normal);
+  void AddTriangles(Texture* texture, std::span<const Corner> corners, std::span<const int> indices, int order = 0,
+                    Blend blend = Blend::Normal);
+
+  /// Puts a whole list, with its own orders settled, on top of all that is here. `place` maps pixels to pixels.
+  void Append(const DrawList& other, const Transform& place = {}, float opacity = 1);
+
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+  /// As few draw calls as give the same picture: a shape joins an earlier batch if nothing between overlaps it.
+  std::vector<Batch> Batches() const;
+
+ private:
+  struct Shape {
+    int order;
+    Texture* texture;
+    Rect clip;
+    Rect bounds;
+    int firstIndex;
+    int indexCount;
+  };
+
+  std::vector<const Shape*> SortedShapes() const;
+
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Shape> shapes_;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,184 @@
+#include "engine/draw/Screen.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/core.h>
+
+#include "engine/draw/Texture.h"
+#include "engine/input/SdlEvents.h"
+
+namespace dunmere {
+namespace {
+
+constexpr Vec2 kSmallestWindow{640, 360};
+
+[[noreturn]] void Fail(std::string_view action) {
+  throw FatalError(fmt::format("cannot {}: {}", action, SDL_GetError()));
+}
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Vec2 ComfortableWindowSize() {
+  constexpr float kShareOfDesktop = 0.85f;
+  SDL_Rect desktop{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const float unit = std::floor(std::min(desktop.w / 16.f, desktop.h / 9.f) * kShareOfDesktop);
+  return Vec2{16, 9} * unit;
+}
+
+/// Art is baked large enough for portraits and dense screens, and would shimmer when drawn small. SDL has no mipmaps.
+void AddMipmaps(SDL_Texture* texture) {
+  const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+  const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
+  if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);  // beyond that, neighbours on the page would bleed in
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.35f);
+  generate(GL_TEXTURE_2D);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  SDL_GL_UnbindTexture(texture);
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+  const int x = RoundToInt(rect.min.x);
+  const int y = RoundToInt(rect.min.y);
+  return {x, y, RoundToInt(rect.max.x) - x, RoundToInt(rect.max.y) - y};
+}
+
+}  // namespace
+
+Screen::Screen(Mode mode, Vec2 windowSize) {
+  try {
+    Open(mode, windowSize);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+Screen::~Screen() { Close(); }
+
+void Screen::Open(Mode mode, Vec2 windowSize) {
+  const bool isWindow = mode == Mode::Window;
+  if (!isWindow) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("open the display");
+
+  // With no display, SDL quietly falls back to drawing into memory.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (isWindow && (driver == "offscreen" || driver == "dummy")) {
+    throw FatalError("there is no display to open a window on (are DISPLAY and WAYLAND_DISPLAY unset?)");
+  }
+
+  const Vec2 size = !isWindow ? Vec2{16, 16} : windowSize == Vec2{} ? ComfortableWindowSize() : windowSize;
+  window_ = SDL_CreateWindow("Dunmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                             RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) Fail("open a window");
+  if (isWindow) SDL_SetWindowMinimumSize(window_, RoundToInt(kSmallestWindow.x), RoundToInt(kSmallestWindow.y));
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) != 0) Fail("draw with OpenGL");
+}
+
+void Screen::Close() {
+  for (const auto& [texture, uploaded] : uploaded_) texture->isOnScreen = false;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+Vec2 Screen::Size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+std::vector<InputEvent> Screen::PollEvents() {
+  int points = 0;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  return PollSdlEvents(Size().x / static_cast<float>(std::max(points, 1)));
+}
+
+void Screen::Present(const DrawList& list) {
+  Render(list);
+  SDL_RenderPresent(renderer_);
+}
+
+Bitmap Screen::Capture(const DrawList& list, Vec2 size) {
+  Bitmap shot = Bitmap::Blank(RoundToInt(size.x), RoundToInt(size.y));
+  const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
+      SDL_DestroyTexture);
+  if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) Fail("draw a screenshot");
+  Render(list);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) != 0) {
+    Fail("read a screenshot");
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return shot;
+}
+
+void Screen::Render(const DrawList& list) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+
+  std::vector<SDL_Vertex> corners;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Uploaded uploaded = batch.texture ? Upload(*batch.texture) : Uploaded{.size = {1, 1}};
+    corners.clear();
+    for (const int index : batch.indices) {
+      const auto& [position, color, source] = list.Vertices()[index];
+      corners.push_back({{position.x, position.y},
+                         {color[0], color[1], color[2], color[3]},
+                         {Clamp01(source.x / uploaded.size.x), Clamp01(source.y / uploaded.size.y)}});
+    }
+    const SDL_Rect clip = ToSdl(batch.clip);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderGeometry(renderer_, uploaded.texture, corners.data(), Count(corners), nullptr, 0);
+  }
+}
+
+const Screen::Uploaded& Screen::Upload(Texture& texture) {
+  Uploaded& uploaded = uploaded_[&texture];
+  uploaded.isUsed = true;
+  if (uploaded.revision == texture.Revision()) return uploaded;
+
+  const Bitmap loaded = texture.IsPainted() ? Bitmap{} : texture.Load();
+  const Bitmap& bitmap = texture.IsPainted() ? texture.Painted() : loaded;
+  if (!uploaded.texture) {
+    uploaded.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (!uploaded.texture) Fail("create a texture");
+    SDL_SetTextureBlendMode(uploaded.texture, PremultipliedBlend());
+    uploaded.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+  }
+  SDL_UpdateTexture(uploaded.texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  if (!texture.IsPainted()) AddMipmaps(uploaded.texture);
+  uploaded.revision = texture.Revision();
+  texture.isOnScreen = true;
+  return uploaded;
+}
+
+void Screen::ReleaseUnused() {
+  for (auto entry = uploaded_.begin(); entry != uploaded_.end();) {
+    if (std::exchange(entry->second.isUsed, false)) {
+      ++entry;
+      continue;
+    }
+    entry->first->isOnScreen = false;
+    SDL_DestroyTexture(entry->second.texture);
+    entry = uploaded_.erase(entry);
+  }
+}
+
+}  // namespace dunmere

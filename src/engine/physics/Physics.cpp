@@ -1,0 +1,166 @@
+#include "engine/physics/Physics.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <bit>
+#include <optional>
+
+#include "engine/world/Object.h"
+
+namespace dunmere {
+namespace {
+
+constexpr float kGravity = -9.81f;
+constexpr int kVelocityIterations = 6;
+constexpr int kPositionIterations = 3;
+
+b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
+
+b2Transform Identity() { return {b2Vec2_zero, b2Rot(0)}; }
+
+bool IsFinite(const Rect& area) { return std::isfinite(area.Width()) && std::isfinite(area.Height()); }
+
+b2CircleShape Circle(Vec2 centre, float radius) {
+  b2CircleShape circle;
+  circle.m_p = ToBox2D(centre);
+  circle.m_radius = std::max(radius, 0.f);
+  return circle;
+}
+
+/// The share of `travel` after which the circle first touches the shape.
+std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Shape& shape, const b2Transform& place) {
+  if (b2TestOverlap(&circle, 0, &shape, 0, Identity(), place)) return 0.f;
+  if (travel.Length() < b2_linearSlop) return std::nullopt;
+  if (circle.m_radius == 0) {
+    b2RayCastOutput ray;
+    if (!shape.RayCast(&ray, {circle.m_p, circle.m_p + ToBox2D(travel), 1}, place, 0)) return std::nullopt;
+    return ray.fraction;
+  }
+  b2ShapeCastInput input;
+  input.proxyA.Set(&shape, 0);
+  input.proxyB.Set(&circle, 0);
+  input.transformA = place;
+  input.transformB = Identity();
+  input.translationB = ToBox2D(travel);
+  b2ShapeCastOutput output;
+  if (!b2ShapeCast(&output, &input)) return std::nullopt;
+  return output.lambda;
+}
+
+}  // namespace
+
+bool Physics::Pair::operator<(const Pair& other) const {
+  return std::pair(first->Id(), second->Id()) < std::pair(other.first->Id(), other.second->Id());
+}
+
+Physics::Physics() : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
+  // Bodies are moved by position, which would not wake what lies on them.
+  world_->SetAllowSleeping(false);
+}
+
+Physics::~Physics() = default;
+
+b2World& Physics::Add(Body& body) {
+  bodies_.at(std::countr_zero(body.def_.layer)).push_back(&body);
+  return *world_;
+}
+
+void Physics::Remove(Body& body) { std::erase(bodies_[std::countr_zero(body.def_.layer)], &body); }
+
+template <class Action>
+void Physics::ForEachNear(const Rect& area, Layers layers, Action action) const {
+  if (!IsFinite(area)) return;
+  const Rect near = area.Grown(b2_polygonRadius);
+  for (; layers != 0; layers &= layers - 1) {
+    for (const Body* body : bodies_[std::countr_zero(layers)]) {
+      if (!body->IsLive() || !body->Bounds().Overlaps(near)) continue;
+      const b2Transform place(ToBox2D(body->owner_.Position()), body->body_->GetTransform().q);
+      action(body->owner_, *body->body_->GetFixtureList()->GetShape(), place);
+    }
+  }
+}
+
+CastHit Physics::Raycast(Vec2 from, Vec2 direction, float length, Layers layers) const {
+  return CircleCast(from, 0, direction, length, layers);
+}
+
+CastHit Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float length, Layers layers) const {
+  const Vec2 travel = direction.Normalized() * length;
+  const Rect swept = Rect::FromCentre(from + travel / 2, {std::abs(travel.x), std::abs(travel.y)}).Grown(radius);
+  const b2CircleShape circle = Circle(from, radius);
+  CastHit first;
+  ForEachNear(swept, layers, [&](Object& object, const b2Shape& shape, const b2Transform& place) {
+    const std::optional<float> share = Sweep(circle, travel, shape, place);
+    if (share && (!first || *share * length < first.distance)) first = {&object, *share * length};
+  });
+  return first;
+}
+
+std::vector<Object*> Physics::Overlap(const b2Shape& shape, const Rect& area, Layers layers) const {
+  std::vector<Object*> found;
+  ForEachNear(area, layers, [&](Object& object, const b2Shape& other, const b2Transform& place) {
+    if (b2TestOverlap(&shape, 0, &other, 0, Identity(), place)) found.push_back(&object);
+  });
+  std::ranges::sort(found, {}, &Object::Id);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+std::vector<Object*> Physics::OverlapCircle(Vec2 centre, float radius, Layers layers) const {
+  return Overlap(Circle(centre, radius), Rect{centre, centre}.Grown(radius), layers);
+}
+
+std::vector<Object*> Physics::OverlapBox(const Rect& box, Layers layers) const {
+  b2PolygonShape shape;
+  shape.SetAsBox(box.Width() / 2, box.Height() / 2, ToBox2D(box.Centre()), 0);
+  return Overlap(shape, box, layers);
+}
+
+std::vector<Object*> Physics::OverlapPoint(Vec2 point, Layers layers) const { return OverlapCircle(point, 0, layers); }
+
+std::vector<Physics::Contact> Physics::Step() {
+  for (const auto& layer : bodies_) std::ranges::for_each(layer, &Body::FollowOwner);
+  world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+  for (const auto& layer : bodies_) std::ranges::for_each(layer, &Body::MoveOwner);
+
+  // Comparing with the last step, in place of Box2D's callbacks, also catches bodies that were disabled or replaced.
+  const std::vector<Pair> before = std::exchange(touching_, TouchingPairs());
+  std::vector<Contact> changes;
+  const auto report = [&](const std::vector<Pair>& these, const std::vector<Pair>& without, bool began) {
+    std::vector<Pair> changed;
+    std::set_difference(these.begin(), these.end(), without.begin(), without.end(), std::back_inserter(changed));
+    for (const Pair& pair : changed) changes.push_back({pair.first, pair.second, began});
+  };
+  report(before, touching_, false);
+  report(touching_, before, true);
+  return changes;
+}
+
+std::vector<Physics::Pair> Physics::TouchingPairs() const {
+  const auto ownerOf = [](b2Fixture* fixture) {
+    return reinterpret_cast<Object*>(fixture->GetBody()->GetUserData().pointer);
+  };
+  std::vector<Pair> pairs;
+  for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching()) continue;
+    Pair pair{ownerOf(contact->GetFixtureA()), ownerOf(contact->GetFixtureB())};
+    if (pair.first->Id() > pair.second->Id()) std::swap(pair.first, pair.second);
+    if (pair.first != pair.second) pairs.push_back(pair);
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  return pairs;
+}
+
+std::vector<Physics::Contact> Physics::EndContacts(const Object& object) {
+  std::vector<Contact> ended;
+  std::erase_if(touching_, [&](const Pair& pair) {
+    if (pair.first != &object && pair.second != &object) return false;
+    ended.push_back({pair.first, pair.second, false});
+    return true;
+  });
+  return ended;
+}
+
+}  // namespace dunmere

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Body.h"
+
+class b2Shape;
+class b2World;
+
+namespace dunmere {
+
+/// What a cast met first.
+struct CastHit {
+  Object* object = nullptr;
+  float distance = 0;
+
+  explicit operator bool() const { return object != nullptr; }
+};
+
+/// The one door to Box2D. Casts and overlaps see sensors too, shapes that they start inside, and every object where it
+/// is now. Their results are copies, in the order of creation, and stay valid until the end of the frame.
+class Physics {
+ public:
+  static constexpr float kStepSeconds = 0.02f;
+
+  struct Contact {
+    Object* first;
+    Object* second;
+    bool began;
+  };
+
+  Physics();
+  ~Physics();
+
+  CastHit Raycast(Vec2 from, Vec2 direction, float length, Layers layers) const;
+  CastHit CircleCast(Vec2 from, float radius, Vec2 direction, float length, Layers layers) const;
+  std::vector<Object*> OverlapCircle(Vec2 centre, float radius, Layers layers) const;
+  std::vector<Object*> OverlapBox(const Rect& box, Layers layers) const;
+  std::vector<Object*> OverlapPoint(Vec2 point, Layers layers) const;
+
+ private:
+  friend class Body;
+  friend class World;
+
+  /// Two touching objects, the older first.
+  struct Pair {
+    Object* first;
+    Object* second;
+    bool operator==(const Pair&) const = default;
+    bool operator<(const Pair& other) const;
+  };
+
+  /// Gives what changed, once for each pair of objects: ends, then beginnings.
+  std::vector<Contact> Step();
+  /// Ends the contacts of an object that is about to be removed.
+  std::vector<Contact> EndContacts(const Object& object);
+  std::vector<Pair> TouchingPairs() const;
+
+  b2World& Add(Body& body);
+  void Remove(Body& body);
+  template <class Action>
+  void ForEachNear(const Rect& area, Layers layers, Action action) const;
+  std::vector<Object*> Overlap(const b2Shape& shape, const Rect& area, Layers layers) const;
+
+  std::unique_ptr<b2World> world_;
+  /// By layer, so that a zombie looking for survivors does not wade through the horde.
+  std::array<std::vector<Body*>, 16> bodies_;
+  std::vector<Pair> touching_;
+};
+
+}  // namespace dunmere
