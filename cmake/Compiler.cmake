@@ -15,6 +15,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only")
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
                     -Wno-missing-field-initializers)
+# Debian 12's standard library calls a function of its own that it has deprecated, in every std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 
 option(DUNMERE_SANITIZE "Build with the address and undefined-behaviour sanitisers" OFF)
 if(DUNMERE_SANITIZE)

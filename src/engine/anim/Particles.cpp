@@ -48,7 +48,8 @@ void Particles::Draw(DrawList& list, const Transform& place) const {
     const float rotation = style.alignsToMotion ? particle.velocity.Angle() : particle.rotation;
     // Squared, so that a particle keeps its colour for most of its life.
     const Color color = Lerp(style.startColor, style.endColor, life * life);
-    list.Add(sprite_, place * Transform::At(particle.position, rotation, particle.scale * Lerp(1.f, style.growth, life)),
+    list.Add(sprite_,
+             place * Transform::At(particle.position, rotation, particle.scale * Lerp(1.f, style.growth, life)),
              color.Faded(life < style.fadeIn ? life / style.fadeIn : 1), style.order, style.blend);
   }
 }

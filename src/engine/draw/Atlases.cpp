@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kDrawingUnitsPerWorldUnit = 100;
 
-Vec2 ReadPair(const Json& numbers, int at = 0) { return {numbers.at(at).get<float>(), numbers.at(at + 1).get<float>()}; }
+Vec2 ReadPair(const Json& numbers, int at = 0) {
+  return {numbers.at(at).get<float>(), numbers.at(at + 1).get<float>()};
+}
 
 /// Drawings have y down.
 Vec2 ToWorld(Vec2 drawn) { return Vec2{drawn.x, -drawn.y} / kDrawingUnitsPerWorldUnit; }

@@ -35,9 +35,10 @@ void DrawList::Add(const Sprite& sprite, const Transform& place, Color color, in
 }
 
 void DrawList::AddGradient(const Rect& rect, Color atMin, Color atMax, int order) {
-  AddQuad(nullptr,
-          {{{rect.min, atMin}, {{rect.max.x, rect.min.y}, atMin}, {rect.max, atMax}, {{rect.min.x, rect.max.y}, atMax}}},
-          order);
+  AddQuad(
+      nullptr,
+      {{{rect.min, atMin}, {{rect.max.x, rect.min.y}, atMin}, {rect.max, atMax}, {{rect.min.x, rect.max.y}, atMax}}},
+      order);
 }
 
 void DrawList::AddQuad(Texture* texture, const std::array<Corner, 4>& corners, int order, Blend blend) {

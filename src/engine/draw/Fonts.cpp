@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/draw/Texture.h"
 
 namespace dunmere {
@@ -87,7 +89,8 @@ Fonts::Glyph Fonts::Rasterize(char32_t character, Weight weight, int pixelSize, 
   Bitmap& page = glyph.page->Paint();
   const int corner = TruncateToInt(glyph.source.min.y) * kPageSize + TruncateToInt(glyph.source.min.x);
   for (int y = 0; y < drawn->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(drawn->pixels) + y * drawn->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(drawn->pixels) + y * drawn->pitch);
     for (int x = 0; x < drawn->w; ++x) page.pixels[corner + y * kPageSize + x] = (row[x] >> 24) * 0x01010101u;
   }
   return glyph;

@@ -4,6 +4,8 @@
 #include <SDL_opengl.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/draw/Texture.h"
 #include "engine/input/SdlEvents.h"
 
