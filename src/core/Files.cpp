@@ -30,15 +30,22 @@ std::string LastError(std::string_view action, const std::filesystem::path& file
   return fmt::format("cannot {} {}: {}", action, file.string(), std::generic_category().message(errno));
 }
 
-bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
+bool Fails(const WriteFault& fault, WriteStep step) {
+  if (!fault || !fault(step)) return false;
+  errno = EIO;
+  return true;
+}
+
+bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes, const WriteFault& fault) {
+  if (Fails(fault, WriteStep::Create)) return false;
   const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-  if (!out.IsOpen()) return false;
+  if (!out.IsOpen() || Fails(fault, WriteStep::Write)) return false;
   while (!bytes.empty()) {
     const ssize_t written = write(out.Number(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return false;
     if (written > 0) bytes.remove_prefix(written);
   }
-  return fsync(out.Number()) == 0;
+  return !Fails(fault, WriteStep::Sync) && fsync(out.Number()) == 0;
 }
 
 }  // namespace
@@ -56,16 +63,25 @@ tl::expected<std::string, ReadError> ReadFile(const std::filesystem::path& file)
   return bytes;
 }
 
-Result<> WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
+Result<> WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, const WriteFault& fault) {
   const std::filesystem::path beside = file.string() + ".new";
-  if (!WriteAndSync(beside, bytes) || rename(beside.c_str(), file.c_str()) != 0) {
+  if (!WriteAndSync(beside, bytes, fault) || Fails(fault, WriteStep::Rename) || rename(beside.c_str(), file.c_str()) != 0) {
     std::string error = LastError("write", file);
     unlink(beside.c_str());
     return Failure(std::move(error));
   }
   const Descriptor folder(open(std::filesystem::absolute(file).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
-  if (!folder.IsOpen() || fsync(folder.Number()) != 0) return Failure(LastError("sync the folder of", file));
+  if (!folder.IsOpen() || Fails(fault, WriteStep::SyncFolder) || fsync(folder.Number()) != 0) {
+ return Failure(LastError("sync the folder of", file));
+}
   return {};
+}
+
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+  std::filesystem::path aside = file.string() + ".damaged";
+  for (int copy = 2; access(aside.c_str(), F_OK) == 0; ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+  if (rename(file.c_str(), aside.c_str()) != 0) return Failure(LastError("move", file));
+  return aside;
 }
 
 }  // namespace dunmere
