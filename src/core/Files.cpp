@@ -65,21 +65,23 @@ tl::expected<std::string, ReadError> ReadFile(const std::filesystem::path& file)
 
 Result<> WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, const WriteFault& fault) {
   const std::filesystem::path beside = file.string() + ".new";
-  if (!WriteAndSync(beside, bytes, fault) || Fails(fault, WriteStep::Rename) || rename(beside.c_str(), file.c_str()) != 0) {
+  if (!WriteAndSync(beside, bytes, fault) || Fails(fault, WriteStep::Rename) ||
+      rename(beside.c_str(), file.c_str()) != 0) {
     std::string error = LastError("write", file);
     unlink(beside.c_str());
     return Failure(std::move(error));
   }
   const Descriptor folder(open(std::filesystem::absolute(file).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
   if (!folder.IsOpen() || Fails(fault, WriteStep::SyncFolder) || fsync(folder.Number()) != 0) {
- return Failure(LastError("sync the folder of", file));
-}
+    return Failure(LastError("sync the folder of", file));
+  }
   return {};
 }
 
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
   std::filesystem::path aside = file.string() + ".damaged";
-  for (int copy = 2; access(aside.c_str(), F_OK) == 0; ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+  for (int copy = 2; access(aside.c_str(), F_OK) == 0; ++copy)
+    aside = fmt::format("{}.damaged-{}", file.string(), copy);
   if (rename(file.c_str(), aside.c_str()) != 0) return Failure(LastError("move", file));
   return aside;
 }

@@ -23,7 +23,8 @@ using WriteFault = std::function<bool(WriteStep)>;
 
 /// Replaces a file so that a crash or a failure leaves either the old or the new one, whole.
 /// Only its owner can read it.
-[[nodiscard]] Result<> WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, const WriteFault& fault = {});
+[[nodiscard]] Result<> WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                                       const WriteFault& fault = {});
 
 /// Keeps a damaged file as "NAME.damaged" (then "NAME.damaged-2" and so on), and gives its new path.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& file);

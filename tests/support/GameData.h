@@ -38,14 +38,16 @@ inline KVMRJSON LateGameBase(std::uint64_t seed = 1) {
     if (int* counter = base.Counter(item)) *counter = random.Range(500, 5000);
   }
   while (base.ppl.size() < 16) {
-    base.ppl.push_back(NewSurvivor(GenerateShortID(random), {random.Range(2.f, 8.f), -3.8f}, RealTables().names, random));
+    base.ppl.push_back(
+        NewSurvivor(GenerateShortID(random), {random.Range(2.f, 8.f), -3.8f}, RealTables().names, random));
   }
   for (int i = 1; i < 100; ++i) {
     base.guns.push_back({GetRandomGun(random), i < 16 ? base.ppl[i].id : "", random.Range(1, 101), random.Range(0, 5)});
   }
   for (int i = 0; i < 40; ++i) {
     const auto type = static_cast<FenceType>(i % kEnumCount<FenceType>);
-    base.fncs.push_back({FormatFixed(GetMaxHealth(type), 1), FormatFixed(GetFenceDamage(type), 1), type, FormatFixed(-0.25f * static_cast<float>(i), 3), "-4.000"});
+    base.fncs.push_back({FormatFixed(GetMaxHealth(type), 1), FormatFixed(GetFenceDamage(type), 1), type,
+                         FormatFixed(-0.25f * static_cast<float>(i), 3), "-4.000"});
     base.zmbs.push_back({i, GenerateShortID(random), "100.0", "0.0", 1 + i});
   }
   while (base.cards.pack.size() + base.cards.free.size() < 200) {

@@ -149,7 +149,9 @@ int CardData::GunTargetsCount(CardType someType, CardGun someGun) {
 
 bool CardData::GunIsRifle(CardGun someGun) {
   using enum CardGun;
-  constexpr CardGun kRifles[] = {Dragunov, M21, Remington, Mosin, Tokarev, BarretM82, GalilSniper, HKG36Sniper, HKPSG1, RomakPSL, SpringfieldM1903, VSSVintorez, XM21};
+  constexpr CardGun kRifles[] = {Dragunov,         M21,         Remington,   Mosin,  Tokarev,
+                                 BarretM82,        GalilSniper, HKG36Sniper, HKPSG1, RomakPSL,
+                                 SpringfieldM1903, VSSVintorez, XM21};
   return std::ranges::count(kRifles, someGun) > 0;
 }
 

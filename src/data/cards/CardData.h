@@ -59,7 +59,8 @@ struct CardData {
   static std::vector<CardOptions> DefaultCardsPack(Random& random);
   static CardOptions GetRandomCard(const CardData& carddata, Random& random);
   /// A deck about as strong as the player's.
-  static std::vector<CardOptions> EnemyCardsPack(std::span<const CardOptions> playerCards, const CardData& carddata, Random& random);
+  static std::vector<CardOptions> EnemyCardsPack(std::span<const CardOptions> playerCards, const CardData& carddata,
+                                                 Random& random);
 
   static bool CardPackIsGood(std::span<const CardOptions> cardpack);
   /// Copies: a card is changed by finding its id in the list that holds it.
@@ -94,7 +95,9 @@ struct CardData {
   std::string drinkClip;
   std::string reloadClip;
 
-  DUNMERE_FIELDS(survivorCards, zombieCards, defendCards, additionalCards, gunCards, specCards, zombieAttacks, bodyHits, survHit, woodHit, metalHit, metallightHit, stoneHit, shockHit, fireHit, boomHit, cardDieClip, eatClip, drinkClip, reloadClip)
+  DUNMERE_FIELDS(survivorCards, zombieCards, defendCards, additionalCards, gunCards, specCards, zombieAttacks, bodyHits,
+                 survHit, woodHit, metalHit, metallightHit, stoneHit, shockHit, fireHit, boomHit, cardDieClip, eatClip,
+                 drinkClip, reloadClip)
 };
 
 }  // namespace dunmere

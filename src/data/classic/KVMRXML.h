@@ -91,7 +91,11 @@ struct KVMRXML {
   /// The entry check: looks and counters are in range, everybody has a gun, and every gun's owner exists.
   void Sanitize();
 
-  DUNMERE_FIELDS(noads, ach1complete, ach2complete, ach3complete, ach4complete, ach5complete, ach1sent, ach2sent, ach3sent, ach4sent, ach5sent, isDay, newhighscore, day, totalkilled, totaldays, totaldead, highscore, killed, dead, actions, raidmaxtime, raidcurrenttime, bullets, food, water, wood, stone, metal, medkits, beds, tools, traps, filters, blocksType, blocksHealth, pinsType, pinsHealth, raidmedkits, raidbullets, player, people, guns)
+  DUNMERE_FIELDS(noads, ach1complete, ach2complete, ach3complete, ach4complete, ach5complete, ach1sent, ach2sent,
+                 ach3sent, ach4sent, ach5sent, isDay, newhighscore, day, totalkilled, totaldays, totaldead, highscore,
+                 killed, dead, actions, raidmaxtime, raidcurrenttime, bullets, food, water, wood, stone, metal, medkits,
+                 beds, tools, traps, filters, blocksType, blocksHealth, pinsType, pinsHealth, raidmedkits, raidbullets,
+                 player, people, guns)
   bool operator==(const KVMRXML&) const = default;
 };
 

@@ -12,10 +12,13 @@ constexpr std::chrono::hours kFirstWantedOrders{6};
 
 }  // namespace
 
-OnlineJSON::OnlineJSON(const std::filesystem::path& dataFolder, const Settings& settings, const Names& names, const Clock& clock, Random& random)
+OnlineJSON::OnlineJSON(const std::filesystem::path& dataFolder, const Settings& settings, const Names& names,
+                       const Clock& clock, Random& random)
     : baseFile(dataFolder / "kvmr.data", settings, "BaseFileKey"),
       scoreFile(dataFolder / "res.data", settings, "ScoreFileKey"),
-      names_(names), clock_(clock), random_(random) {}
+      names_(names),
+      clock_(clock),
+      random_(random) {}
 
 LoadOutcome OnlineJSON::Load() {
   const LoadOutcome outcome = baseFile.LoadOrStart(kvmrjsonOld, FromJson<KVMRJSON>, [this] { return FirstRun(); });

@@ -13,7 +13,8 @@ struct Names;
 /// A scene's base record, and the two local files of the offline game.
 class OnlineJSON {
  public:
-  OnlineJSON(const std::filesystem::path& dataFolder, const Settings& settings, const Names& names, const Clock& clock, Random& random);
+  OnlineJSON(const std::filesystem::path& dataFolder, const Settings& settings, const Names& names, const Clock& clock,
+             Random& random);
 
   /// Always leaves a playable base: the file's, or else a first one. Show the outcome's `WarningCode`.
   [[nodiscard]] LoadOutcome Load();

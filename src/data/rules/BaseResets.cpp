@@ -16,8 +16,14 @@ constexpr int kLeastBulletsKept = 10;
 constexpr int kLeastMedkitsKept = 3;
 
 OnlinePeople Survivor(std::string id, std::string name, int skin, Vec2 position, PeopleSpec spec) {
-  return {.name = std::move(name), .skin = skin, .id = std::move(id), .posx = FormatFixed(position.x, 3),
-          .posy = FormatFixed(position.y, 3), .lvl = 1, .exp = FormatFixed(0, 2), .spec = spec};
+  return {.name = std::move(name),
+          .skin = skin,
+          .id = std::move(id),
+          .posx = FormatFixed(position.x, 3),
+          .posy = FormatFixed(position.y, 3),
+          .lvl = 1,
+          .exp = FormatFixed(0, 2),
+          .spec = spec};
 }
 
 void ArmLastSurvivor(KVMRJSON& base, GunType gun) { base.guns.push_back({gun, base.ppl.back().id, kFullCondition, 0}); }

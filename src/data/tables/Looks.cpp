@@ -14,7 +14,8 @@ std::vector<BodyParts> NumberedLooks(const std::string& atlas) {
 }  // namespace
 
 BodyParts BodyParts::In(const std::string& folder) {
-  return {folder, folder + "/arm1", folder + "/arm2", folder + "/leg1", folder + "/leg2", folder + "/head", folder + "/body"};
+  return {folder,           folder + "/arm1", folder + "/arm2", folder + "/leg1",
+          folder + "/leg2", folder + "/head", folder + "/body"};
 }
 
 PeopleData::PeopleData() : looks(NumberedLooks("people")) {}

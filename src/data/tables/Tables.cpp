@@ -34,7 +34,8 @@ Result<> Check(const CardData& table) {
   if (Count(table.survivorCards) != kLookCount || Count(table.zombieCards) != kLookCount) {
     return Failure("it needs one picture per look");
   }
-  if (FollowsEnum(table.defendCards) && FollowsEnum(table.additionalCards) && FollowsEnum(table.gunCards) && FollowsEnum(table.specCards)) {
+  if (FollowsEnum(table.defendCards) && FollowsEnum(table.additionalCards) && FollowsEnum(table.gunCards) &&
+      FollowsEnum(table.specCards)) {
     return {};
   }
   return Failure("each list needs one row per kind of card, in order");
@@ -59,7 +60,9 @@ Result<> LoadTable(const std::filesystem::path& file, Table& table) {
 Result<Tables> Tables::Load(const std::filesystem::path& assetFolder) {
   const std::filesystem::path folder = assetFolder / "data";
   Tables tables;
-  for (const Result<>& loaded : {LoadTable(folder / "guns.json", tables.gunsData), LoadTable(folder / "countries.json", tables.countriesData), LoadTable(folder / "cards.json", tables.cardData), LoadTable(folder / "names.json", tables.names)}) {
+  for (const Result<>& loaded :
+       {LoadTable(folder / "guns.json", tables.gunsData), LoadTable(folder / "countries.json", tables.countriesData),
+        LoadTable(folder / "cards.json", tables.cardData), LoadTable(folder / "names.json", tables.names)}) {
     if (!loaded) return Failure(loaded.error());
   }
   return tables;
