@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "LookComposer.h"
 #include "SvgLoader.h"
 
 namespace dunmere::art {
@@ -33,6 +34,12 @@ void AddImports(const Json& settings, const fs::path& folder, SourceFiles& files
   }
 }
 
+void AddLooks(const Json& settings, const fs::path& folder, SourceFiles& files, std::vector<Drawing>& drawings) {
+  if (!settings.contains("looks")) return;
+  const auto file = [&](const char* key) { return folder / settings.at(key).get<std::string>(); };
+  std::ranges::move(ComposeLooks(file("kit"), file("looks"), files), std::back_inserter(drawings));
+}
+
 /// The scale given for the sprite itself, else for its nearest folder, else for the atlas.
 double ScaleOf(fs::path name, const Json& settings) {
   const Json scales = settings.value("scales", Json::object());
@@ -51,6 +58,7 @@ std::vector<Drawing> ReadAtlas(const fs::path& folder, SourceFiles& files) {
   AddFiles(folder, files, drawings);
   try {
     AddImports(settings, folder, files, drawings);
+    AddLooks(settings, folder, files, drawings);
     for (Drawing& drawing : drawings) drawing.scale = ScaleOf(drawing.name, settings);
   } catch (const Json::exception& error) {
     throw BakeError(settingsFile, error.what());
