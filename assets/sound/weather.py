@@ -6,9 +6,9 @@ from foley import *
 @sound("weather/rain", level=-26, loop=True)
 def rain():
     def side():
-        wash = noise(9).band(2600, 0.4).low(8000).rough(0.7, 0.15)
+        wash = noise(9).band(1700, 0.4).low(5000).rough(0.7, 0.15)
         drops = crackle(9, 260).band(3200, 2.5) + 0.6 * crackle(9, 45).band(1100, 6)
-        return mix(wash, 0.35 * noise(9).low(380), 0.9 * drops).crossfaded(1)
+        return mix(wash, 0.35 * noise(9).low(380), 1.2 * drops).crossfaded(1)
 
     return side(), side()
 
