@@ -101,6 +101,8 @@ TEST_F(AudioTest, AHordeIsCappedAndDrownsNeitherMusicNorAFreshSound) {
   EXPECT_EQ(Count(audio.Heard()), kMaxVoices);
   EXPECT_EQ(CopiesHeard("tune"), 1);
   EXPECT_EQ(CopiesHeard("cry"), 1);
+  EXPECT_EQ(audio.Heard().front().gain, band.volume);
+  EXPECT_LT(audio.Heard().back().gain, 0.6f);
   for (const Sound* groan : audio.Variants("groan")) EXPECT_LE(CopiesHeard(groan->name), kMaxCopiesOfOneSound);
   EXPECT_TRUE(std::ranges::all_of(horde, &AudioSource::IsPlaying));
 }

@@ -14,10 +14,25 @@ namespace {
 constexpr double kUnisonSeconds = 0.01;
 /// A loop gives way to a sound that has just begun, but not to the tail of one.
 constexpr double kLoopFreshness = 0.6;
+/// All effects together get the power of this many fresh ones at full volume.
+constexpr double kPowerLimit = 3;
 
-auto Rank(const Voice& voice) {
-  const double freshness = voice.loops ? kLoopFreshness : 1 - voice.position / voice.sound->length;
-  return std::tuple(!voice.isMusic, -voice.gain * freshness, voice.id);
+/// A guess at how loud a voice is now: effects die away as they go.
+double Strength(const Voice& voice) {
+  return voice.gain * (voice.loops ? kLoopFreshness : 1 - voice.position / voice.sound->length);
+}
+
+auto Rank(const Voice& voice) { return std::tuple(!voice.isMusic, -Strength(voice), voice.id); }
+
+void TurnDownCrowd(std::vector<Voice>& voices) {
+  double power = 0;
+  for (const Voice& voice : voices) {
+    if (!voice.isMusic) power += std::pow(Strength(voice), 2);
+  }
+  if (power <= kPowerLimit) return;
+  for (Voice& voice : voices) {
+    if (!voice.isMusic) voice.gain *= static_cast<float>(std::sqrt(kPowerLimit / power));
+  }
 }
 
 bool AddsSomething(const Voice& voice, std::span<const Voice> chosen) {
@@ -46,6 +61,7 @@ void ChooseVoices(std::vector<Voice>& voices) {
     if (AddsSomething(voices[i], std::span(voices).first(chosen))) voices[chosen++] = voices[i];
   }
   voices.resize(chosen);
+  TurnDownCrowd(voices);
 }
 
 }  // namespace dunmere

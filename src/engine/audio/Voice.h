@@ -25,7 +25,8 @@ struct Voice {
 inline constexpr int kMaxVoices = 32;
 inline constexpr int kMaxCopiesOfOneSound = 4;
 
-/// Keeps the voices worth hearing: music first, then the loudest and freshest.
+/// Keeps the voices worth hearing: music first, then the loudest and freshest. Turns a crowd of effects down, so
+/// that it neither clips nor buries the music.
 void ChooseVoices(std::vector<Voice>& voices);
 
 }  // namespace dunmere
