@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -18,15 +17,6 @@ namespace {
 using namespace dunmere;
 
 constexpr unsigned kMaxPasswordThreads = 4;
-/// The socket library reserves a little memory for each.
-constexpr rlim_t kMaxOpenFiles = 65536;
-
-void AllowManyConnections() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  limit.rlim_cur = std::min(limit.rlim_max, kMaxOpenFiles);
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 void Serve(db::ServerOptions options, const std::string& listen) {
   // Blocked before any thread exists, so that they all leave these signals to `sigwait`.
@@ -36,7 +26,7 @@ void Serve(db::ServerOptions options, const std::string& listen) {
   sigaddset(&stop, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-  AllowManyConnections();
+  db::AllowManyConnections();
   options.address = OrFatal(db::Address::Parse((options.certificate.empty() ? "ws://" : "wss://") + listen));
   options.passwordThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxPasswordThreads));
   const auto server = OrFatal(db::Server::Start(options));

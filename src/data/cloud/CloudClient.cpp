@@ -60,7 +60,7 @@ CloudClient::~CloudClient() {
 }
 
 void CloudClient::Initialize() {
-  if (std::exchange(isInitialized_, true)) return;
+  if (isInitialized_) return;
   const auto startEmbedded = [this] {
     return db::Server::Start(
                {.file = dataFolder_ / kEmbeddedFile, .developerId = developerId_, .maxSockets = kEmbeddedSockets})
@@ -76,6 +76,7 @@ void CloudClient::Initialize() {
   client_->WaitUntilIdle();
   memberships_.clear();
   client_ = std::make_unique<db::Client>(db::ClientOptions{.address = *address});
+  isInitialized_ = true;
 }
 
 void CloudClient::Poll() { client_->Poll(); }

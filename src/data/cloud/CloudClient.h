@@ -36,7 +36,7 @@ class CloudClient {
   ~CloudClient();
 
   /// Without a `CloudDatabaseAddress`, starts the database in this process, on a file in the data folder.
-  /// Until this is called, or if it goes wrong (which is logged), every operation fails with "no connection".
+  /// Until it has succeeded every operation fails with "no connection"; a failure is logged, and it may be tried again.
   void Initialize();
   bool IsInitialized() const { return isInitialized_; }
 

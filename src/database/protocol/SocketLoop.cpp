@@ -1,7 +1,9 @@
 #include "database/protocol/SocketLoop.h"
 
 #include <libwebsockets.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -17,6 +19,8 @@ namespace {
 constexpr const char* kProtocolName = "dunmere-db-1";
 constexpr std::size_t kReceiveChunk = 16 * kKiB;
 constexpr std::size_t kSendChunk = 64 * kKiB;
+/// The library reserves a little memory for each.
+constexpr rlim_t kMaxOpenFiles = 65536;
 
 /// So that a machine that has vanished is noticed within a minute.
 constexpr lws_retry_bo_t kKeepAlive = {.secs_since_valid_ping = 30, .secs_since_valid_hangup = 60};
@@ -244,6 +248,13 @@ class LwsLoop final : public SocketLoop {
 };
 
 }  // namespace
+
+void AllowManyConnections() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = std::min(limit.rlim_max, kMaxOpenFiles);
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 Result<std::unique_ptr<SocketLoop>> SocketLoop::Open(SocketOptions options) {
   auto loop = std::make_unique<LwsLoop>(std::move(options));

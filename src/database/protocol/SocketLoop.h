@@ -27,8 +27,12 @@ struct SocketOptions {
   std::function<void(ConnectionId, std::string_view reason)> closed;
 };
 
+/// Raises the process's limit on open files, which is usually 1024. Call it before opening a loop.
+void AllowManyConnections();
+
 /// WebSocket connections of either end, served by one thread. Every function may be called from any thread.
 /// A connection that breaks the limit on a message or on queued output is closed.
+/// A process should have one secure loop at a time: the library keeps part of its TLS state in globals.
 class SocketLoop {
  public:
   static Result<std::unique_ptr<SocketLoop>> Open(SocketOptions options);

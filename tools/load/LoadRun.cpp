@@ -1,0 +1,96 @@
+#include "LoadRun.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/Random.h"
+#include "database/client/Client.h"
+#include "database/protocol/Limits.h"
+
+namespace dunmere {
+namespace {
+
+constexpr std::size_t kBaseBytes = 8 * db::kKiB;
+/// Hashing is slow on purpose; more at once would only wait.
+constexpr std::size_t kSignInsAtOnce = 16;
+
+auto Now() { return std::chrono::steady_clock::now(); }
+
+/// Made of many small values like a real base, as those cost the server more than one long text. Every gun changes
+/// from day to day, so that no page of the stored base stays as it was.
+std::string BaseOfDay(int day) {
+  std::string json = fmt::format(R"({{"day":{},"guns":[)", day);
+  const std::string gun = fmt::format(R"({{"gun":8,"own":"a1b2c3d4","hp":{},"lvl":0}},)", day % 100);
+  while (json.size() < kBaseBytes) json += gun;
+  json.back() = ']';
+  return json + '}';
+}
+
+double Percentile(const std::vector<double>& sorted, std::size_t percent) {
+  return sorted[sorted.size() * percent / 100];
+}
+
+}  // namespace
+
+LoadRun::LoadRun(const db::Address& address)
+    : sockets_(OrFatal(db::SocketLoop::Open({
+          .address = address,
+          .received = [this](auto id, std::string_view message) { answers_.Post({id, db::DecodeReply(message)}); },
+          .closed = [this](auto id, std::string_view) { answers_.Post({id}); },
+      }))) {
+  sockets_->Start();
+}
+
+std::vector<LoadRun::Answer> LoadRun::AwaitAnswers() {
+  answers_.WaitUntil(Now() + db::kRequestTimeout);
+  std::vector<Answer> answers = answers_.Take();
+  if (answers.empty()) throw FatalError("the server does not answer");
+  for (const Answer& answer : answers) {
+    const db::Error error = answer.reply ? answer.reply->error : db::Error::Disconnected;
+    if (error != db::Error::None) throw FatalError(fmt::format("a request failed: {}", db::NameOf(error)));
+  }
+  return answers;
+}
+
+void LoadRun::SignIn(std::size_t players) {
+  const auto run = Random::FreshSeed();
+  for (std::size_t started = 0; players_.size() < players;) {
+    for (; started < std::min(players, players_.size() + kSignInsAtOnce); ++started) {
+      const db::Request request{.op = db::Op::CreateAccount,
+                                .email = fmt::format("{}-{}@load.invalid", run, started),
+                                .password = std::to_string(Random::FreshSeed())};
+      sockets_->Send(sockets_->Connect(), db::Encode(request));
+    }
+    for (const Answer& answer : AwaitAnswers()) players_[answer.connection].userId = answer.reply->snapshot.key;
+  }
+}
+
+void LoadRun::SendBase(db::ConnectionId connection) {
+  Player& player = players_[connection];
+  player.sentAt = Now();
+  sockets_->Send(connection, db::Encode(db::Commit({{{"kvmr", player.userId}, BaseOfDay(++player.day)}})));
+}
+
+LoadFigures LoadRun::Save(std::chrono::seconds duration) {
+  const Time start = Now();
+  for (const auto& [connection, player] : players_) SendBase(connection);
+
+  std::vector<double> waits;
+  for (std::size_t saving = players_.size(); saving > 0;) {
+    for (const Answer& answer : AwaitAnswers()) {
+      waits.push_back(
+          std::chrono::duration<double, std::milli>(answer.at - players_[answer.connection].sentAt).count());
+      if (answer.at < start + duration) {
+        SendBase(answer.connection);
+      } else {
+        --saving;
+      }
+    }
+  }
+  const double seconds = std::chrono::duration<double>(Now() - start).count();
+  std::ranges::sort(waits);
+  return {waits.size(), static_cast<double>(waits.size()) / seconds, Percentile(waits, 50), Percentile(waits, 99)};
+}
+
+}  // namespace dunmere

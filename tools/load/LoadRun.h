@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/protocol/Mailbox.h"
+#include "database/protocol/Messages.h"
+#include "database/protocol/SocketLoop.h"
+
+namespace dunmere {
+
+struct LoadFigures {
+  std::size_t saves = 0;
+  double savesPerSecond = 0;
+  double medianMs = 0;
+  double p99Ms = 0;
+};
+
+/// Many players, each on a connection of their own. Any failed request ends the run with a `FatalError`.
+class LoadRun {
+ public:
+  explicit LoadRun(const db::Address& address);
+  ~LoadRun() { sockets_->Stop(); }
+
+  /// Each gets a new account.
+  void SignIn(std::size_t players);
+  /// Every player saves, and saves again as soon as that is acknowledged.
+  LoadFigures Save(std::chrono::seconds duration);
+
+ private:
+  using Time = std::chrono::steady_clock::time_point;
+
+  struct Player {
+    std::string userId;
+    Time sentAt;
+    int day = 0;
+  };
+  struct Answer {
+    db::ConnectionId connection;
+    std::optional<db::Reply> reply;  ///< Nothing when the connection has ended.
+    Time at = std::chrono::steady_clock::now();
+  };
+
+  std::vector<Answer> AwaitAnswers();
+  void SendBase(db::ConnectionId connection);
+
+  db::Mailbox<Answer> answers_;
+  std::unique_ptr<db::SocketLoop> sockets_;
+  std::map<db::ConnectionId, Player> players_;
+};
+
+}  // namespace dunmere
