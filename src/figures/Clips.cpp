@@ -11,6 +11,8 @@ namespace {
 using Channels = std::array<float, kPoseChannels>;
 
 constexpr int kKeysPerCycle = 24;
+/// Brings both feet nearly under the middle of the body, or every second step would look short.
+constexpr Vec2 kInStep{3, 0};
 constexpr float kDraggingLift = 2;
 constexpr float kDraggingToe = -38;
 constexpr float kPushOffToe = -30;
@@ -72,8 +74,8 @@ AnimationClip Steps::Clip(float speed, const std::function<void(Pose&, float)>& 
     const Foot near = FootAt(phase, lift1, *this);
     const Foot far = FootAt(std::fmod(phase + 0.5f, 1.f), lift2, *this);
     Pose pose{.hip = {0, rise * std::cos((2 * phase - grounded) * 2 * kPi) - crouch},
-              .foot1 = near.place,
-              .foot2 = far.place,
+              .foot1 = near.place + kInStep,
+              .foot2 = far.place - kInStep,
               .toe1 = near.toe,
               .toe2 = far.toe};
     upperBody(pose, phase);

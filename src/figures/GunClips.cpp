@@ -112,17 +112,18 @@ GunClips EmptyHands() {
 }
 
 GunClips Pistol() {
-  return Handling({.lean = -3, .hand1 = {27, 0}, .slide = {3, -1}}, {.hand1 = {22, -11}, .gun = -22, .slide = {3, -1}},
-                  {Kick(3.5f, 20, 0.2f)}, MagazineChange({-3, -4}, 32, {-3, -7}));
+  return Handling({.lean = -3, .hand1 = {27.5f, -3}, .slide = {3, -1}},
+                  {.hand1 = {22, -11}, .gun = -22, .slide = {3, -1}}, {Kick(3.5f, 20, 0.2f)},
+                  MagazineChange({-3, -4}, 32, {-3, -7}));
 }
 
 GunClips MachinePistol() {
-  return Handling({.lean = 2, .hand1 = {26, -5}, .hand2 = {6, 2}, .letGo = 1}, {.hand1 = {18, -12}, .gun = -12},
+  return Handling({.lean = 2, .hand1 = {26, -7}, .hand2 = {-6, -5}, .letGo = 1}, {.hand1 = {18, -12}, .gun = -12},
                   Burst(3, 9),
                   KeyedClip({
                       {0, {}},
                       {0.15f, {.nod = -7, .hand1 = {-3, 0}, .gun = 30, .slide = {-15, -17}, .letGo = -1}},
-                      {0.4f, {.lean = -4, .nod = -15, .hand1 = {-3, 0}, .hand2 = {-4, -7}, .gun = 34}},
+                      {0.4f, {.lean = -4, .nod = -15, .hand1 = {-3, 0}, .hand2 = {7, 0}, .gun = 34}},
                       {0.62f, {.nod = -8, .hand1 = {-3, 0}, .gun = 28, .slide = {-15, -25}, .letGo = -1}},
                       {0.72f, {.hand1 = {-3, 4}, .gun = 42, .slide = {-15, -16}, .letGo = -1}, Ease::In},
                       {1, {}},
@@ -150,7 +151,7 @@ GunClips Shotgun() {
 }
 
 GunClips Melee() {
-  return Handling({.hip = {0, -1.5f}, .lean = -3, .hand1 = {18, -9}, .gun = 58}, {.hand1 = {17, -15}, .gun = 42},
+  return Handling({.hip = {0, -1.5f}, .lean = -3, .hand1 = {21, -10}, .gun = 50}, {.hand1 = {17, -15}, .gun = 42},
                   {Chop(), Chop(), Uppercut()}, StillClip({}));
 }
 

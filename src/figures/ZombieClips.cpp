@@ -224,7 +224,7 @@ const ZombieClips& ZombieClips::Of(Gait gait) {
       {Swaying(-6, 0, 2.8f), Shamble(), Maul(), FallBack()},
       {Swaying(-12, -8, 3.2f), Limp(), Swipe(), FallOnFace()},
       {Swaying(2, 10, 3), Stagger(), Bite(), FallBack()},
-      {Swaying(3, -2, 2.2f), Waddle(), Spit(), FallBack()},
+      {Swaying(3, -2, 2.2f), Waddle(), Spit(), FallOnFace()},
       {Swaying(-14, -2, 0.8f), Sprint(), Swipe(), FallOnFace()},
       {Swaying(-5, 2, 1.6f), Rattle(), Maul(), Collapse()},
   }};
