@@ -88,8 +88,8 @@ AnimationClip ShellLoading() {
 
 AnimationClip Chop() {
   return KeyedClip({
-      {0, {.lean = 5, .nod = 4, .hand1 = {-2, 10}, .gun = 22}},
-      {0.035f, {.hip = {-1, 0}, .lean = 8, .nod = 6, .hand1 = {0, 17}, .gun = 30}},
+      {0, {.lean = 5, .nod = 4, .hand1 = {3, 8}, .gun = 16}},
+      {0.035f, {.hip = {-1, 0}, .lean = 8, .nod = 6, .hand1 = {6, 13}, .gun = 22}},
       {0.11f, {.hip = {6, -4}, .lean = -18, .nod = -8, .foot2 = {6, 0}, .hand1 = {9, 3}, .gun = -62}, Ease::In},
       {0.19f, {.hip = {7, -5}, .lean = -22, .nod = -12, .foot2 = {6, 0}, .hand1 = {5, -5}, .gun = -84}, Ease::Out},
       {0.46f, {}},

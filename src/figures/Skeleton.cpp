@@ -14,8 +14,10 @@ constexpr Vec2 kSocket1{-4.5f, 0};
 constexpr Vec2 kSocket2{4.5f, 0};
 
 /// The shares of the aim that the body and the head follow.
-constexpr float kBodyFollow = 0.2f;
-constexpr float kHeadFollow = 0.5f;
+constexpr float kBodyFollow = 0.25f;
+constexpr float kHeadFollow = 0.6f;
+/// Hands that followed an upward aim all the way would vanish behind the head.
+constexpr float kHandsFollowUp = 0.45f;
 
 /// A limb cannot fold flat.
 constexpr float kShortestReach = 7;
@@ -47,7 +49,7 @@ Skeleton::Skeleton(const Pose& pose, float aim, std::optional<Vec2> foreGrip)
   leg1 = Reach(body * kSocket1, Vec2{kSocket1.x, kAnkleHeight} + pose.foot1, Bend::Knee);
   leg2 = Reach(body * kSocket2, Vec2{kSocket2.x, kAnkleHeight} + pose.foot2, Bend::Knee);
 
-  const Transform aimed = Transform::At({}, aim);
+  const Transform aimed = Transform::At({}, aim > 0 ? aim * kHandsFollowUp : aim);
   const Vec2 shoulder1 = body * kShoulder1;
   const Vec2 shoulder2 = body * kShoulder2;
   arm1 = Reach(shoulder1, shoulder1 + aimed * pose.hand1, Bend::Elbow);
