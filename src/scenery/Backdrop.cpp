@@ -1,0 +1,54 @@
+#include "scenery/Backdrop.h"
+
+#include "engine/world/World.h"
+
+namespace dunmere {
+namespace {
+
+constexpr int kFadeSteps = 50;
+constexpr float kFadeStepSeconds = 0.02f;
+/// Beyond the view's edges, against rounding.
+constexpr float kBleed = 0.05f;
+
+}  // namespace
+
+Backdrop::Backdrop(World& world) : Object(world), sky_(world.engine.atlases), landscape_(world.engine.atlases) {
+  world.engine.atlases.Preload("outdoors");
+}
+
+void Backdrop::SetNight(bool night) {
+  isNight = night;
+  daylight = night ? 0 : 1;
+}
+
+Routine Backdrop::Fade(bool toNight) {
+  isNight = toNight;
+  const float from = daylight;
+  // A fade the other way takes over.
+  for (int step = 1; step <= kFadeSteps && isNight == toNight; ++step) {
+    daylight = Lerp(toNight ? 0.f : 1.f, from, static_cast<float>(kFadeSteps - step) / kFadeSteps);
+    co_await Seconds(kFadeStepSeconds);
+  }
+}
+
+void Backdrop::Flash(float seconds) {
+  flashUntil_ = world.time.RealNow() + seconds;
+  flashAcross_ = world.engine.decoration.Range(0.1f, 0.9f);
+}
+
+bool Backdrop::IsFlashing() const { return world.time.RealNow() < flashUntil_; }
+
+SkyColors Backdrop::Colors() const {
+  const SkyColors colors = SkyColors::At(daylight, overcast);
+  return IsFlashing() ? colors.Flashed() : colors;
+}
+
+void Backdrop::OnDraw(DrawList& list) const {
+  const Rect view = world.camera.Visible().Grown(kBleed);
+  const Sky::Moment moment{Colors(), daylight, overcast, world.time.Now()};
+  sky_.Draw(list, view, moment);
+  if (IsFlashing()) sky_.DrawLightning(list, view, flashAcross_);
+  landscape_.Draw(list, view, moment.colors, moment.seconds);
+}
+
+}  // namespace dunmere

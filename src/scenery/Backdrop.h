@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/world/Object.h"
+#include "scenery/Landscape.h"
+#include "scenery/Sky.h"
+
+namespace dunmere {
+
+/// The camera's height at which the road lies just above the view's lower edge.
+inline constexpr float kOutdoorCameraY = -0.4f;
+
+/// The outdoors. It fills the view wherever the camera goes along the road, and starts by day.
+class Backdrop : public Object {
+ public:
+  explicit Backdrop(World& world);
+
+  /// 0 at night, 0.5 at dusk, 1 by day.
+  float daylight = 1;
+  /// 0 under a clear sky, 1 in the rain.
+  float overcast = 0;
+  /// From the moment that night begins to fall until day begins to break.
+  bool isNight = false;
+
+  /// Fade from the present light. Await them: what follows a nightfall is the scene's business.
+  Routine DaySky() { return Fade(false); }
+  Routine NightSky() { return Fade(true); }
+  /// With no fade.
+  void SetNight(bool night);
+
+  /// Lightning, for that many real seconds, so that it ends in a pause too.
+  void Flash(float seconds);
+
+  SkyColors Colors() const;
+
+ protected:
+  void OnDraw(DrawList& list) const override;
+
+ private:
+  Routine Fade(bool toNight);
+  bool IsFlashing() const;
+
+  Sky sky_;
+  Landscape landscape_;
+  float flashUntil_ = 0;
+  float flashAcross_ = 0;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scenery/SkyColors.h"
+#include "scenery/Strip.h"
+
+namespace dunmere {
+
+/// The height of the road's surface.
+inline constexpr float kRoadY = -4.45f;
+
+/// The dead city, the woods before it, the road and the weeds in front.
+class Landscape {
+ public:
+  explicit Landscape(Atlases& atlases);
+
+  void Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const;
+
+ private:
+  void DrawHaze(DrawList& list, const Rect& view, float height, Color color) const;
+  void DrawSmoke(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const;
+
+  const Sprite& haze_;
+  const Sprite& puff_;
+  Strip farCity_;
+  Strip city_;
+  Strip woods_;
+  Strip hills_;
+  Strip fog_;
+  Strip verge_;
+  Strip road_;
+  Strip grass_;
+  Strip foreground_;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/world/Object.h"
+
+namespace dunmere {
+
+/// Lets the player drag the camera sideways, and shakes it.
+class OnlineSwipe : public Object {
+ public:
+  using Object::Object;
+
+  /// The view stays between these, or is centred on them when it is wider.
+  float leftBound = -16;
+  float rightBound = 16;
+  /// Off while something else is being dragged.
+  bool isEnabled = true;
+
+  /// Ignored while a shake runs.
+  void DoShake(float intensity);
+  /// Puts the view's right edge there, as far as the bounds allow.
+  void AlignRight(float x);
+
+ protected:
+  /// The nearest place to `wanted` where the camera may be.
+  virtual Vec2 Confined(Vec2 wanted) const;
+  static float ConfinedCentre(float wanted, float low, float high, float halfView);
+
+  void OnLateUpdate() override;
+
+ private:
+  void Drag();
+  void Shake();
+
+  /// The point of the world that the pointer holds.
+  std::optional<Vec2> origin_;
+  bool isShaking_ = false;
+  float shakeTime_ = 0;
+  Vec2 originalPos_;
+};
+
+/// The same, up and down as well.
+class OnlineSwipeFull : public OnlineSwipe {
+ public:
+  using OnlineSwipe::OnlineSwipe;
+
+  float bottomBound = -12;
+  float topBound = 14;
+
+ protected:
+  Vec2 Confined(Vec2 wanted) const override;
+};
+
+}  // namespace dunmere

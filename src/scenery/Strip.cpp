@@ -1,0 +1,28 @@
+#include "scenery/Strip.h"
+
+#include <string>
+
+namespace dunmere {
+
+Strip::Strip(Atlases& atlases, const StripPlan& plan) : plan_(plan) {
+  for (const StripPlan::Piece& piece : plan.pieces) {
+    sprites_.push_back(&atlases.Get("outdoors/" + std::string(piece.picture)));
+  }
+}
+
+void Strip::Draw(DrawList& list, const Rect& view, Color color, int order, float seconds) const {
+  const float shift = view.Centre().x * (1 - plan_.parallax) + plan_.drift * seconds;
+  for (std::size_t i = 0; i < sprites_.size(); ++i) {
+    const StripPlan::Piece& piece = plan_.pieces[i];
+    const float size = std::abs(piece.scale);
+    const float reach = sprites_[i]->box.Width() * size;
+    const float x = piece.x + shift;
+    const int last = FloorToInt((view.max.x + reach - x) / plan_.period);
+    for (int copy = CeilToInt((view.min.x - reach - x) / plan_.period); copy <= last; ++copy) {
+      const Vec2 at{x + static_cast<float>(copy) * plan_.period, plan_.baseY + piece.y};
+      list.Add(*sprites_[i], Transform::At(at, 0, {piece.scale, size}), color, order);
+    }
+  }
+}
+
+}  // namespace dunmere
