@@ -40,6 +40,7 @@ void OnlineSwipe::OnLateUpdate() {
   if (!isEnabled) return;
   Drag();
   if (isShaking_) Shake();
+  world.engine.audio.SetListenerX(world.camera.position.x);
 }
 
 void OnlineSwipe::Drag() {

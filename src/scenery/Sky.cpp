@@ -97,7 +97,7 @@ void Sky::DrawStars(DrawList& list, const Rect& view, const Moment& moment) cons
 
 void Sky::DrawSunAndMoon(DrawList& list, const Rect& view, const Moment& moment) const {
   const Vec2 middle{view.Centre().x, 0};
-  const float clearness = 1 - 0.9f * moment.overcast;
+  const float clearness = 1 - moment.overcast;
 
   // Below 0 once the sun has set.
   const float sunHeight = moment.daylight * 2 - 1;

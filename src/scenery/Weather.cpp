@@ -20,7 +20,7 @@ constexpr float kVolumeStep = 0.02f;
 constexpr float kCloudingSeconds = 3;
 
 /// For each world unit of the view's width, in a second.
-constexpr float kDropRate = 42;
+constexpr float kDropRate = 70;
 constexpr float kSplashRate = 5;
 /// Drops are born beside and above the view too, since the wind and their fall carry them in.
 constexpr float kRainMargin = 2;

@@ -1,8 +1,11 @@
 #include "online/combat/house/House.h"
 
+#include "data/records/KVMRJSON.h"
 #include "engine/world/World.h"
 #include "online/combat/Layers.h"
+#include "online/combat/house/HouseDrawing.h"
 #include "online/combat/house/LiftDoor.h"
+#include "scenery/Backdrop.h"
 
 namespace dunmere {
 namespace {
@@ -14,6 +17,11 @@ constexpr float kEndWallTop = 10;
 constexpr float kDragLeft = -5.45f;
 constexpr float kDragHeightOfOneFloor = 2.5f;
 constexpr float kDragHeightPerFloor = 1.5f;
+
+/// The episode of the global quest from which the top floor holds the laboratory.
+constexpr int kLaboratoryEpisode = 4;
+
+static_assert(kGroundY == kRoadY);
 
 class Solid : public Object {
  public:
@@ -29,7 +37,8 @@ class Solid : public Object {
 
 }  // namespace
 
-House::House(World& world) : Object(world) {
+House::House(World& world) : Object(world), buildings(world.Spawn<Buildings>(*this)) {
+  world.engine.atlases.Preload("house");
   for (const Rect& box : {Rect{{kGroundLeft, kGroundY - kSolidDepth}, {kGroundRight, kGroundY}},
                           Rect{{kGroundLeft - kSolidDepth, kGroundY}, {kGroundLeft, kEndWallTop}},
                           Rect{{kGroundRight, kGroundY}, {kGroundRight + kSolidDepth, kEndWallTop}}}) {
@@ -47,13 +56,19 @@ Object& House::AddFloor(int floor) {
                           {kHouseRight + kSlabOverhang, kFloorY[floor]}});
 
   const float x = kLiftX[floor - 1];
-  auto& up = world.Spawn<LiftDoor>(kDoorLayer, Vec2{x, kFloorY[floor - 1] + kStandingHeight});
-  auto& down = world.Spawn<LiftDoor>(kDoorDownLayer, Vec2{x, kFloorY[floor] + kStandingHeight});
+  auto& up = world.Spawn<LiftDoor>(*this, kDoorLayer, Vec2{x, kFloorY[floor - 1] + kStandingHeight});
+  auto& down = world.Spawn<LiftDoor>(*this, kDoorDownLayer, Vec2{x, kFloorY[floor] + kStandingHeight});
   up.otherEnd = down;
   down.otherEnd = up;
   up.SetParent(&group);
   down.SetParent(&group);
   return group;
+}
+
+void House::Load(const KVMRJSON& base) {
+  LoadRooms(base.rms);
+  isLaboratoryFound_ = base.gle >= kLaboratoryEpisode;
+  buildings.Load(base);
 }
 
 void House::LoadRooms(int rms) {
@@ -65,5 +80,13 @@ Rect House::RoomCollider() const {
   const float height = kDragHeightOfOneFloor + kDragHeightPerFloor * static_cast<float>(FloorCount(rooms_) - 1);
   return Rect{{kDragLeft, kGroundY}, {kHouseRight, kGroundY + height}}.Moved(Position());
 }
+
+HouseLight House::Light() const { return HouseLight::Under(backdrop_.Get()); }
+
+void House::OnStart() {
+  if (const auto found = world.FindAll<Backdrop>(); !found.empty()) backdrop_ = found.front();
+}
+
+void House::OnDraw(DrawList& list) const { DrawHouse(HousePainter(list, *this), *this); }
 
 }  // namespace dunmere

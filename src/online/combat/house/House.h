@@ -3,26 +3,43 @@
 #include <array>
 
 #include "engine/world/Object.h"
+#include "online/combat/house/Buildings.h"
 #include "online/combat/house/HouseLayout.h"
+#include "online/combat/house/HouseLight.h"
 
 namespace dunmere {
 
-/// A base or a raided house, with the ground that it stands on. It starts with one room.
+/// A base or a raided house, with the ground that it stands on. It starts with one room, and is lit by the
+/// backdrop that the world has when it is first shown.
 class House : public Object {
  public:
   explicit House(World& world);
 
+  Buildings& buildings;
+
+  /// Shows the rooms, the laboratory and the buildings of a base. Call it again after anything is built.
+  void Load(const KVMRJSON& base);
   /// Shows the first `rms` rooms, with the slabs and lifts of their floors.
   void LoadRooms(int rms);
   int Rooms() const { return rooms_; }
+  bool HasLaboratory() const { return isLaboratoryFound_ && FloorCount(rooms_) == kFloorCount; }
+  bool HasRoom(int room) const { return room < rooms_ || (room == kLaboratoryRoom && HasLaboratory()); }
 
   /// The area of the world in which survivors and defences may be dragged.
   Rect RoomCollider() const;
+
+  HouseLight Light() const;
+
+ protected:
+  void OnStart() override;
+  void OnDraw(DrawList& list) const override;
 
  private:
   Object& AddFloor(int floor);
 
   int rooms_ = 1;
+  bool isLaboratoryFound_ = false;
+  Handle<Backdrop> backdrop_;
   /// For each floor above the ground: its slab, and the lift that leads to it.
   std::array<Object*, kFloorCount - 1> upperFloors_{};
 };

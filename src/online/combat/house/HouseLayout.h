@@ -11,6 +11,7 @@ namespace dunmere {
 
 inline constexpr int kFloorCount = 4;
 inline constexpr int kRoomsPerFloor = 2;
+inline constexpr int kLaboratoryRoom = kMaxRooms - 1;
 
 /// The surface of each floor, and last that of the top roof.
 inline constexpr std::array<float, kFloorCount + 1> kFloorY = {-4.45f, -2.889f, -1.371f, 0.164f, 1.7f};
@@ -31,6 +32,7 @@ inline constexpr float kSlabOverhang = 0.2f;
 inline constexpr std::array<float, kFloorCount - 1> kLiftX = {7.6f, 0.3f, 7.6f};
 
 constexpr int FloorOfRoom(int room) { return room / kRoomsPerFloor; }
+constexpr int RoomBeside(int room) { return room ^ 1; }
 constexpr int FloorCount(int rooms) { return (rooms + 1) / kRoomsPerFloor; }
 
 constexpr bool IsRightRoom(int room) {

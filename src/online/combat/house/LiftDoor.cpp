@@ -1,6 +1,8 @@
 #include "online/combat/house/LiftDoor.h"
 
 #include "engine/world/World.h"
+#include "online/combat/house/HouseDrawing.h"
+#include "online/combat/house/HouseLayout.h"
 
 namespace dunmere {
 namespace {
@@ -12,8 +14,9 @@ constexpr float kArrivalSeconds = 0.7f;
 
 }  // namespace
 
-LiftDoor::LiftDoor(World& world, Layers layer, Vec2 at)
+LiftDoor::LiftDoor(World& world, const House& house, Layers layer, Vec2 at)
     : Object(world),
+      house_(house),
       body_(*this, {.layer = layer, .touches = 0, .size = kDoorSize, .isSensor = true}),
       sound_(world.engine.audio, world.engine.audio.effects) {
   position = at;
@@ -30,6 +33,10 @@ void LiftDoor::Ride() {
 
 void LiftDoor::OnUpdate() {
   opening_ = MoveTowards(opening_, world.time.Now() < openUntil_ ? 1 : 0, world.time.Delta() / kSlideSeconds);
+}
+
+void LiftDoor::OnDraw(DrawList& list) const {
+  DrawLiftLeaves(HousePainter(list, house_), position - Vec2{0, kStandingHeight}, opening_);
 }
 
 }  // namespace dunmere

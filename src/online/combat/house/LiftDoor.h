@@ -6,11 +6,13 @@
 
 namespace dunmere {
 
+class House;
+
 /// One end of a lift. It stands at the height of a figure's centre, and is only ever met by casts.
 class LiftDoor : public Object {
  public:
   /// `layer` is `kDoorLayer` for the lower end and `kDoorDownLayer` for the upper.
-  LiftDoor(World& world, Layers layer, Vec2 at);
+  LiftDoor(World& world, const House& house, Layers layer, Vec2 at);
 
   Handle<LiftDoor> otherEnd;
 
@@ -19,8 +21,10 @@ class LiftDoor : public Object {
 
  protected:
   void OnUpdate() override;
+  void OnDraw(DrawList& list) const override;
 
  private:
+  const House& house_;
   Body body_;
   AudioSource sound_;
   /// 0 is shut and 1 wide open.
