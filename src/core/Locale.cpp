@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "core/Json.h"
 #include "core/Preferences.h"
@@ -13,6 +14,9 @@ namespace {
 
 std::unordered_map<std::string, Description, TextHash, std::equal_to<>> m_descriptions;
 int revision = 0;
+
+constexpr std::size_t kMostMissingCodes = 50;
+std::vector<std::string> missingCodes;
 
 std::optional<Locale::Lang> LanguageOf(std::string_view code) {
   const auto found = std::ranges::find(Locale::kCodes, code);
@@ -76,9 +80,14 @@ void Locale::ReloadLang(Lang language) {
 int Locale::Revision() { return revision; }
 
 std::string Locale::GetDescription(std::string_view code) {
-  const std::string* text = Find(code);
-  return text ? *text : std::string(code);
+  if (const std::string* text = Find(code)) return *text;
+  if (!code.empty() && missingCodes.size() < kMostMissingCodes && std::ranges::count(missingCodes, code) == 0) {
+    missingCodes.emplace_back(code);
+  }
+  return std::string(code);
 }
+
+std::vector<std::string> Locale::TakeMissingCodes() { return std::exchange(missingCodes, {}); }
 
 bool Locale::HasDescription(std::string_view code) { return Find(code) != nullptr; }
 

@@ -1,5 +1,6 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace dunmere {
@@ -62,6 +63,12 @@ std::string ToUpper(std::string_view text) {
     }
   }
   return EncodeUtf8(upper);
+}
+
+std::string Literal(std::string_view typed) {
+  std::u32string text = DecodeUtf8(typed);
+  for (char32_t& c : text) c = c == U'<' ? kLiteralBracket : std::max(c, U' ');
+  return EncodeUtf8(text);
 }
 
 std::string_view Trim(std::string_view text) {

@@ -14,6 +14,12 @@ std::string EncodeUtf8(std::u32string_view text);
 /// Upper case for the alphabets of the game's languages.
 std::string ToUpper(std::string_view text);
 
+/// Stands for a "<" that opens no tag.
+inline constexpr char32_t kLiteralBracket = 0xE000;
+
+/// What a player typed, made safe to join into a rich text: it is drawn as typed, on one line.
+std::string Literal(std::string_view typed);
+
 /// Without ASCII white space at either end.
 std::string_view Trim(std::string_view text);
 

@@ -66,7 +66,7 @@ void DrawList::AddTriangles(Texture* texture, std::span<const Corner> corners, s
   for (const int index : indices) indices_.push_back(first + index);
 }
 
-void DrawList::Append(const DrawList& other, const Transform& place, float opacity) {
+void DrawList::Append(const DrawList& other, const Transform& place, float opacity, int order) {
   const int first = Count(vertices_);
   for (Vertex vertex : other.vertices_) {
     vertex.position = place * vertex.position;
@@ -76,8 +76,7 @@ void DrawList::Append(const DrawList& other, const Transform& place, float opaci
   const auto placed = [&](const Rect& rect) { return Rect{place * rect.min, place * rect.max}; };
   for (const Shape* shape : other.SortedShapes()) {
     const Rect shapeClip = shape->clip == clip ? clip : placed(shape->clip).Intersection(clip);
-    shapes_.push_back({std::numeric_limits<int>::max(), shape->texture, shapeClip, placed(shape->bounds),
-                       Count(indices_), shape->indexCount});
+    shapes_.push_back({order, shape->texture, shapeClip, placed(shape->bounds), Count(indices_), shape->indexCount});
     for (int i = 0; i < shape->indexCount; ++i) indices_.push_back(first + other.indices_[shape->firstIndex + i]);
   }
 }

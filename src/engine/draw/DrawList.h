@@ -54,8 +54,8 @@ class DrawList {
   void AddTriangles(Texture* texture, std::span<const Corner> corners, std::span<const int> indices, int order = 0,
                     Blend blend = Blend::Normal);
 
-  /// Puts a whole list, with its own orders settled, on top of all that is here. `place` maps pixels to pixels.
-  void Append(const DrawList& other, const Transform& place = {}, float opacity = 1);
+  /// Adds a whole list, with its own orders settled, as if it were one shape. `place` maps pixels to pixels.
+  void Append(const DrawList& other, const Transform& place = {}, float opacity = 1, int order = 0);
 
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   /// As few draw calls as give the same picture: a shape joins an earlier batch if nothing between overlaps it.

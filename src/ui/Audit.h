@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dunmere::ui {
+
+class Canvas;
+
+/// What is wrong with the open panels: text that is cut off or overlaps, a code without a text, a missing glyph, a
+/// widget that bursts its container, a control off the screen or too small for a finger. Empty when nothing is.
+std::vector<std::string> Audit(Canvas& canvas);
+
+}  // namespace dunmere::ui

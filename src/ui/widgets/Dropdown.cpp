@@ -1,0 +1,55 @@
+#include "ui/widgets/Dropdown.h"
+
+#include "ui/Ui.h"
+
+namespace dunmere::ui {
+namespace {
+
+/// More choices than this are listed in several columns.
+constexpr int kLongList = 16;
+
+Nodes Describe(const Choice& choice) {
+  return Nodes::Of(Image(choice.picture, 72, 54).Visible(!choice.picture.empty()), Label(choice.text).Bold().Grow());
+}
+
+}  // namespace
+
+Dropdown::Dropdown(std::string name, std::string title, std::vector<Choice> choices, int selected,
+                   std::function<void(int)> onChoose)
+    : offer_{std::move(title), std::move(choices), selected, std::move(onChoose)} {
+  Named(std::move(name));
+}
+
+void Dropdown::OnAttach() {
+  const bool isValid = offer_.selected >= 0 && offer_.selected < Count(offer_.choices);
+  Box shown = Row(Describe(isValid ? offer_.choices[offer_.selected] : Choice{}), Image("ui/down", 40));
+  // The button is what a script or a tutorial presses.
+  children =
+      Nodes(Button(std::exchange(name, ""), std::move(shown), [this] { GetCanvas().Choices().Offer(*this); }).Paper())
+          .Take();
+}
+
+void ChoicePanel::Offer(const Dropdown& dropdown) {
+  offer_ = dropdown.offer_;
+  Open();
+  if (const Widget* current = Find("choice", offer_.selected)) Find<Scroll>("choiceScroll")->Reveal(*current);
+}
+
+void ChoicePanel::Choose(int index) {
+  Close();
+  if (index != offer_.selected) offer_.onChoose(index);
+}
+
+Nodes ChoicePanel::Layout() {
+  Nodes rows;
+  for (int i = 0; i < Count(offer_.choices); ++i) {
+    Button row("choice", Row(Describe(offer_.choices[i])), [this, i] { Choose(i); });
+    rows.Add(i == offer_.selected ? row.Primary() : row.Paper());
+  }
+  const bool isLong = Count(offer_.choices) > kLongList;
+  return Dialog(offer_.title, CloseButton("ChoiceClose", [this] { Close(); }),
+                Scroll("choiceScroll", Grid(isLong ? 3 : 2, rows).Gap(10)))
+      .Width(isLong ? 1760 : 1000);
+}
+
+}  // namespace dunmere::ui
