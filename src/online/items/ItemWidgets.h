@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "online/items/Goods.h"
+#include "online/items/GunText.h"
+#include "ui/widgets/Box.h"
+
+namespace dunmere {
+
+inline constexpr float kItemIconSize = 52;
+
+/// An item's picture with a text beside it, which is called `name` and turns red when `isShort`.
+ui::Box ItemAmount(std::string name, Item item, std::string amount, bool isShort = false, float size = kItemIconSize);
+ui::Box ItemAmount(std::string name, Item item, int amount, bool isShort = false, float size = kItemIconSize);
+
+/// A price, marked when the base holds less.
+ui::Box ItemCost(std::string name, Item item, int amount, const KVMRJSON& base);
+
+/// A gun's numbers, one below another, called `prefix` + "Range", "Rate", "Clip" and "Damage".
+ui::Box GunStatsList(const std::string& prefix, const GunStats& stats);
+
+}  // namespace dunmere
