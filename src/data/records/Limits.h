@@ -13,6 +13,7 @@ inline constexpr int kFullCondition = 100;
 inline constexpr int kBrokenCondition = -1;
 inline constexpr int kMaxRooms = 8;
 inline constexpr int kMaxPens = 2;
+inline constexpr int kZombiesPerPen = 20;
 inline constexpr int kMaxAntennas = 3;
 inline constexpr int kMaxDartUpgrades = 3;
 inline constexpr int kMaxTraps = 100;  ///< And as many filters.

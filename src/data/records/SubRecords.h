@@ -50,6 +50,8 @@ struct OnlineZZ {
   std::string exp;  ///< 1 decimal.
   int lvl = 0;
 
+  float FullHealth() const { return static_cast<float>(25 * lvl + 25); }
+
   DUNMERE_FIELDS(skin, id, hp, exp, lvl)
   bool operator==(const OnlineZZ&) const = default;
 };

@@ -4,17 +4,13 @@
 #include <string>
 
 #include "engine/world/Object.h"
+#include "online/combat/house/Building.h"
 
 namespace dunmere {
 
 class House;
 class HousePainter;
 struct KVMRJSON;
-
-enum class Building { Room, Pen, Generator, Generator2, Verstak, Verstak2, Stanok, Car, Safe, Banner, Antenna };
-
-/// The sprite that shows it on a card.
-std::string_view PictureOf(Building building);
 
 /// What has been built in and around a house. The generator only has its place here: it is an actor of its own.
 class Buildings : public Object {
