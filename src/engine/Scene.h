@@ -12,7 +12,7 @@ class Scene {
 
   World world;
 
-  void Update() {
+  virtual void Update() {
     OnUpdate();
     routines_.Update();
     world.Update();

@@ -54,13 +54,13 @@ class World {
 
   /// One frame: starts, physics steps with their contacts, updates, routines, late updates and removals.
   void Update();
+  void StartNewObjects();
   void Draw(DrawList& list) const;
 
  private:
   friend class Object;
 
   void Add(std::unique_ptr<Object> object);
-  void StartNewObjects();
   void StepPhysics();
   void Deliver(const std::vector<Physics::Contact>& contacts);
   void RemoveDestroyed();

@@ -30,11 +30,14 @@ class Button : public WidgetOf<Button> {
   Button&& Silent() { return Sound(""); }
   /// Escape presses it too.
   Button&& Cancels() { return Set(cancels_, true); }
+  /// It exits, or opens a link: no playtest presses it at random.
+  Button&& Leaves() { return Set(leaves_, true); }
   /// Hears true when it goes down, and false when it is let go for whatever reason.
   Button&& Held(std::function<void(bool)> onHold) { return Set(onHold_, std::move(onHold)); }
 
   bool IsControl() const override { return true; }
   bool IsCancel() const { return cancels_; }
+  bool LeavesGame() const { return leaves_; }
   void OnPointer(const PointerEvent& event) override;
   void Click();
 
@@ -56,6 +59,7 @@ class Button : public WidgetOf<Button> {
   std::string sound_ = "ui/click";
   std::optional<Color> face_ = kSteel;
   bool cancels_ = false;
+  bool leaves_ = false;
   bool isDown_ = false;
   float depth_ = 0;
 };

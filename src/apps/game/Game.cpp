@@ -1,0 +1,67 @@
+#include "apps/game/Game.h"
+
+#include "apps/game/Scenes.h"
+#include "core/Folders.h"
+
+namespace dunmere {
+namespace {
+
+Host Prepared(Host host) {
+  OrFatal(PrepareDataFolder(host.dataFolder));
+  host.hasScene = HasScene;
+  return host;
+}
+
+}  // namespace
+
+Game::Game(Host host, Audio::Output sound, std::uint64_t seed, Vec2 screenSize)
+    : engine(host.assetFolder, sound, seed), canvas(engine), carrier(engine, canvas, Prepared(std::move(host))) {
+  engine.screenSize = screenSize;
+  engine.atlases.allowsPreloading = !carrier.host.isSandboxed;
+  OpenScene("MainMenu");
+}
+
+void Game::Frame(std::span<const InputEvent> events) {
+  engine.time.BeginFrame();
+  carrier.cloud.Poll();
+  for (const InputEvent& event : events) Dispatch(event);
+  if (engine.IsQuitting()) return;
+  if (!engine.IsChangingScene()) scene_->Update();
+  canvas.Update();
+  if (std::optional<std::string> next = engine.TakeNextScene()) OpenScene(std::move(*next));
+  engine.audio.Update(Time::kFrameSeconds);
+}
+
+void Game::Dispatch(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::CloseWindow) {
+    // A scene that is on its way out has saved what it should.
+    if (!engine.IsChangingScene() && !engine.IsQuitting()) scene_->OnWindowClose();
+    engine.Quit();
+  } else if (engine.IsChangingScene() || canvas.HandleEvent(event)) {
+    return;
+  } else if (event.IsPointer()) {
+    scene_->world.HandlePointer(event);
+  } else if (event.kind == InputEvent::Kind::KeyDown && event.key == Key::Escape) {
+    scene_->OnBack();
+  }
+}
+
+void Game::OpenScene(std::string name) {
+  scene_.reset();
+  engine.time.BeginScene();
+  engine.audio.SetListenerX(0);
+  sceneName_ = std::move(name);
+  scene_ = MakeScene(sceneName_, carrier);
+  // Its objects start now, so that its first picture is not an empty one.
+  scene_->world.StartNewObjects();
+}
+
+DrawList Game::Draw() {
+  engine.fonts.Tidy();
+  DrawList list(engine.screenSize);
+  scene_->world.Draw(list);
+  canvas.Draw(list);
+  return list;
+}
+
+}  // namespace dunmere

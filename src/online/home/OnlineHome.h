@@ -1,0 +1,37 @@
+#pragma once
+
+#include "online/home/HomeContext.h"
+#include "online/home/hud/TopBar.h"
+#include "scenery/Backdrop.h"
+#include "scenery/OnlineSwipe.h"
+
+namespace dunmere {
+
+/// The home base: owns its world and its features, and wires them together.
+class OnlineHome : public OnlineScene {
+ public:
+  explicit OnlineHome(Carrier& carrier);
+
+ private:
+  /// Once the record is there.
+  void LateStart();
+
+  Backdrop& sky_;
+  OnlineSwipe& swipe_;
+  House& house_;
+  TopBar topBar_;
+  BaseButtons buttons_;
+  HomeContext home_;
+
+  // The day cycle.
+
+  // Building and upkeep.
+
+  // Survivors and sorties.
+
+  // Trade.
+
+  // Quests and rewards.
+};
+
+}  // namespace dunmere

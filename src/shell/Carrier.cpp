@@ -1,0 +1,32 @@
+#include "shell/Carrier.h"
+
+#include "core/Locale.h"
+
+namespace dunmere {
+
+Carrier::Carrier(Engine& engine, ui::Canvas& canvas, Host givenHost)
+    : engine(engine),
+      canvas(canvas),
+      host(std::move(givenHost)),
+      settings(OrFatal(Settings::Load(host.assetFolder, host.dataFolder))),
+      tables(OrFatal(Tables::Load(host.assetFolder))),
+      preferences(host.dataFolder / "preferences.json"),
+      cloud(settings, host.dataFolder) {
+  Locale::LoadLocalDescriptionData(OrFatal(DescriptionsData::Load(host.assetFolder)));
+  Locale::Init(preferences, host.systemLanguage);
+  ApplyVolumes();
+}
+
+void Carrier::Open(LevelType level) {
+  loader.leveltype = level;
+  engine.LoadScene("Loading");
+}
+
+void Carrier::OpenWithAds(LevelType level) { Open(level); }
+
+void Carrier::ApplyVolumes() {
+  engine.audio.music.SetSlider(Clamp01(preferences.GetFloat("MusicVol", 1)));
+  engine.audio.effects.SetSlider(Clamp01(preferences.GetFloat("SFXVol", 1)));
+}
+
+}  // namespace dunmere

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "core/Clock.h"
+#include "core/Preferences.h"
+#include "core/Settings.h"
+#include "data/cloud/CloudClient.h"
+#include "data/tables/Tables.h"
+#include "shell/Loader.h"
+#include "ui/Canvas.h"
+
+namespace dunmere {
+
+/// What the program that runs the game decides for it.
+struct Host {
+  std::filesystem::path assetFolder;
+  std::filesystem::path dataFolder;
+  const Clock& clock;
+  /// Such as "de_AT.UTF-8".
+  std::string systemLanguage;
+  /// Nothing outside the data folder may be touched: no keyring, no browser.
+  bool isSandboxed = false;
+  /// Whether the program has a scene of that name.
+  std::function<bool(std::string_view)> hasScene;
+};
+
+/// Everything that outlives a scene.
+class Carrier {
+ public:
+  Carrier(Engine& engine, ui::Canvas& canvas, Host host);
+
+  Engine& engine;
+  ui::Canvas& canvas;
+  const Host host;
+  const Settings settings;
+  const Tables tables;
+  Preferences preferences;
+  Loader loader;
+  CloudClient cloud;
+
+  /// A control that would lead into a scene that does not exist is disabled.
+  bool HasScene(LevelType level) const { return host.hasScene(InfoOf(level).sceneName); }
+
+  /// Opens the level through the loading scene.
+  void Open(LevelType level);
+  /// The same, for a change that counts towards the next interstitial.
+  void OpenWithAds(LevelType level);
+
+  /// Sets both mixers from the preferences "MusicVol" and "SFXVol".
+  void ApplyVolumes();
+};
+
+}  // namespace dunmere

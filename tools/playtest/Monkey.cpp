@@ -1,0 +1,101 @@
+#include "Monkey.h"
+
+#include <fmt/core.h>
+
+#include "data/records/RecordJson.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Scroll.h"
+#include "ui/widgets/TextInput.h"
+
+namespace dunmere {
+namespace {
+
+/// How long the screen may go without anything to press.
+constexpr float kPatience = 20;
+
+constexpr const char* kWords[] = {"Riley", "", "Ёжик в тумане", "<color=red>x", "secret12", "a/b.c"};
+
+/// The controls that a finger could reach, were their lists scrolled to them.
+std::vector<ui::Widget*> ReachableControls(ui::Canvas& canvas) {
+  std::vector<ui::Widget*> controls;
+  for (ui::Panel* panel : canvas.OpenPanels()) {
+    for (ui::Widget* widget : panel->Widgets()) {
+      const auto* button = dynamic_cast<ui::Button*>(widget);
+      if (!widget->IsControl() || !widget->IsEnabled() || (button && button->LeavesGame())) continue;
+      ui::Widget* scroll = widget->Enclosing<ui::Scroll>();
+      ui::Widget* hit = canvas.WidgetAt((scroll ? scroll : widget)->rect.Centre());
+      if (hit && (scroll ? hit->Enclosing<ui::Scroll>() == scroll : hit == widget)) controls.push_back(widget);
+    }
+  }
+  return controls;
+}
+
+void CheckRecord(const KVMRJSON& base) {
+  for (const OnlinePeople& survivor : base.ppl) {
+    if (std::ranges::count(base.guns, survivor.id, &OnlineGuns::own) != 1) {
+      throw PlayError(survivor.name + " does not hold exactly one gun");
+    }
+  }
+  if (std::min({base.blts, base.food, base.wtr, base.wood, base.stn, base.mtl, base.meds, base.fuel, base.dtl, base.rpr,
+                base.tic, base.wrkrs, base.bb, base.bm}) < 0) {
+    throw PlayError("a counter is negative");
+  }
+  if (FromJson<KVMRJSON>(ToJson(base)) != base) throw PlayError("the record would not load as it was saved");
+}
+
+/// Gives what it did.
+std::string UseControl(Player& player, Random& random) {
+  ui::Canvas& canvas = player.GetGame().canvas;
+  std::vector<ui::Widget*> controls;
+  if (!player.WaitUntil([&] { return !(controls = ReachableControls(canvas)).empty(); }, kPatience)) {
+    throw PlayError("no control is left to press");
+  }
+  ui::Widget& control = *random.Pick(controls);
+  const std::string name = control.name;
+  const bool takesText = dynamic_cast<ui::TextInput*>(&control) != nullptr;
+  if (auto* scroll = control.Enclosing<ui::Scroll>()) scroll->Reveal(control);
+  const Vec2 share{random.Range(0.2f, 0.8f), random.Range(0.2f, 0.8f)};
+  player.Press(player.PixelOf(control.rect.min + control.rect.Size() * share), random.Range(0, 10) == 0 ? 1 : 0);
+  const InputEvent typed{.kind = InputEvent::Kind::Text, .text = random.Pick(kWords)};
+  if (takesText) player.Frame({&typed, 1});
+  return "tap " + name;
+}
+
+std::string Step(Player& player, Random& random) {
+  const int roll = random.Range(0, 100);
+  const auto anywhere = [&] { return player.GetGame().engine.screenSize * Vec2{random.Value(), random.Value()}; };
+  if (roll < 8) {
+    const Vec2 from = anywhere();
+    const auto* under = dynamic_cast<ui::Button*>(player.GetGame().canvas.WidgetAt(from / player.PixelOf({1, 1}).x));
+    if (!under || !under->LeavesGame()) player.Drag(from, anywhere());
+    return "drag";
+  }
+  if (roll < 14) {
+    player.PressKey(roll < 12 ? Key::Escape : Key::Enter);
+    return "key";
+  }
+  if (roll < 24) {
+    player.Wait(random.Range(0.1f, 3.f));
+    return "wait";
+  }
+  return UseControl(player, random);
+}
+
+}  // namespace
+
+void RunMonkey(Player& player, int steps) {
+  Random random(player.GetGame().engine.decoration.Next());
+  std::string done = "the start";
+  for (int step = 0; step < steps; ++step) {
+    try {
+      done = Step(player, random);
+      if (const KVMRJSON* base = player.Record()) CheckRecord(*base);
+      // Drawing reads state too, and may trip over it.
+      player.GetGame().Draw();
+    } catch (const PlayError& error) {
+      throw PlayError(fmt::format("step {}, after {}: {}", step, done, error.what()));
+    }
+  }
+}
+
+}  // namespace dunmere

@@ -1,0 +1,135 @@
+#include "Player.h"
+
+#include <fmt/core.h>
+
+#include "core/Folders.h"
+#include "core/NumberText.h"
+#include "online/scene/SceneContext.h"
+#include "ui/widgets/Scroll.h"
+#include "ui/widgets/TextInput.h"
+
+namespace dunmere {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int kDragFrames = 10;
+constexpr float kLongestCloudWait = 30;
+
+bool IsWithin(const ui::Widget* inner, const ui::Widget* outer) {
+  while (inner && inner != outer) inner = inner->Parent();
+  return inner != nullptr;
+}
+
+}  // namespace
+
+Player::Player(PlaytestOptions options) : options_(std::move(options)), clock_(options_.start) { Start(); }
+
+void Player::Start() {
+  game_ = std::make_unique<Game>(Host{.assetFolder = AssetFolder(),
+                                      .dataFolder = options_.dataFolder,
+                                      .clock = clock_,
+                                      .systemLanguage = "en",
+                                      .isSandboxed = true},
+                                 Audio::Output::Silent, options_.seed++, options_.size);
+  game_->canvas.showsTransitions = false;
+  Frame();
+}
+
+void Player::Restart() {
+  const InputEvent close{Kind::CloseWindow};
+  game_->Frame({&close, 1});
+  screen_.reset();
+  game_.reset();
+  Start();
+}
+
+KVMRJSON* Player::Record() {
+  auto* scene = dynamic_cast<OnlineScene*>(&game_->CurrentScene());
+  return scene && scene->context.HasRecord() ? &scene->context.kvmrjson : nullptr;
+}
+
+void Player::Frame(std::span<const InputEvent> events) {
+  if (game_->engine.IsQuitting()) throw PlayError("the game has exited");
+  clock_.Advance(std::chrono::nanoseconds(1'000'000'000 / Time::kFramesPerSecond + 1));
+  game_->Frame(events);
+  game_->carrier.cloud.WaitUntilIdle();
+}
+
+void Player::Wait(float seconds) {
+  for (int frames = RoundToInt(seconds * Time::kFramesPerSecond); frames > 0; --frames) Frame();
+}
+
+bool Player::WaitUntil(const std::function<bool()>& holds, float seconds) {
+  for (int frames = RoundToInt(seconds * Time::kFramesPerSecond); frames > 0 && !holds(); --frames) Frame();
+  return holds();
+}
+
+void Player::Settle() {
+  if (!game_->engine.IsQuitting()) WaitUntil([&] { return !Find("busyOverlay"); }, kLongestCloudWait);
+}
+
+ui::Widget* Player::Find(std::string_view name) {
+  const std::size_t mark = name.find('#');
+  const std::optional<int> index = mark == std::string_view::npos ? 0 : ParseInt(name.substr(mark + 1));
+  if (!index || name.empty() || mark == 0) throw PlayError(fmt::format("\"{}\" is not a widget's name", name));
+  return game_->canvas.Find(name.substr(0, mark), *index);
+}
+
+ui::Widget& Player::Reach(std::string_view name) {
+  Settle();
+  ui::Widget* widget = Find(name);
+  if (!widget) throw PlayError(fmt::format("{} is not on the screen", name));
+  if (!widget->IsEnabled()) throw PlayError(fmt::format("{} is disabled", name));
+  for (ui::Widget* outer = widget->Parent(); outer; outer = outer->Parent()) {
+    if (auto* scroll = dynamic_cast<ui::Scroll*>(outer)) scroll->Reveal(*widget);
+  }
+  const Vec2 centre = widget->rect.Centre();
+  if (!Rect{{}, game_->canvas.Size()}.Contains(centre)) throw PlayError(fmt::format("{} is off the screen", name));
+  const ui::Widget* hit = game_->canvas.WidgetAt(centre);
+  widget = Find(name);
+  if (!hit || !(IsWithin(hit, widget) || IsWithin(widget, hit))) {
+    throw PlayError(fmt::format("{} is covered by {}", name, game_->canvas.OpenPanels().back()->Name()));
+  }
+  return *widget;
+}
+
+void Player::Press(Vec2 pixel, float seconds) {
+  Send({Kind::PointerDown, pixel});
+  Wait(seconds);
+  Send({Kind::PointerUp, pixel});
+  Settle();
+}
+
+void Player::Drag(Vec2 from, Vec2 to) {
+  Send({Kind::PointerDown, from});
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Send({Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / kDragFrames)});
+  }
+  Send({Kind::PointerUp, to});
+}
+
+void Player::PressKey(Key key) {
+  Send({.kind = Kind::KeyDown, .key = key});
+  Send({.kind = Kind::KeyUp, .key = key});
+  Settle();
+}
+
+void Player::Tap(std::string_view name, float seconds) { Press(PixelOf(Reach(name).rect.Centre()), seconds); }
+
+void Player::Type(std::string_view name, const std::string& text) {
+  if (!dynamic_cast<ui::TextInput*>(&Reach(name))) throw PlayError(fmt::format("{} is not a text input", name));
+  Tap(name);
+  std::vector<InputEvent> events(Reach(name).Text().size() + 2, {.kind = Kind::KeyDown, .key = Key::Backspace});
+  events.front().key = Key::End;
+  events.back() = {.kind = Kind::Text, .text = text};
+  Frame(events);
+}
+
+void Player::Shot(const std::filesystem::path& file) {
+  if (!screen_) screen_ = std::make_unique<Screen>(Screen::Mode::Offscreen);
+  const Result<> saved = screen_->Capture(game_->Draw(), options_.size).SavePng(file);
+  if (!saved) throw PlayError(saved.error());
+}
+
+}  // namespace dunmere

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "apps/game/Game.h"
+#include "engine/draw/Screen.h"
+
+namespace dunmere {
+
+struct PlaytestOptions {
+  std::filesystem::path dataFolder;
+  Vec2 size{1920, 1080};
+  std::uint64_t seed = 1;
+  DateTime start = *ParseDate("2026-12-26 12:00:00");
+};
+
+/// A command that could not be carried out.
+class PlayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A pair of hands on the real game: whatever it does goes in as input events.
+class Player {
+ public:
+  explicit Player(PlaytestOptions options);
+
+  Game& GetGame() { return *game_; }
+  /// Closes the window, and starts the game again on the same folder.
+  void Restart();
+  /// The live record; null in a scene that has none.
+  KVMRJSON* Record();
+
+  void Frame(std::span<const InputEvent> events = {});
+  void Wait(float seconds);
+  /// False if the time ran out first.
+  bool WaitUntil(const std::function<bool()>& holds, float seconds);
+
+  /// "name", or "name#2" for the third of that name. Null when it is not visible.
+  ui::Widget* Find(std::string_view name);
+  /// Scrolls a widget into view; fails if it is missing, disabled or covered.
+  ui::Widget& Reach(std::string_view name);
+  Vec2 PixelOf(Vec2 onCanvas) const { return onCanvas * game_->canvas.Scale(); }
+
+  void Press(Vec2 pixel, float seconds = 0);
+  void Drag(Vec2 from, Vec2 to);
+  void PressKey(Key key);
+  void Tap(std::string_view name, float seconds = 0);
+  void Type(std::string_view name, const std::string& text);
+  void Shot(const std::filesystem::path& file);
+
+ private:
+  void Start();
+  void Send(const InputEvent& event) { Frame({&event, 1}); }
+  void Settle();
+
+  PlaytestOptions options_;
+  ManualClock clock_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Screen> screen_;
+};
+
+}  // namespace dunmere

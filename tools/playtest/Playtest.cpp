@@ -1,0 +1,263 @@
+#include "Playtest.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Monkey.h"
+#include "core/Locale.h"
+#include "core/NumberText.h"
+#include "core/Text.h"
+#include "data/files/OnlineJSON.h"
+#include "data/records/RecordJson.h"
+#include "data/rules/OnlineHelpers.h"
+#include "ui/Audit.h"
+#include "ui/widgets/Slider.h"
+
+namespace dunmere {
+namespace {
+
+constexpr float kDefaultPatience = 600;
+
+template <class T>
+T OrFail(Result<T> result) {
+  if (!result) throw PlayError(result.error());
+  if constexpr (!std::is_void_v<T>) return std::move(*result);
+}
+
+/// What is left of a command's line.
+class Arguments {
+ public:
+  explicit Arguments(std::string_view line) : rest_(Trim(line)) {}
+
+  bool IsEmpty() const { return rest_.empty(); }
+  std::string Rest() { return std::string(std::exchange(rest_, {})); }
+  Json RestAsJson() { return OrFail(ParseJson(Rest())); }
+  std::string Word() {
+    if (rest_.empty()) throw PlayError("an argument is missing");
+    const std::string_view word = rest_.substr(0, rest_.find(' '));
+    rest_ = Trim(rest_.substr(word.size()));
+    return std::string(word);
+  }
+  float Number() {
+    const std::string word = Word();
+    if (const std::optional<float> number = ParseFloat(word)) return *number;
+    throw PlayError(word + " is not a number");
+  }
+  Vec2 Point() { return {Number(), Number()}; }
+
+ private:
+  std::string_view rest_;
+};
+
+Json Execute(Player& player, std::string_view line);
+
+Json JsonOf(const KVMRJSON& base) { return OrFail(ParseJson(ToJson(base))); }
+
+KVMRJSON Merged(const KVMRJSON& base, const Json& changes) {
+  if (!changes.is_object()) throw PlayError("the changes must be a JSON object");
+  Json json = JsonOf(base);
+  json.merge_patch(changes);
+  return OrFail(FromJson<KVMRJSON>(DumpJson(json)));
+}
+
+KVMRJSON& LiveRecord(Player& player) {
+  if (!player.Record()) throw PlayError("this scene has no record");
+  return *player.Record();
+}
+
+SaveFile BaseFile(Player& player) {
+  Carrier& carrier = player.GetGame().carrier;
+  return OnlineJSON(carrier.host.dataFolder, carrier.settings, carrier.tables.names, carrier.host.clock,
+                    carrier.engine.random)
+      .baseFile;
+}
+
+Json Describe(const ui::Widget* widget) {
+  std::u32string text = DecodeUtf8(widget ? widget->Text() : "");
+  std::ranges::replace(text, kLiteralBracket, U'<');
+  return {{"visible", widget != nullptr}, {"enabled", widget && widget->IsEnabled()}, {"text", EncodeUtf8(text)}};
+}
+
+bool Matches(const Json& value, const Json& expected) {
+  if (value.is_array() && expected.is_array()) return std::ranges::equal(value, expected, Matches);
+  if (!value.is_object() || !expected.is_object()) return value == expected;
+  for (const auto& [key, part] : expected.items()) {
+    if (!value.contains(key) || !Matches(value[key], part)) return false;
+  }
+  return true;
+}
+
+void Base(Player& player, Arguments& arguments) {
+  Game& game = player.GetGame();
+  const KVMRJSON first = OnlineHelpers::FirstBase(game.carrier.tables.names, game.engine.random);
+  OrFail(BaseFile(player).Write(ToJson(Merged(first, arguments.RestAsJson()))));
+}
+
+void Pref(Player& player, Arguments& arguments) {
+  Carrier& carrier = player.GetGame().carrier;
+  const std::string key = arguments.Word();
+  const Json value = arguments.RestAsJson();
+  value.is_string() ? carrier.preferences.SetString(key, value) : carrier.preferences.SetFloat(key, value);
+  carrier.preferences.Save();
+  if (key != "Lang") return;
+  Locale::Init(carrier.preferences, carrier.host.systemLanguage);
+  Locale::ReloadLang(Locale::currentLanguage);
+  player.Frame();
+}
+
+void Enter(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const auto* info = std::ranges::find(kLevels, name, &LevelInfo::name);
+  const auto level = static_cast<LevelType>(info - kLevels.begin());
+  Game& game = player.GetGame();
+  if (info == kLevels.end() || !game.carrier.HasScene(level)) throw PlayError("there is no level " + name);
+  game.carrier.Open(level);
+  player.Frame();
+  if (!player.WaitUntil([&] { return game.SceneName() == info->sceneName; }, kDefaultPatience)) {
+    throw PlayError("the scene did not open");
+  }
+  player.Frame();
+}
+
+void Hold(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  player.Tap(name, arguments.Number());
+}
+
+void Drag(Player& player, Arguments& arguments) {
+  const Vec2 from = arguments.Point();
+  player.Drag(from, arguments.Point());
+}
+
+void PressKey(Player& player, Arguments& arguments) {
+  static const std::map<std::string, Key> kKeys = {
+      {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Return", Key::Enter}, {"Tab", Key::Tab},
+      {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right},  {"Up", Key::Up},
+      {"Down", Key::Down},     {"Home", Key::Home},   {"End", Key::End},      {"Backspace", Key::Backspace},
+      {"Delete", Key::Delete}};
+  const std::string name = arguments.Word();
+  if (!kKeys.contains(name)) throw PlayError("there is no key " + name);
+  player.PressKey(kKeys.at(name));
+}
+
+void Type(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  player.Type(name, arguments.Rest());
+}
+
+void Slide(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const auto* slider = dynamic_cast<ui::Slider*>(&player.Reach(name));
+  if (!slider) throw PlayError(name + " is not a slider");
+  player.Press(player.PixelOf(slider->PointOf(arguments.Number())));
+}
+
+void Choose(Player& player, Arguments& arguments) {
+  player.Tap(arguments.Word());
+  player.Tap("choice#" + arguments.Word());
+}
+
+void WaitFor(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const float seconds = arguments.IsEmpty() ? kDefaultPatience : arguments.Number();
+  if (!player.WaitUntil([&] { return player.Find(name); }, seconds)) {
+    throw PlayError(fmt::format("{} did not appear within {} s", name, seconds));
+  }
+}
+
+void Set(Player& player, Arguments& arguments) {
+  LiveRecord(player) = Merged(LiveRecord(player), arguments.RestAsJson());
+  player.GetGame().canvas.RefreshAll();
+}
+
+void Expect(Player& player, Arguments& arguments) {
+  const std::string line = arguments.Rest();
+  const std::size_t sign = line.find(" == ");
+  if (sign == std::string::npos) throw PlayError("expect needs COMMAND == JSON");
+  const Json expected = OrFail(ParseJson(line.substr(sign + 4)));
+  const Json value = Execute(player, line.substr(0, sign));
+  if (!Matches(value, expected)) throw PlayError("expected " + DumpJson(expected) + ", but it is " + DumpJson(value));
+}
+
+Json ListWidgets(Player& player, Arguments&) {
+  Json all = Json::array();
+  for (ui::Panel* panel : player.GetGame().canvas.OpenPanels()) {
+    for (const ui::Widget* widget : panel->Widgets()) {
+      if (widget->name.empty()) continue;
+      const Vec2 corner = player.PixelOf(widget->rect.min);
+      const Vec2 size = player.PixelOf(widget->rect.Size());
+      Json& entry = all.emplace_back(Json{{"name", widget->name}});
+      entry.update(Describe(widget));
+      entry["rect"] = {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)};
+    }
+  }
+  return all;
+}
+
+Json PartOf(const Json& json, Arguments& arguments) { return json.at(Json::json_pointer(arguments.Rest())); }
+
+Json Execute(Player& player, std::string_view line) {
+  static const std::map<std::string, void (*)(Player&, Arguments&)> kActions = {
+      {"base", Base},
+      {"pref", Pref},
+      {"enter", Enter},
+      {"tap", [](Player& p, Arguments& a) { p.Tap(a.Word()); }},
+      {"hold", Hold},
+      {"drag", Drag},
+      {"key", PressKey},
+      {"type", Type},
+      {"slide", Slide},
+      {"choose", Choose},
+      {"wait", [](Player& p, Arguments& a) { p.Wait(a.Number()); }},
+      {"until", WaitFor},
+      {"set", Set},
+      {"expect", Expect},
+      {"shot", [](Player& p, Arguments& a) { p.Shot(a.Rest()); }},
+      {"monkey", [](Player& p, Arguments& a) { RunMonkey(p, RoundToInt(a.Number())); }},
+      {"restart", [](Player& p, Arguments&) { p.Restart(); }},
+  };
+  static const std::map<std::string, Json (*)(Player&, Arguments&)> kQuestions = {
+      {"get", [](Player& p, Arguments& a) { return Describe(p.Find(a.Word())); }},
+      {"ui", ListWidgets},
+      {"record", [](Player& p, Arguments& a) { return PartOf(JsonOf(LiveRecord(p)), a); }},
+      {"stored", [](Player& p, Arguments& a) { return PartOf(OrFail(ParseJson(OrFail(BaseFile(p).ReadText()))), a); }},
+      {"count",
+       [](Player& p, Arguments& a) { return Json(p.GetGame().CurrentScene().world.FindByTag(a.Word()).size()); }},
+      {"scene", [](Player& p, Arguments&) { return Json(p.GetGame().SceneName()); }},
+      {"audit", [](Player& p, Arguments&) { return Json(ui::Audit(p.GetGame().canvas)); }},
+  };
+  Arguments arguments(line);
+  const std::string command = arguments.Word();
+  if (kQuestions.contains(command)) return kQuestions.at(command)(player, arguments);
+  if (!kActions.contains(command)) throw PlayError("there is no command " + command);
+  kActions.at(command)(player, arguments);
+  return nullptr;
+}
+
+}  // namespace
+
+bool Playtest::IsCommand(std::string_view line) { return !Trim(line).empty() && !Trim(line).starts_with('#'); }
+
+Result<std::string> Playtest::Run(std::string_view command) {
+  try {
+    return DumpJson(Execute(player, command));
+  } catch (const PlayError& error) {
+    return Failure(error.what());
+  } catch (const Json::exception& error) {
+    return Failure(error.what());
+  }
+}
+
+Result<> Playtest::RunScript(std::string_view script) {
+  std::istringstream lines{std::string(script)};
+  for (std::string line; std::getline(lines, line);) {
+    if (!IsCommand(line)) continue;
+    if (const auto answer = Run(line); !answer) return Failure(fmt::format("{}: {}", Trim(line), answer.error()));
+  }
+  return {};
+}
+
+}  // namespace dunmere
