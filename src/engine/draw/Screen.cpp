@@ -31,15 +31,28 @@ Vec2 ComfortableWindowSize() {
   return Vec2{16, 9} * unit;
 }
 
-/// Art is baked large enough for portraits and dense screens, and would shimmer when drawn small. SDL has no mipmaps.
-void AddMipmaps(SDL_Texture* texture) {
-  const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-  const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-  if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+template <class Function>
+Function GlFunction(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+/// Art is baked large enough for portraits and dense screens, and would shimmer when drawn small. SDL has no mipmaps,
+/// and adding them to a texture of full size makes the driver allocate it twice. So SDL's texture is a single pixel,
+/// and gets its real size here; triangles address it from 0 to 1 either way.
+void FillWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
+  const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+  const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+  const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+  const auto fill = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+  if (!generate || !set || !store || !fill || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+    Fail("use OpenGL's textures");
+  }
   set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);  // beyond that, neighbours on the page would bleed in
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.35f);
-  generate(GL_TEXTURE_2D);
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  fill(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  generate(GL_TEXTURE_2D);
   SDL_GL_UnbindTexture(texture);
 }
 
@@ -158,14 +171,17 @@ const Screen::Uploaded& Screen::Upload(Texture& texture) {
   const Bitmap loaded = texture.IsPainted() ? Bitmap{} : texture.Load();
   const Bitmap& bitmap = texture.IsPainted() ? texture.Painted() : loaded;
   if (!uploaded.texture) {
-    uploaded.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    uploaded.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        texture.IsPainted() ? bitmap.width : 1, texture.IsPainted() ? bitmap.height : 1);
     if (!uploaded.texture) Fail("create a texture");
     SDL_SetTextureBlendMode(uploaded.texture, PremultipliedBlend());
     uploaded.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
   }
-  SDL_UpdateTexture(uploaded.texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-  if (!texture.IsPainted()) AddMipmaps(uploaded.texture);
+  if (texture.IsPainted()) {
+    SDL_UpdateTexture(uploaded.texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  } else {
+    FillWithMipmaps(uploaded.texture, bitmap);
+  }
   uploaded.revision = texture.Revision();
   texture.isOnScreen = true;
   return uploaded;
