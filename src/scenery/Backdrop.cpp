@@ -45,7 +45,7 @@ SkyColors Backdrop::Colors() const {
 
 void Backdrop::OnDraw(DrawList& list) const {
   const Rect view = world.camera.Visible().Grown(kBleed);
-  const Sky::Moment moment{Colors(), daylight, overcast, world.time.Now()};
+  const Sky::Moment moment{Colors(), daylight, overcast, world.time.Now(), hasMoon};
   sky_.Draw(list, view, moment);
   if (IsFlashing()) sky_.DrawLightning(list, view, flashAcross_);
   landscape_.Draw(list, view, moment.colors, moment.seconds);

@@ -20,6 +20,7 @@ class Backdrop : public Object {
   float overcast = 0;
   /// From the moment that night begins to fall until day begins to break.
   bool isNight = false;
+  bool hasMoon = true;
 
   /// Fade from the present light. Await them: what follows a nightfall is the scene's business.
   Routine DaySky() { return Fade(false); }

@@ -106,6 +106,7 @@ void Sky::DrawSunAndMoon(DrawList& list, const Rect& view, const Moment& moment)
   list.Add(halo_, Scaled(sun, 2.8f), sunlight.Faded(0.85f), kSkyOrder);
   list.Add(disc_, Scaled(sun, 0.46f), sunlight, kSkyOrder);
 
+  if (!moment.hasMoon) return;
   const float moonHeight = Clamp01(-sunHeight);
   const Vec2 moon = middle + Lerp(kMoonRising, kMoonAtNight, moonHeight);
   list.Add(halo_, Scaled(moon, 2.6f), kMoonLight.Faded(moonHeight * Lerp(clearness, 1.f, 0.4f)), kSkyOrder);

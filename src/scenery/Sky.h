@@ -15,6 +15,7 @@ class Sky {
     float daylight = 1;
     float overcast = 0;
     float seconds = 0;
+    bool hasMoon = true;
   };
 
   explicit Sky(Atlases& atlases);

@@ -11,7 +11,9 @@ Carrier::Carrier(Engine& engine, ui::Canvas& canvas, Host givenHost)
       settings(OrFatal(Settings::Load(host.assetFolder, host.dataFolder))),
       tables(OrFatal(Tables::Load(host.assetFolder))),
       preferences(host.dataFolder / "preferences.json"),
-      cloud(settings, host.dataFolder) {
+      cloud(settings, host.dataFolder),
+      platform(Platform::Local(canvas, settings, host.dataFolder,
+                               host.isSandboxed ? Platform::Reach::DataFolder : Platform::Reach::Desktop)) {
   Locale::LoadLocalDescriptionData(OrFatal(DescriptionsData::Load(host.assetFolder)));
   Locale::Init(preferences, host.systemLanguage);
   ApplyVolumes();

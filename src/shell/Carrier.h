@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "data/cloud/CloudClient.h"
 #include "data/tables/Tables.h"
+#include "platform/Platform.h"
 #include "shell/Loader.h"
 #include "ui/Canvas.h"
 
@@ -39,6 +40,8 @@ class Carrier {
   Preferences preferences;
   Loader loader;
   CloudClient cloud;
+  Platform platform;
+  bool hasShownMenu = false;
 
   /// A control that would lead into a scene that does not exist is disabled.
   bool HasScene(LevelType level) const { return host.hasScene(InfoOf(level).sceneName); }

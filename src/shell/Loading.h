@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "shell/Carrier.h"
+#include "shell/LoadingPanel.h"
 
 namespace dunmere {
 
@@ -9,6 +10,13 @@ namespace dunmere {
 class Loading : public Scene {
  public:
   explicit Loading(Carrier& carrier);
+
+ private:
+  Routine CountUp(std::string sceneName);
+  void ChangeHead();
+
+  const ZombieData& zdata_;
+  LoadingPanel panel_;
 };
 
 }  // namespace dunmere

@@ -14,7 +14,7 @@ ui::Nodes WarningPanel::Layout() {
   return ui::Dialog(
       "uiwarning", {},
       ui::Row(ui::Image("icons/warning", 140), ui::Label("warningText", message_).Size(38).Grow()).Gap(28),
-      ui::Button("WarningClose", "ok", [this] { Close(); }).Primary().Cancels().Width(320));
+      ui::Button(buttonName_, "ok", [this] { Close(); }).Primary().Cancels().Width(320));
 }
 
 }  // namespace dunmere

@@ -7,7 +7,8 @@ namespace dunmere {
 /// Tells the player one thing.
 class WarningPanel : public ui::Panel {
  public:
-  explicit WarningPanel(ui::Canvas& canvas) : Panel(canvas, "warningPanel") {}
+  explicit WarningPanel(ui::Canvas& canvas, std::string buttonName = "WarningClose")
+      : Panel(canvas, "warningPanel"), buttonName_(std::move(buttonName)) {}
 
   void WarningOpen(std::string message);
 
@@ -15,6 +16,7 @@ class WarningPanel : public ui::Panel {
   ui::Nodes Layout() override;
 
  private:
+  std::string buttonName_;
   std::string message_;
 };
 

@@ -171,8 +171,9 @@ const Screen::Uploaded& Screen::Upload(Texture& texture) {
   const Bitmap loaded = texture.IsPainted() ? Bitmap{} : texture.Load();
   const Bitmap& bitmap = texture.IsPainted() ? texture.Painted() : loaded;
   if (!uploaded.texture) {
-    uploaded.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-        texture.IsPainted() ? bitmap.width : 1, texture.IsPainted() ? bitmap.height : 1);
+    uploaded.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          texture.IsPainted() ? bitmap.width : 1, texture.IsPainted() ? bitmap.height : 1);
     if (!uploaded.texture) Fail("create a texture");
     SDL_SetTextureBlendMode(uploaded.texture, PremultipliedBlend());
     uploaded.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};

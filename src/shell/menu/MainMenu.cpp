@@ -1,0 +1,44 @@
+#include "shell/menu/MainMenu.h"
+
+#include "core/Locale.h"
+#include "shell/menu/MenuScenery.h"
+#include "shell/menu/Reports.h"
+
+namespace dunmere {
+
+MainMenu::MainMenu(Carrier& carrier)
+    : Scene(carrier.engine), menu_(carrier), music_(carrier.engine.audio, carrier.engine.audio.music) {
+  SpawnMenuScenery(world, carrier.tables.zombieData);
+  Locale::Init(carrier.preferences, carrier.host.systemLanguage);
+  carrier.loader.ClearKVMRJSON();
+  carrier.platform.games->SignIn();
+
+  menu_.OpenMode = [this] { modePanel_.Open(); };
+  menu_.StartOffline = [this] { StartOffline(); };
+
+  StartPreferences();
+  ReportStandings(menu_);
+
+  music_.SetClip("music/menu");
+  music_.loop = true;
+  music_.Play();
+  if (!carrier.canvas.HasModal()) mainPanel_.OpenMenu();
+}
+
+void MainMenu::OnUpdate() { mainPanel_.SetOpen(!menu_.carrier.canvas.HasModal()); }
+
+void MainMenu::StartPreferences() {
+  Preferences& preferences = menu_.carrier.preferences;
+  if (!Volumes::AreStored(preferences)) {
+    settingsPanel_.volumes.Store();
+  } else if (CountMenuStart(preferences, menu_.isNotGameOver)) {
+    feedbackPanel_.Open();
+  }
+}
+
+void MainMenu::StartOffline() {
+  menu_.PlayClick();
+  menu_.OpenBase(LevelType::OfflineHome);
+}
+
+}  // namespace dunmere
