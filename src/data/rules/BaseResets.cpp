@@ -102,10 +102,15 @@ OnlinePeople NewSurvivor(std::string id, Vec2 position, const Names& names, Rand
   return Survivor(std::move(id), std::move(name), skin, position, GenerateSpec(random));
 }
 
-KVMRJSON FirstBase(const Names& names, Random& random) {
+KVMRJSON CreateEmptyKVMR(const Names& names, Random& random) {
   KVMRJSON base;
   StartFirstDay(base, names, random);
   ArmLastSurvivor(base, GetRandomPistol(random));
+  return base;
+}
+
+KVMRJSON FirstBase(const Names& names, Random& random) {
+  KVMRJSON base = CreateEmptyKVMR(names, random);
   base.cards.pack = CardData::DefaultCardsPack(random);
   return base;
 }

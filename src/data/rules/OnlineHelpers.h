@@ -82,7 +82,9 @@ float GetFenceDamage(FenceType type);
 
 /// A survivor of level 1 with a random name, look and specialisation.
 OnlinePeople NewSurvivor(std::string id, Vec2 position, const Names& names, Random& random);
-/// Day 1 with one survivor, a pistol and the starter deck. Its dates are set when it is first loaded.
+/// A new account's base: day 1 with one survivor and a pistol. Its dates are set when it is first loaded.
+KVMRJSON CreateEmptyKVMR(const Names& names, Random& random);
+/// The offline game's first base, which also has the starter deck.
 KVMRJSON FirstBase(const Names& names, Random& random);
 /// Leaves what a player keeps after losing the base.
 void GameOverData(KVMRJSON& base, const Names& names, Random& random);
