@@ -24,7 +24,10 @@ void Carrier::Open(LevelType level) {
   engine.LoadScene("Loading");
 }
 
-void Carrier::OpenWithAds(LevelType level) { Open(level); }
+void Carrier::OpenWithAds(LevelType level) {
+  if (!loader.CheckNoAds()) ads.ShowAds();
+  Open(level);
+}
 
 void Carrier::ApplyVolumes() {
   engine.audio.music.SetSlider(Clamp01(preferences.GetFloat("MusicVol", 1)));

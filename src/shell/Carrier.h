@@ -9,6 +9,7 @@
 #include "data/cloud/CloudClient.h"
 #include "data/tables/Tables.h"
 #include "platform/Platform.h"
+#include "shell/Ads.h"
 #include "shell/Loader.h"
 #include "ui/Canvas.h"
 
@@ -41,6 +42,7 @@ class Carrier {
   Loader loader;
   CloudClient cloud;
   Platform platform;
+  Ads ads{*platform.adNetwork, settings};
   bool hasShownMenu = false;
 
   /// A control that would lead into a scene that does not exist is disabled.
