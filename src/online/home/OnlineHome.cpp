@@ -32,6 +32,7 @@ OnlineHome::OnlineHome(Carrier& carrier)
 
 void OnlineHome::LateStart() {
   house_.Load(context.kvmrjson);
+  pens_.Reload();
   sky_.SetNight(!context.kvmrjson.isd);
   topBar_.Open();
   buttons_.ButtonsActivate(!context.kvmrjson.isd);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "online/home/HomeContext.h"
+#include "online/home/gathering/GatheringPanel.h"
 #include "online/home/hud/TopBar.h"
+#include "online/home/pens/Pens.h"
 #include "scenery/Backdrop.h"
 #include "scenery/OnlineSwipe.h"
 
@@ -26,6 +28,8 @@ class OnlineHome : public OnlineScene {
   // The day cycle.
 
   // Building and upkeep.
+  GatheringPanel gathering_{home_};
+  Pens pens_{home_};
 
   // Survivors and sorties.
 

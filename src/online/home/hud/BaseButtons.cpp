@@ -27,6 +27,10 @@ void BaseButtons::Connect(std::string_view button, BaseButtonAction action) {
   Refresh();
 }
 
+void BaseButtons::Press(std::string_view button) const {
+  if (const auto found = actions_.find(button); found != actions_.end()) found->second.open();
+}
+
 void BaseButtons::ButtonsActivate(bool isEnabled) {
   isActive_ = isEnabled;
   Refresh();

@@ -25,6 +25,8 @@ class BaseButtons : public ui::Panel {
 
   /// `button` is a widget name, such as "buildButton". One that nothing is connected to stays disabled.
   void Connect(std::string_view button, BaseButtonAction action);
+  /// Opens another feature as its button would.
+  void Press(std::string_view button) const;
   void ButtonsActivate(bool isEnabled);
 
  protected:
