@@ -69,7 +69,7 @@ Vec2 Buildings::LocalPlace(Building building, int index) const {
     case Building::Room: return {RoomArea(index).Centre().x, RoomArea(index).min.y};
     case Building::Pen: return {kFirstPenX + kPenWidth * static_cast<float>(index), kGroundY};
     case Building::Generator:
-    case Building::Generator2: return {9.25f, kGroundY};
+    case Building::Generator2: return kGeneratorPlace;
     case Building::Verstak:
     case Building::Verstak2: return {2.6f, kGroundY};
     case Building::Stanok: return {4.98f, kFloorY[1]};

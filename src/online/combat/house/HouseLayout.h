@@ -28,6 +28,8 @@ inline constexpr float kHouseRight = 8.3f;
 /// How far a slab juts out beyond the rooms.
 inline constexpr float kSlabOverhang = 0.2f;
 
+inline constexpr Vec2 kGeneratorPlace{9.25f, kGroundY};
+
 /// Where the lift from each floor to the next one runs.
 inline constexpr std::array<float, kFloorCount - 1> kLiftX = {7.6f, 0.3f, 7.6f};
 

@@ -1,0 +1,80 @@
+#include "online/combat/actors/Fighter.h"
+
+#include "online/combat/DrawOrder.h"
+#include "online/combat/effects/CombatEffects.h"
+#include "online/combat/rules/Casualties.h"
+
+namespace dunmere {
+namespace {
+
+/// Neighbours are spread over this many depths, so that one's gun is not drawn through the other.
+constexpr int kRows = 3;
+
+}  // namespace
+
+Fighter::Fighter(World& world, Arena& arena, KVMRJSON& kvmrjson, const OnlinePeople& person, const FighterStyle& style)
+    : Combatant(world, arena,
+                {.motion = Motion::Dynamic, .layer = style.layer, .touches = style.touches, .size = kSize},
+                kSurvivorOrder),
+      peopleID(person.id),
+      vitals(person),
+      kvmrjson_(kvmrjson),
+      style_(style),
+      figure_(world.engine.atlases, arena.tables.peopleData[person.skin]) {
+  tag = style.tag;
+  order_ += static_cast<int>(Id() % kRows) * Figure::kOrders;
+  Equip();
+}
+
+void Fighter::Equip() {
+  const OnlinePeople* person = kvmrjson_.FindSurvivor(peopleID);
+  const OnlineGuns* gun = kvmrjson_.FindGunOf(peopleID);
+  if (person) vitals.ReadStats(*person);
+  // Without a gun he has a broken pistol's ways, which are to punch.
+  const GunSpecs& row = arena_.tables.gunsData[gun ? gun->gun : GunType::Makarov];
+  if (person && gun && guntype_ != gun->gun) {
+    guntype_ = gun->gun;
+    figure_ = SurvivorFigure(world.engine.atlases, arena_.tables.peopleData[person->skin], row);
+    figure_.Advance(world.engine.decoration.Value());
+  }
+  weapon.Equip(row, gun ? gun->lvl : 0);
+}
+
+void Fighter::OnSpent(Item item) {
+  if (item != Item::Fuel && IsPlayers()) arena_.loadRes();
+}
+
+void Fighter::TakeDamage(float damageHit, std::string_view) {
+  if (dead_ || arena_.isOver) return;
+  using enum Vitals::Outcome;
+  const Vitals::Outcome outcome =
+      vitals.TakeDamage(damageHit, kvmrjson_.*style_.medkits, kvmrjson_.day >= style_.firstDayOfRisk, Dice());
+  if (outcome == Dodged) return;
+
+  figure_.Hit();
+  if (!sound_.IsSounding()) PlaySound("survivor/hit");
+  if (style_.bleeds) arena_.effects.Blood(Position(), !isLeft_);
+  if (outcome == Rescued || outcome == RescuedForFree) arena_.effects.Rescue(Position());
+  if (outcome == Rescued) OnSpent(Item::Medkits);
+  if (outcome == Killed) Die();
+}
+
+void Fighter::Die() {
+  BecomeCorpse(style_.corpseSeconds);
+  PlaySound("survivor/death");
+  figure_.Die();
+  const std::optional<OnlinePeople> lost = CountLoss(kvmrjson_, peopleID);
+  OnDeath();
+  if (!lost || !IsPlayers()) return;
+  arena_.loadRes();
+  arena_.survivorDied(*lost);
+}
+
+void Fighter::OnUpdate() {
+  Live();
+  weapon.ShowFlames();
+}
+
+void Fighter::OnDraw(DrawList& list) const { figure_.Draw(list, Place(), Order()); }
+
+}  // namespace dunmere

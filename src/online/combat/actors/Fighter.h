@@ -1,0 +1,78 @@
+#pragma once
+
+#include "online/combat/actors/Combatant.h"
+#include "online/combat/actors/Weapon.h"
+#include "online/combat/rules/Vitals.h"
+
+namespace dunmere {
+
+/// In what one scene's survivors differ from another's. The defaults are the home's.
+struct FighterStyle {
+  Layers layer = kSurvLayer;
+  std::string_view tag = kSurvTag;
+  Layers enemies = kEnemyLayer;
+  /// What it stands on, and what it is told of touching.
+  Layers touches = kFloorLayers | kEnemyLayer;
+  Sight sight = Sight::PastTarget;
+
+  /// The stocks that it spends.
+  int KVMRJSON::* bullets = &KVMRJSON::blts;
+  int KVMRJSON::* medkits = &KVMRJSON::meds;
+
+  float shortestPunchPause = 0.1f;
+  float missedPunchPause = 0;
+  /// The first day on which a medkit can come too late.
+  int firstDayOfRisk = 2;
+  bool bleeds = false;
+  float corpseSeconds = 5;
+};
+
+/// A survivor in a fight, of whichever side. A scene's own class says when he fights and where he walks.
+class Fighter : public Combatant {
+ public:
+  const std::string peopleID;
+  Vitals vitals;
+  Weapon weapon{*this};
+
+  void TakeDamage(float damageHit, std::string_view killerID = {}) override;
+
+ protected:
+  /// `kvmrjson` holds him, his gun and his side's stocks, and outlives him.
+  Fighter(World& world, Arena& arena, KVMRJSON& kvmrjson, const OnlinePeople& person, const FighterStyle& style);
+
+  /// Reads his stats and his gun from the record again. Wounds stay.
+  void Equip();
+  bool CanAct() const { return !dead_ && !inLift_ && !arena_.isOver; }
+  /// In the world: the origin is the muzzle, and the x axis the aim.
+  Transform FirePoint() const { return Place() * figure_.FirePoint(); }
+  /// Whether he spends the player's stocks and not an opponent's.
+  bool IsPlayers() const { return &kvmrjson_ == &arena_.kvmrjson; }
+
+  /// He is about to attack, so one who walks stops.
+  virtual void OnEngage() {}
+  /// There is nobody whom he can attack from here.
+  virtual void OnNoTarget() {}
+  virtual void OnNoise(float /*heardWithin*/) {}
+  /// One bullet, unit of fuel or medkit has left the record. Refreshes the player's top bar.
+  virtual void OnSpent(Item item);
+  /// He has left the record, and the scene is about to be told.
+  virtual void OnDeath() {}
+
+  Figure& Rig() override { return figure_; }
+  /// Animates and burns; call it first.
+  void OnUpdate() override;
+  void OnDraw(DrawList& list) const override;
+
+  KVMRJSON& kvmrjson_;
+  const FighterStyle style_;
+  SurvivorFigure figure_;
+
+ private:
+  friend class Weapon;
+
+  void Die();
+
+  std::optional<GunType> guntype_;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "figures/SurvivorFigure.h"
+#include "online/combat/actors/Sight.h"
+#include "online/combat/actors/Target.h"
+#include "online/combat/rules/GunRules.h"
+
+namespace dunmere {
+
+class Fighter;
+
+/// What a fighter attacks with: any gun, the flamethrower, a melee weapon or, failing those, his fists.
+class Weapon {
+ public:
+  explicit Weapon(Fighter& holder) : holder_(holder) {}
+
+  GunStats stats;
+  /// The radius within which it looks for enemies.
+  float rayDistance = 0;
+
+  /// Takes up a gun that the holder's figure shows already, with a full clip.
+  void Equip(const GunSpecs& row, int gunlvl);
+  /// Attacks an enemy in reach, if an attack is due. Every frame of a fight.
+  void NewTargeting();
+  /// Beats on something that bars the way, if an attack is due.
+  void Batter(Target& obstacle);
+  /// The flamethrower's jet and pilot flame. Every frame.
+  void ShowFlames() const;
+
+  bool IsReloading() const { return reload_; }
+  bool IsJammed() const { return gunlocked_; }
+
+ private:
+  enum class Kind { Bullet, Shotgun, Flame, Melee };
+
+  /// Found anew each time, since trading and repairs reorder the record's guns. Null once the holder has none.
+  OnlineGuns* Gun() const;
+  bool IsBroken() const;
+  int& Ammunition() const;
+  bool CanFire() const { return !IsBroken() && Ammunition() > 0; }
+  bool IsDue() const;
+  void Wait(float seconds);
+
+  void Scan();
+  bool TurnTo(const Object& enemy);
+  /// Says whether the scan goes on to further enemies.
+  bool Attack(Target& target);
+  /// Punches or reloads, and says no, when no round can be fired.
+  bool Chamber();
+  void Discharge();
+  void Spend();
+  void Shoot(Target& target);
+  void FirePellets();
+  void Strike(Target& target);
+  void Punch();
+  void Punch(Target& target);
+
+  void ReloadGun();
+  void PlayReload();
+  void GunAmortization();
+  Routine GunLock(int locks);
+
+  Fighter& holder_;
+  const GunSpecs* row_ = nullptr;
+  Kind kind_ = Kind::Bullet;
+  int clip_ = 0;
+  bool reload_ = false;
+  bool gunlocked_ = false;
+  float timeToFire_ = 0;
+  float jetUntil_ = 0;
+};
+
+}  // namespace dunmere

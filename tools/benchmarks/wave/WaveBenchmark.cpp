@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/draw/DrawList.h"
+#include "scenery/Backdrop.h"
+#include "support/HomeYard.h"
+
+namespace dunmere {
+namespace {
+
+constexpr float kSpeed = 4;
+constexpr float kZombieHealth = 2000;
+constexpr int kWarmUpFrames = 150;
+
+/// A late base under a siege that never ends: the fallen are replaced, and stocks and defences made good.
+class Siege {
+ public:
+  explicit Siege(int zombies) : zombies_(zombies) {
+    world_.Spawn<Backdrop>();
+    world_.camera.position.y = kOutdoorCameraY;
+    yard_.base = LateGameBase();
+    yard_.base.day = 1;
+    yard_.base.gen = 2;
+    for (int i = 0; i < Count(yard_.base.ppl); ++i) {
+      yard_.base.ppl[i].posy = FormatFixed(kFloorY[i % kFloorCount] + kStandingHeight, 3);
+    }
+    for (OnlineFences& fence : yard_.base.fncs) {
+      fence.posx = FormatFixed(OnlineHelpers::MakeFloat(fence.posx) + 4.5f, 3);
+    }
+    yard_.Open();
+    engine_.time.scale = kSpeed;
+    for (int i = 0; i < kWarmUpFrames; ++i) Frame();
+  }
+
+  void Frame() {
+    Restock();
+    engine_.time.BeginFrame();
+    world_.Update();
+    engine_.audio.Update(Time::kFrameSeconds);
+  }
+
+  int DrawCalls() const {
+    DrawList list(engine_.screenSize);
+    world_.Draw(list);
+    return Count(list.Batches());
+  }
+
+ private:
+  void Restock() {
+    KVMRJSON& base = yard_.base;
+    base.blts = base.fuel = base.meds = 10000;
+    for (OnlineGuns& gun : base.guns) gun.hp = 90;
+    const std::vector<OnlineFence*> fences = yard_.garrison.Fences();
+    for (OnlineFence* fence : fences) {
+      fence->health = 1e6f;
+      fence->TurretReload();
+    }
+    for (int i = Count(fences); i < Count(base.fncs); ++i) {
+      world_.Spawn<OnlineFence>(yard_.arena, FenceOwner{base}, base.fncs.front());
+    }
+    for (Handle<OnlineZombie>& zombie : zombies_) {
+      if (zombie && !zombie->IsDead()) continue;
+      const bool isSpecial = engine_.random.Value() < 0.3f;
+      const auto ztype = static_cast<ZombieType>(isSpecial ? engine_.random.Range(1, 4) : 0);
+      zombie = yard_.Zombie(engine_.random.Range(-14.f, 1.f), kZombieHealth, ztype);
+    }
+  }
+
+  Engine engine_{AssetFolder(), Audio::Output::Silent, 1};
+  World world_{engine_};
+  HomeYard yard_{world_};
+  std::vector<Handle<OnlineZombie>> zombies_;
+};
+
+void WaveLogic(benchmark::State& state) {
+  Siege siege(static_cast<int>(state.range(0)));
+  for (auto _ : state) siege.Frame();
+}
+BENCHMARK(WaveLogic)->Arg(300)->Arg(600)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void WaveLogicAndDrawList(benchmark::State& state) {
+  Siege siege(300);
+  int most = 0;
+  for (auto _ : state) {
+    siege.Frame();
+    most = std::max(most, siege.DrawCalls());
+  }
+  state.counters["mostDrawCalls"] = most;
+}
+BENCHMARK(WaveLogicAndDrawList)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dunmere
