@@ -71,7 +71,8 @@ void Physics::Remove(Body& body) { std::erase(bodies_[std::countr_zero(body.def_
 template <class Action>
 void Physics::ForEachNear(const Rect& area, Layers layers, Action action) const {
   if (!IsFinite(area)) return;
-  const Rect near = area.Grown(b2_polygonRadius);
+  // Boxes touch once their two skins do, and an overlap must find whatever a contact has.
+  const Rect near = area.Grown(2 * b2_polygonRadius);
   for (; layers != 0; layers &= layers - 1) {
     for (const Body* body : bodies_[std::countr_zero(layers)]) {
       if (!body->IsLive() || !body->Bounds().Overlaps(near)) continue;

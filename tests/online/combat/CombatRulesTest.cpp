@@ -49,7 +49,8 @@ TEST(GunRules, WearEndsInABrokenGunThatNeverJams) {
 }
 
 TEST(GunRules, TheAimConeIsTheSameOnBothSides) {
-  for (const float degrees : {0.f, 49.f, -49.f, 131.f, 229.f}) EXPECT_TRUE(GoodAngle(Elevation(Vec2::FromAngle(degrees))));
+  for (const float degrees : {0.f, 49.f, -49.f, 131.f, 229.f})
+    EXPECT_TRUE(GoodAngle(Elevation(Vec2::FromAngle(degrees))));
   for (const float degrees : {51.f, 90.f, 129.f, -51.f}) EXPECT_FALSE(GoodAngle(Elevation(Vec2::FromAngle(degrees))));
 }
 

@@ -144,7 +144,8 @@ void Weapon::Shoot(Target& target) {
   const Vec2 muzzle = holder_.FirePoint().origin;
   // Point-blank, the muzzle is beyond the target.
   if (const Vec2 way = target.Position() - muzzle; way.Dot(holder_.FirePoint().xAxis) > 0) {
-    holder_.arena_.effects.Tracer(muzzle, target.Position() + Vec2{0, holder_.world.engine.decoration.Range(0.f, 0.2f)});
+    holder_.arena_.effects.Tracer(muzzle,
+                                  target.Position() + Vec2{0, holder_.world.engine.decoration.Range(0.f, 0.2f)});
   }
   Discharge();
   Spend();

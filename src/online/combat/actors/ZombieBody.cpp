@@ -202,7 +202,8 @@ bool ZombieBody::CheckToxicShot() {
   if (ztype != ZombieType::Toxic) return false;
   for (const Layers layers : {style_.enemies, style_.obstacles}) {
     for (const float side : {1.f, -1.f}) {
-      const CastHit hit = world.physics.CircleCast(Position(), kCastRadius, {side, 0}, toxicKoeff_ * kToxicReach, layers);
+      const CastHit hit =
+          world.physics.CircleCast(Position(), kCastRadius, {side, 0}, toxicKoeff_ * kToxicReach, layers);
       if (!Aim(hit.object)) continue;
       toxicMelee_ = false;
       Face(hit.object->Position().x);

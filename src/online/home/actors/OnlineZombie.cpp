@@ -6,7 +6,8 @@
 namespace dunmere {
 
 OnlineZombie::OnlineZombie(World& world, Arena& arena, ZombieType ztype, int row)
-    : ZombieBody(world, arena, ztype, world.engine.decoration.Range(0, Count(arena.tables.zombieData.looks)), row, {}) {}
+    : ZombieBody(world, arena, ztype, world.engine.decoration.Range(0, Count(arena.tables.zombieData.looks)), row, {}) {
+}
 
 void OnlineZombie::OnDeath() {
   CountKill(arena_.kvmrjson, killerID_);

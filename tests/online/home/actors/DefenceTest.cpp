@@ -20,8 +20,12 @@ TEST_F(DefenceTest, EachKindDoesItsOwnHarm) {
     int gen;
     float lossAfterThreeHits;
   } cases[] = {
-      {FenceType::WoodWall, 2, 0},    {FenceType::Provoloka, 0, 90},           {FenceType::ElectroWall, 2, 150},
-      {FenceType::ElectroWall, 0, 0}, {FenceType::Koster, 0, 10 + 6.67 + 4.44}, {FenceType::Turret, 2, 108},
+      {FenceType::WoodWall, 2, 0},
+      {FenceType::Provoloka, 0, 90},
+      {FenceType::ElectroWall, 2, 150},
+      {FenceType::ElectroWall, 0, 0},
+      {FenceType::Koster, 0, 10 + 6.67 + 4.44},
+      {FenceType::Turret, 2, 108},
       {FenceType::Turret, 0, 0},
   };
   for (const auto& [type, gen, loss] : cases) {
