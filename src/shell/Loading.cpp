@@ -12,7 +12,8 @@ constexpr std::array kPlayAtlases{"people", "house", "icons", "guns", "defences"
 
 }  // namespace
 
-Loading::Loading(Carrier& carrier) : Scene(carrier.engine), zdata_(carrier.tables.zombieData), panel_(carrier.canvas) {
+Loading::Loading(Carrier& carrier)
+    : Scene(carrier.engine), zdata_(carrier.tables.zombieData), ads_(carrier.ads), panel_(carrier.canvas) {
   const LevelInfo& level = InfoOf(carrier.loader.leveltype);
   carrier.loader.offlineMode = level.offlineMode.value_or(carrier.loader.offlineMode);
   carrier.engine.time.scale = 1;
@@ -31,6 +32,8 @@ Routine Loading::CountUp(std::string sceneName) {
     co_await Seconds(kStepSeconds);
     if (panel_.progress % (kStep * kStepsPerHead) == 0) ChangeHead();
   }
+  // The next scene must not play on unseen behind an interstitial.
+  co_await Until{[this] { return !ads_.IsShowing(); }};
   world.engine.LoadScene(std::move(sceneName));
 }
 

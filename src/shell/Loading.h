@@ -16,6 +16,7 @@ class Loading : public Scene {
   void ChangeHead();
 
   const ZombieData& zdata_;
+  const Ads& ads_;
   LoadingPanel panel_;
 };
 

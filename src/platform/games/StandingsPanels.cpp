@@ -59,7 +59,7 @@ ui::Box Board(const Entry& entry, const std::vector<int>& scores) {
                .Centred()
                .Grow();
   }
-  return ui::Column(Heading(entry, true), ui::Column(rows).Gap(10).On(ui::Surface::Well).Height(480)).Grow();
+  return ui::Column(Heading(entry, true), ui::Column(rows).Gap(10).On(ui::Surface::Well).Height(450)).Grow();
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ MainMenu::MainMenu(Carrier& carrier)
   carrier.platform.games->SignIn();
 
   menu_.OpenMode = [this] { modePanel_.Open(); };
-  menu_.StartOffline = [this] { StartOffline(); };
+  menu_.OpenOnline = [this] { accountEntry_.OpenOnline(); };
+  menu_.StartOffline = [this] { accountEntry_.StartOffline(); };
+  if (!menu_.isNotGameOver) accountEntry_.OfferCloudSave();
 
   StartPreferences();
   ReportStandings(menu_);
@@ -25,7 +27,10 @@ MainMenu::MainMenu(Carrier& carrier)
   if (!carrier.canvas.HasModal()) mainPanel_.OpenMenu();
 }
 
-void MainMenu::OnUpdate() { mainPanel_.SetOpen(!menu_.carrier.canvas.HasModal()); }
+void MainMenu::OnUpdate() {
+  accountEntry_.Update();
+  mainPanel_.SetOpen(!menu_.carrier.canvas.HasModal());
+}
 
 void MainMenu::StartPreferences() {
   Preferences& preferences = menu_.carrier.preferences;
@@ -34,11 +39,6 @@ void MainMenu::StartPreferences() {
   } else if (CountMenuStart(preferences, menu_.isNotGameOver)) {
     feedbackPanel_.Open();
   }
-}
-
-void MainMenu::StartOffline() {
-  menu_.PlayClick();
-  menu_.OpenBase(LevelType::OfflineHome);
 }
 
 }  // namespace dunmere

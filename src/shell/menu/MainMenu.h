@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
+#include "shell/accounts/AccountEntry.h"
 #include "shell/menu/CharPanel.h"
 #include "shell/menu/FeedbackPanel.h"
 #include "shell/menu/InfoPanel.h"
@@ -22,12 +23,12 @@ class MainMenu : public Scene {
 
  private:
   void StartPreferences();
-  void StartOffline();
 
   MenuContext menu_;
   AudioSource music_;
   CharPanel charPanel_{menu_};
   ModePanel modePanel_{menu_, charPanel_};
+  AccountEntry accountEntry_{menu_, modePanel_};
   SettingsPanel settingsPanel_{menu_};
   HelpChoosePanel helpChoosePanel_{menu_.carrier};
   InfoPanel infoPanel_{menu_};

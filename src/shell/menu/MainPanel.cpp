@@ -52,7 +52,6 @@ ui::Box MainPanel::PlayButtons() {
                         .Icon("ui/globe")
                         .Gain()
                         .Silent()
-                        .Enabled(menu_.OpenOnline != nullptr)
                         .Height(104)
                         .Animate(ui::RiseIn(0.06f)),
                     ui::Button("OpenMode", "menumodes", menu_.OpenMode).Animate(ui::RiseIn(0.12f)))

@@ -41,10 +41,7 @@ ui::Nodes ModePanel::Layout() {
              ui::Row(ModeCard(offline_, "menuoffline", {},
                               ui::Button("StartOffline", "menuplay", menu_.StartOffline).Primary().Silent()),
                      ModeCard(online_, "menuonline", {},
-                              ui::Button("OpenOnline", "menuplay", menu_.OpenOnline)
-                                  .Gain()
-                                  .Silent()
-                                  .Enabled(menu_.OpenOnline != nullptr)),
+                              ui::Button("OpenOnline", "menuplay", menu_.OpenOnline).Gain().Silent()),
                      ModeCard(classic_, "menuclassic", LevelBadgeRow(),
                               ui::Button("StartGame", "menuplay", [this] { StartGame(); }).Enabled(canStartClassic)))
                  .Stretch()

@@ -1,0 +1,7 @@
+#include "core/Version.h"
+
+namespace dunmere {
+
+const char* const kVersion = DUNMERE_VERSION;
+
+}  // namespace dunmere

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/accounts/AccountPanels.h"
+#include "shell/accounts/CloudCopy.h"
+#include "shell/menu/MenuContext.h"
+#include "ui/overlays/BusyOverlay.h"
+
+namespace dunmere {
+
+/// The main menu's ways into the online and the offline game, and its offers to back their files up or fetch them.
+class AccountEntry {
+ public:
+  AccountEntry(MenuContext& menu, ui::Panel& modePanel);
+
+  void OpenOnline();
+  void StartOffline();
+  /// For a return to the menu. Does nothing unless there is something to copy, and somewhere to.
+  void OfferCloudSave();
+
+  void Update() { routines_.Update(); }
+
+ private:
+  void OpenLogin();
+  void OpenReg(const OfflineUser* known = nullptr);
+  void BackToModes(ui::Panel& panel);
+  void RegUser();
+  void StartOnline();
+  void CloudAccsLoadYes();
+  void CloudKVMRLoadYes();
+
+  Routine RegUserWait(Registration form);
+  Routine LoginUserWait(std::string login, std::string password);
+  /// True after a failure, which it has shown.
+  bool Failed(const CloudRequest& request) const;
+  std::string EmailOf(const std::string& login) const;
+  bool IsSignedIn() const { return carrier_.platform.games->IsSignedIn(); }
+
+  MenuContext& menu_;
+  ui::Panel& modePanel_;
+  Carrier& carrier_ = menu_.carrier;
+  const SaveFile& baseFile_ = menu_.json.baseFile;
+  AccountsFile accounts_{carrier_.host.dataFolder, *carrier_.platform.credentials};
+  CloudCopy copy_{carrier_.canvas, *carrier_.platform.games, accounts_, baseFile_};
+  /// Each fetch is offered once in a visit of the menu.
+  bool cloudAccsAsked_ = false;
+  bool cloudKVMRAsked_ = false;
+
+  LoginPanel loginPanel_;
+  RegPanel regPanel_;
+  CloudOfferPanel cloudAskSavePanel_;
+  CloudOfferPanel cloudAskLoadAccsPanel_;
+  CloudOfferPanel cloudAskLoadKVMRPanel_;
+  ui::BusyOverlay busy_{carrier_.canvas};
+  Routines routines_{carrier_.engine.time};
+};
+
+}  // namespace dunmere
