@@ -16,7 +16,6 @@ Carrier::Carrier(Engine& engine, ui::Canvas& canvas, Host givenHost)
                                host.isSandboxed ? Platform::Reach::DataFolder : Platform::Reach::Desktop)) {
   Locale::LoadLocalDescriptionData(OrFatal(DescriptionsData::Load(host.assetFolder)));
   Locale::Init(preferences, host.systemLanguage);
-  ApplyVolumes();
 }
 
 void Carrier::Open(LevelType level) {
@@ -27,11 +26,6 @@ void Carrier::Open(LevelType level) {
 void Carrier::OpenWithAds(LevelType level) {
   if (!loader.CheckNoAds()) ads.ShowAds();
   Open(level);
-}
-
-void Carrier::ApplyVolumes() {
-  engine.audio.music.SetSlider(Clamp01(preferences.GetFloat("MusicVol", 1)));
-  engine.audio.effects.SetSlider(Clamp01(preferences.GetFloat("SFXVol", 1)));
 }
 
 }  // namespace dunmere

@@ -52,9 +52,6 @@ class Carrier {
   void Open(LevelType level);
   /// The same, for a change that counts towards the next interstitial.
   void OpenWithAds(LevelType level);
-
-  /// Sets both mixers from the preferences "MusicVol" and "SFXVol".
-  void ApplyVolumes();
 };
 
 }  // namespace dunmere

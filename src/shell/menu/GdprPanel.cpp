@@ -33,6 +33,7 @@ void GdprPanel::CloseGDPR() {
   preferences.SetInt(kGdprKey, gdpr_ ? 1 : 0);
   preferences.SetInt(kCoppaKey, coppa_ ? 1 : 0);
   preferences.Save();
+  menu_.carrier.ads.UpdateGDPR();
   Close();
 }
 
