@@ -13,6 +13,8 @@ constexpr float kHeadHeight = 0.35f;
 constexpr float kTitleHeight = 0.85f;
 /// Marks on the floor are seen almost edge-on.
 constexpr float kFloorSquash = 0.16f;
+/// A jet's puffs appear scattered around a point this far out, or those of one frame would fly as a clump.
+constexpr float kJetGap = 0.15f;
 constexpr int kFlies = 7;
 
 /// Points the x axis along `direction`, with y still upwards. Speeds along it are multiplied by `stretch`.
@@ -55,9 +57,7 @@ void CombatEffects::Shot(Vec2 muzzle, Vec2 direction) {
 void CombatEffects::Tracer(Vec2 from, Vec2 to) { tracers_.push_back({from, to}); }
 
 void CombatEffects::FlameJet(Vec2 muzzle, Vec2 direction, float reach) {
-  // Each puff starts a little way out, or those of one frame would fly as a clump.
-  const Vec2 start = muzzle + direction * world.engine.decoration.Range(0.f, 0.15f);
-  Stream(Effect::FlameJet, Toward(start, direction, reach), 40 + reach * 15);
+  Stream(Effect::FlameJet, Toward(muzzle + direction * kJetGap, direction, reach), 50 + reach * 20);
   Stream(Effect::Glow, Transform::At(muzzle + direction * (reach / 2)), 15);
 }
 
