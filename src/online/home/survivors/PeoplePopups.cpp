@@ -1,0 +1,153 @@
+#include "online/home/survivors/PeoplePopups.h"
+
+#include "online/home/survivors/SurvivorRules.h"
+#include "online/items/ItemWidgets.h"
+#include "ui/Ui.h"
+
+namespace dunmere {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kPictureSize = 150;
+
+/// One thing turning into another.
+Box Becomes(Nodes before, Nodes after) {
+  return Row(before, Image("ui/right", 56), after).Gap(32).Centred().On(Surface::Well);
+}
+
+}  // namespace
+
+void PeoplePopup::SeeOff() {
+  shown.Show(0);
+  home.ReloadPeople();
+  scene.SaveDataOffline();
+}
+
+std::string SpecInfoPanel::IconOf(PeopleSpec spec) {
+  return spec == PeopleSpec::None ? "icons/survivors" : "icons/spec_" + std::string(NameOf(spec));
+}
+
+Nodes SpecInfoPanel::Layout() {
+  const PeopleSpec spec = shown.Person().spec;
+  return DialogOf(Label("specheader", SurvivorRules::GetSpecInfo(spec, false)),
+                  CloseButton("CloseSpecInfo", [this] { Close(); }),
+                  Row(Image(IconOf(spec), kPictureSize).Named("specIcon").Animate(PopIn),
+                      Label("specdesc", SurvivorRules::GetSpecInfo(spec, true)).Grow())
+                      .Gap(32));
+}
+
+Nodes ChangeGunPanel::Layout() {
+  const std::vector<OnlineGuns>& guns = scene.kvmrjson.guns;
+  Nodes rows;
+  for (int i = 0; i < Count(guns); ++i) {
+    if (guns[i].own != shown.Person().id) rows.Add(OnlineGunItem(i));
+  }
+  const bool isEmpty = rows.IsEmpty();
+  return Dialog("peoplechangegun", CloseButton("ChangeGunClose", [this] { Close(); }),
+                Row(Image(shown.Specs().icon, 190, 80), Label(GunLine(shown.Gun())).Bold().OneLine().Grow(),
+                    Label(shown.MarkedName()).OneLine().Typed(), Image(shown.Head(), 72).Trimmed())
+                    .On(Surface::Well),
+                Scroll("changegunContent", Column(rows).Gap(10)).Visible(!isEmpty),
+                Caption("peoplenoguns").Note().Centred().Pad(0, 40).Visible(isEmpty))
+      .Width(1200);
+}
+
+Nodes ChangeGunPanel::OnlineGunItem(int gunIndex) {
+  const OnlineGuns& gun = scene.kvmrjson.guns[gunIndex];
+  const GunSpecs& specs = scene.tables.gunsData[gun.gun];
+  const OnlinePeople* owner = gun.InStorage() ? nullptr : scene.kvmrjson.FindSurvivor(gun.own);
+  const auto stats = GunStats::Of(specs, gun.lvl);
+  Box content =
+      Row(Image(specs.icon, 190, 80).Named("gunIcon"),
+          Column(Label("gunName", GunLine(gun)).Bold().OneLine(),
+                 Label(stats.DamageLine() + "    " + stats.RangeLine() + "    " + stats.RateLine()).Note().OneLine())
+              .Gap(0)
+              .Grow(),
+          Label("gunOwner", owner ? Literal(owner->name) : "---").Inked(kSlate).Right().OneLine().Typed().Width(170),
+          Image(owner ? scene.tables.peopleData[owner->skin].head : "", 72).Trimmed());
+  return Button("ChangeGun", content.Fill(), [this, gunIndex] { ChangeGun(gunIndex); }).Paper();
+}
+
+void ChangeGunPanel::ChangeGun(int gunIndex) {
+  Close();
+  SurvivorRules::ChangeGun(scene.kvmrjson, shown.Index(), gunIndex);
+  shown.LoadPeopleData();
+  home.ReloadPeople();
+  scene.SaveDataOffline();
+}
+
+void RenamePeoplePanel::OpenRenamePeople() {
+  namefield_ = shown.Person().name;
+  Open();
+}
+
+Nodes RenamePeoplePanel::Layout() {
+  return Dialog("peoplerename", CloseButton("CancelRenamePeople", [this] { Close(); }),
+                Row(Image(shown.Head(), 110).Trimmed(),
+                    TextInput("namefield", namefield_, [this](std::string text) { namefield_ = std::move(text); })
+                        .Placeholder("peoplenamehint")
+                        .OnSubmit([this] { CloseRenamePeople(); })
+                        .Focused()
+                        .Grow(),
+                    IconButton("RandomPeopleName", "ui/dice", [this] { RandomPeopleName(); })),
+                Button("CloseRenamePeople", "uidone", [this] { CloseRenamePeople(); }).Primary());
+}
+
+void RenamePeoplePanel::CloseRenamePeople() {
+  if (namefield_.empty()) return scene.WarningOpen(Tr("badname"));
+  Close();
+  shown.Person().name = namefield_;
+  scene.SaveDataOffline();
+}
+
+void RepairKitPanel::OpenRepairKit() { scene.kvmrjson.rpr > 0 ? Open() : scene.WarningOpen(Tr("rprkitnohave")); }
+
+Nodes RepairKitPanel::Layout() {
+  const auto gunAt = [this](int condition) {
+    return Column(Image(shown.Specs().icon, 260, 110), Label(ConditionText(condition)).Heading().Centred()).Gap(0);
+  };
+  return Dialog("peoplekittitle", CloseButton("CloseRepairKit", [this] { Close(); }),
+                Becomes(gunAt(shown.Gun().hp), gunAt(SurvivorRules::ConditionAfterRepairKit(shown.Gun()))),
+                Row(ItemAmount("repairkitCount", Item::Rprkits, scene.kvmrjson.rpr, false, 72),
+                    Label(Tr("peoplekitask", {std::to_string(SurvivorRules::kRepairKitCondition)})).Grow())
+                    .Gap(32),
+                Button("UseRepairKit", "peoplekituse", [this] { UseRepairKit(); }).Gain().Sound("ui/repair"));
+}
+
+void RepairKitPanel::UseRepairKit() {
+  Close();
+  if (SurvivorRules::UseRepairKit(scene.kvmrjson, shown.Index())) scene.SaveDataOffline();
+}
+
+Nodes KickPeoplePanel::Layout() {
+  const std::string question =
+      shown.MarkedName() + " " + Tr("kickppl2") + " (" + GunLine(shown.Gun()) + "). \n\n" + Tr("meetchangeask");
+  return Dialog("peopledismiss", {},
+                Becomes(Row(Image(shown.Head(), kPictureSize).Trimmed(), Image(shown.Specs().icon, 240, 110)),
+                        Image("ui/exit", 110).Tint(kRust)),
+                Label("kickPeopleText", question).Centred().Typed(),
+                ButtonRow(Button("KickPeopleNo", "no", [this] { Close(); }).Cancels(),
+                          Button("KickPeopleYes", "yes", [this] { KickPeopleYes(); }).Danger()));
+}
+
+void KickPeoplePanel::KickPeopleYes() {
+  Close();
+  if (SurvivorRules::Dismiss(scene.kvmrjson, shown.Index())) SeeOff();
+}
+
+Nodes NewWorkerPanel::Layout() {
+  return Dialog("peopletoworker", {},
+                Becomes(Image(shown.Head(), kPictureSize).Trimmed(), Image("icons/worker", kPictureSize)),
+                Label(Tr("peopleworkerask", {shown.MarkedName()}) + "\n\n" + Tr("meetchangeask")).Centred().Typed(),
+                ButtonRow(Button("AddNewWorkerNo", "no", [this] { Close(); }).Cancels(),
+                          Button("AddNewWorkerYes", "yes", [this] { AddNewWorkerYes(); }).Primary()));
+}
+
+void NewWorkerPanel::AddNewWorkerYes() {
+  Close();
+  if (SurvivorRules::MakeWorker(scene.kvmrjson, shown.Index())) SeeOff();
+}
+
+}  // namespace dunmere
