@@ -4,6 +4,10 @@
 #include "online/home/gathering/GatheringPanel.h"
 #include "online/home/hud/TopBar.h"
 #include "online/home/pens/Pens.h"
+#include "online/home/ratings/RatingPanel.h"
+#include "online/home/sorties/CarModesPanel.h"
+#include "online/home/sorties/RaidPanel.h"
+#include "online/home/survivors/PeoplePanel.h"
 #include "scenery/Backdrop.h"
 #include "scenery/OnlineSwipe.h"
 
@@ -32,6 +36,10 @@ class OnlineHome : public OnlineScene {
   Pens pens_{home_};
 
   // Survivors and sorties.
+  PeoplePanel people_{home_};
+  RaidPanel raid_{home_};
+  CarModesPanel carModes_{home_};
+  RatingPanel ratings_{home_};
 
   // Trade.
 

@@ -114,10 +114,13 @@ Button IconButton(std::string name, std::string picture, Action action, float si
       .Pad(0, 0, 0, kLip);
 }
 
+Box TickBox(bool isOn) {
+  return Stack(Image("ui/check", 44).Tint(kMoss.Shaded(0.8f)).Visible(isOn)).On(Surface::Card).Pad(0).Sized(60, 60);
+}
+
 Button Toggle(std::string name, std::string code, bool isOn, std::function<void(bool)> onChange) {
-  Box tickBox =
-      Stack(Image("ui/check", 44).Tint(kMoss.Shaded(0.8f)).Visible(isOn)).On(Surface::Card).Pad(0).Sized(60, 60);
-  return Button(std::move(name), Row(tickBox, Caption(std::move(code))), [isOn, onChange] { onChange(!isOn); }).Plain();
+  return Button(std::move(name), Row(TickBox(isOn), Caption(std::move(code))), [isOn, onChange] { onChange(!isOn); })
+      .Plain();
 }
 
 Box ToggleGroup(const std::vector<Tab>& tabs, int selected, const std::function<void(int)>& onChoose) {

@@ -67,6 +67,9 @@ class Button : public WidgetOf<Button> {
 /// A square button with a picture.
 Button IconButton(std::string name, std::string picture, Action action, float size = kControlHeight);
 
+/// Only the picture of a toggle's box, for a row that is a toggle as a whole.
+Box TickBox(bool isOn);
+
 /// A box to tick, with the text of a code beside it.
 Button Toggle(std::string name, std::string code, bool isOn, std::function<void(bool)> onChange);
 
