@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/home/HomeContext.h"
+#include "online/home/award/NightAward.h"
 #include "online/home/gathering/GatheringPanel.h"
 #include "online/home/hud/TopBar.h"
 #include "online/home/pens/Pens.h"
@@ -40,6 +41,7 @@ class OnlineHome : public OnlineScene {
   RaidPanel raid_{home_};
   CarModesPanel carModes_{home_};
   RatingPanel ratings_{home_};
+  NightAward award_{context};
 
   // Trade.
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "online/home/award/AwardRules.h"
+#include "online/scene/SceneContext.h"
+#include "shell/Ads.h"
+
+namespace dunmere {
+
+/// The offer of a video for the award.
+class AwardAskPanel : public ui::Panel {
+ public:
+  explicit AwardAskPanel(SceneContext& scene) : Panel(scene.canvas, "awardaskPanel"), scene_(scene) {}
+
+ protected:
+  ui::Nodes Layout() override;
+
+ private:
+  void AwardYes();
+
+  SceneContext& scene_;
+};
+
+/// What the award has brought.
+class AwardPanel : public ui::Panel {
+ public:
+  explicit AwardPanel(ui::Canvas& canvas) : Panel(canvas, "awardPanel") {}
+
+  void Show(std::vector<AwardRules::Share> award);
+
+ protected:
+  ui::Nodes Layout() override;
+
+ private:
+  std::vector<AwardRules::Share> award_;
+};
+
+/// The button of the night's award. Open it when night has fallen and close it at dawn; a paid award closes it too.
+class NightAward : public ui::Panel {
+ public:
+  explicit NightAward(SceneContext& scene);
+
+ protected:
+  ui::Nodes Layout() override;
+
+ private:
+  void AwardResult();
+
+  SceneContext& scene_;
+  AwardAskPanel ask_;
+  AwardPanel result_;
+  RewardReceiver reward_;
+};
+
+}  // namespace dunmere
