@@ -17,6 +17,9 @@ ui::Box ItemAmount(std::string name, Item item, int amount, bool isShort = false
 /// A price, marked when the base holds less.
 ui::Box ItemCost(std::string name, Item item, int amount, const KVMRJSON& base);
 
+/// A weapon's picture on a bench, or on a sheet of blue paper. Give it a size; the picture is called `name`.
+ui::Box GunDisplay(std::string name, std::string icon, bool isScheme = false, float iconWidth = 440);
+
 /// A gun's numbers, one below another, called `prefix` + "Range", "Rate", "Clip" and "Damage".
 ui::Box GunStatsList(const std::string& prefix, const GunStats& stats);
 

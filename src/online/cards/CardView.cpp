@@ -1,0 +1,73 @@
+#include "online/cards/CardView.h"
+
+#include "engine/draw/Shapes.h"
+#include "ui/Ui.h"
+
+namespace dunmere {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kCardCorner = 30;
+
+/// In the order of CardType.
+constexpr std::array<Color, kEnumCount<CardType>> kFaceColors = {Color::Hex(0x456a84), Color::Hex(0x5d7d33),
+                                                                 Color::Hex(0x8a5a30), Color::Hex(0xb5452f),
+                                                                 Color::Hex(0x74559f), Color::Hex(0x4d565f)};
+
+Painting Frame(Color color) {
+  return Painting([color](DrawList& list, const Rect& rect) {
+    AddRoundedRim(list, rect, kCardCorner, 18, kInk.Faded(0.3f), kInk.Faded(0));
+    AddRoundedRect(list, rect, kCardCorner, kInk);
+    AddRoundedRect(list, rect.Grown(-5), kCardCorner - 5, kLightPaper);
+    AddRoundedRect(list, rect.Grown(-13), kCardCorner - 12, color, color.Shaded(0.68f));
+  });
+}
+
+Box Picture(const PlayingCard& card, Color color) {
+  const float width = card.type == CardType::HalfGun ? 340 : 260;
+  return Stack(Image("cardview/rays", 240), Image(card.icon, width, 210).Trimmed().Named("icon"))
+      .On(Surface::Well, Lerp(color, kWhite, 0.5f))
+      .Pad(0)
+      .Grow();
+}
+
+/// What stands under the picture.
+Box Legend(const PlayingCard& card) {
+  return Column(Image(card.gunpic, 200, 70).Named("gunpic").At(kCentre).Visible(!card.gunpic.empty()),
+                Label("spec", card.spec).Bold().Centred().OneLine().Visible(!card.spec.empty()),
+                Label("level", card.level).Heading().Centred().OneLine().Visible(!card.level.empty()),
+                Label("desc", card.desc).Size(kSmallText + 2).Centred().Visible(!card.desc.empty()))
+      .On(Surface::Card)
+      .Pad(14, 10)
+      .Gap(0)
+      .Visible(!card.spec.empty() || !card.level.empty() || !card.desc.empty());
+}
+
+Box Stat(std::string name, std::string icon, int value) {
+  return Row(Image(std::move(icon), 56), Number(std::move(name), value).Size(kTitleText)).On(Surface::Pill).Gap(10);
+}
+
+Box Stats(const PlayingCard& card) {
+  const bool isGun = card.type == CardType::HalfGun;
+  return Row(Stat("damage", "icons/damage", card.dm), Spacer().Visible(!isGun),
+             Stat("health", "icons/heart", card.hl).Visible(!isGun))
+      .Centred()
+      .Visible(isGun || card.IsFighter());
+}
+
+}  // namespace
+
+Box CardView(const PlayingCard& card) {
+  const Color color = kFaceColors[ToIndex(card.type)];
+  Label title(card.type == CardType::HalfGun ? "gunname" : "title", card.title);
+  return Stack(Frame(color).Fill(),
+               Column(title.Heading().Outlined().Centred().OneLine(), Picture(card, color), Legend(card), Stats(card))
+                   .Gap(10)
+                   .Pad(28, 22, 28, 26)
+                   .Fill())
+      .Sized(kCardSize.x, kCardSize.y);
+}
+
+}  // namespace dunmere
