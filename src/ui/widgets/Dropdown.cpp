@@ -9,7 +9,7 @@ namespace {
 constexpr int kLongList = 16;
 
 Nodes Describe(const Choice& choice) {
-  return Nodes::Of(Image(choice.picture, 72, 54).Visible(!choice.picture.empty()), Label(choice.text).Bold().Grow());
+  return Nodes::Of(Image(choice.picture, choice.pictureWidth, 54).Visible(!choice.picture.empty()), Label(choice.text).Bold().Grow());
 }
 
 }  // namespace
@@ -22,10 +22,11 @@ Dropdown::Dropdown(std::string name, std::string title, std::vector<Choice> choi
 
 void Dropdown::OnAttach() {
   const bool isValid = offer_.selected >= 0 && offer_.selected < Count(offer_.choices);
-  Box shown = Row(Describe(isValid ? offer_.choices[offer_.selected] : Choice{}), Image("ui/down", 40));
+  const Choice current = isValid ? offer_.choices[offer_.selected] : Choice{};
+  Box shown = Row(Describe(current), Image("ui/down", 40));
   // The button is what a script or a tutorial presses.
   children =
-      Nodes(Button(std::exchange(name, ""), std::move(shown), [this] { GetCanvas().Choices().Offer(*this); }).Paper())
+      Nodes(Button(std::exchange(name, ""), std::move(shown), [this] { GetCanvas().Choices().Offer(*this); }).Face(current.face, kInk))
           .Take();
 }
 
@@ -44,12 +45,12 @@ Nodes ChoicePanel::Layout() {
   Nodes rows;
   for (int i = 0; i < Count(offer_.choices); ++i) {
     Button row("choice", Row(Describe(offer_.choices[i])), [this, i] { Choose(i); });
-    rows.Add(i == offer_.selected ? row.Primary() : row.Paper());
+    rows.Add(i == offer_.selected ? row.Primary() : row.Face(offer_.choices[i].face, kInk));
   }
   const bool isLong = Count(offer_.choices) > kLongList;
   return Dialog(offer_.title, CloseButton("ChoiceClose", [this] { Close(); }),
                 Scroll("choiceScroll", Grid(isLong ? 3 : 2, rows).Gap(10)))
-      .Width(isLong ? 1760 : 1000);
+      .Width(isLong ? 1760 : 1200);
 }
 
 }  // namespace dunmere::ui

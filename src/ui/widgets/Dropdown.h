@@ -7,6 +7,8 @@ namespace dunmere::ui {
 struct Choice {
   std::string text;
   std::string picture;
+  float pictureWidth = 72;
+  Color face = kLightPaper;
 };
 
 /// Shows one of several choices, and lists them all when it is pressed. `onChoose` must store the new one.

@@ -17,6 +17,9 @@ class Scroll : public WidgetOf<Scroll> {
   /// Glides by that many canvas pixels, towards the end when positive.
   void ScrollBy(float distance);
   void JumpTo(float offset);
+  /// How far it can move, and how much of that lies behind where it is heading.
+  float Range() const { return maxOffset_; }
+  float Share() const { return maxOffset_ > 0 ? state_.target / maxOffset_ : 0; }
   /// Jumps as far as it takes to show all of a widget in it.
   void Reveal(const Widget& widget);
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "online/items/ItemPopups.h"
+#include "online/items/trade/OnlinePlusMinus.h"
+#include "online/items/trade/Trade.h"
+
+namespace dunmere {
+
+/// The player's goods and a trader's side by side, and the trader, who weighs each offer and answers it.
+class TradePanel : public ui::Panel {
+ public:
+  /// `stock` must outlive the panel.
+  TradePanel(SceneContext& scene, ItemPopups& popups, OnlineTrader& stock);
+
+  void ChangeOpen();
+  /// Glides down the trader's list, to show that there is more of it.
+  void FirstTrade() { Run(ScrollHint()); }
+
+  ui::Action onTraded;
+  ui::Action onClosed;
+
+ protected:
+  ui::Nodes Layout() override;
+  void OnUpdate() override;
+
+ private:
+  ui::Nodes Side(bool isOur);
+  ui::Nodes RowOf(OnlineTradeItem& row);
+  ui::Nodes StepButton(OnlineTradeItem& row, int direction);
+  ui::Nodes Step10Button(OnlineTradeItem& row, int direction);
+  ui::Nodes Counter();
+
+  void CalculateChange();
+  void MakeChange();
+  void ChangeClose();
+  Routine ScrollHint();
+
+  SceneContext& scene_;
+  ItemPopups& popups_;
+  OnlineTrader& stock_;
+  Trade trade_;
+  TradeBalance balance_;
+  std::string answerCode_;
+  std::optional<OnlinePlusMinus> held_;
+  /// Of the scales, from -1 (the player's pan down) to 1.
+  float tilt_ = 0;
+};
+
+}  // namespace dunmere
