@@ -7,6 +7,7 @@
 #include "platform/credentials/CredentialStore.h"
 #include "platform/games/GamesService.h"
 #include "platform/links/Links.h"
+#include "platform/purchases/PurchaseService.h"
 
 namespace dunmere {
 
@@ -30,6 +31,7 @@ struct Platform {
   std::unique_ptr<GamesService> games;
   std::unique_ptr<CredentialStore> credentials;
   Links links;
+  std::unique_ptr<PurchaseService> purchases;
 };
 
 }  // namespace dunmere
