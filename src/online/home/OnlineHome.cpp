@@ -38,6 +38,7 @@ void OnlineHome::LateStart() {
   topBar_.Open();
   buttons_.ButtonsActivate(!context.kvmrjson.isd);
   buttons_.Open();
+  trade_.LateStart();
 }
 
 }  // namespace dunmere

@@ -9,6 +9,7 @@
 #include "online/home/sorties/CarModesPanel.h"
 #include "online/home/sorties/RaidPanel.h"
 #include "online/home/survivors/PeoplePanel.h"
+#include "online/home/trade/HomeTrade.h"
 #include "scenery/Backdrop.h"
 #include "scenery/OnlineSwipe.h"
 
@@ -44,6 +45,8 @@ class OnlineHome : public OnlineScene {
   NightAward award_{context};
 
   // Trade.
+  ItemPopups popups_{context};
+  HomeTrade trade_{home_, popups_, topBar_};
 
   // Quests and rewards.
 };
