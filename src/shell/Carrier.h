@@ -10,6 +10,7 @@
 #include "data/tables/Tables.h"
 #include "platform/Platform.h"
 #include "shell/Ads.h"
+#include "platform/purchases/PurchaseInbox.h"
 #include "shell/Loader.h"
 #include "ui/Canvas.h"
 
@@ -43,6 +44,7 @@ class Carrier {
   CloudClient cloud;
   Platform platform;
   Ads ads{*platform.adNetwork, settings};
+  PurchaseInbox purchases{*platform.purchases};
   bool hasShownMenu = false;
 
   /// A control that would lead into a scene that does not exist is disabled.
