@@ -32,7 +32,7 @@ Goods GoodsOf(std::string_view productId) {
 Box Offer(const Pack& pack, PurchaseInbox& purchases) {
   const std::optional<std::string> price = purchases.PriceOf(pack.ProductId());
   Label cost(pack.Key() + "Cost", price ? Tr("price") + " " + *price : Tr("storeunavailable"));
-  return Column(Stack(Image("cardview/rays", 220), Image("store/" + pack.Key(), 280, 180)).Height(190),
+  return Column(Stack(Image("cardview/rays", 190), Image("store/" + pack.Key(), 280, 180)).Height(190),
                 Label(pack.Title()).Heading().Centred().OneLine(),
                 Button("Buy" + std::string(NameOf(pack.item)) + std::to_string(pack.count),
                        cost.Bold().Centred().OneLine(),

@@ -171,14 +171,14 @@ Nodes TradePanel::Counter() {
                  .Pad(24, 8)
                  .Height(150)
                  .Width(490),
-             scales.Sized(320, 200).Grow(),
+             scales.Sized(320, 200),
              Row(Button("tradeButton", "tradermake", [this] { MakeChange(); })
                      .Icon("ui/swap")
                      .Primary()
                      .Sized(480, 120)
                      .Enabled(balance_.IsAccepted()))
                  .Centred()
-                 .Width(736));
+                 .Grow());
 }
 
 }  // namespace dunmere
