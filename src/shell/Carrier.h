@@ -9,8 +9,8 @@
 #include "data/cloud/CloudClient.h"
 #include "data/tables/Tables.h"
 #include "platform/Platform.h"
-#include "shell/Ads.h"
 #include "platform/purchases/PurchaseInbox.h"
+#include "shell/Ads.h"
 #include "shell/Loader.h"
 #include "ui/Canvas.h"
 

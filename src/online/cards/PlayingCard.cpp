@@ -61,12 +61,8 @@ PlayingCard PlayingCard::LoadCard(const CardOptions& card, const CardData& cardD
   PlayingCard view;
   view.type = InRange(card.tp) ? card.tp : CardType::Survivor;
   switch (view.type) {
-    case CardType::Survivor:
-      LoadSurvivor(view, card, cardData);
-      break;
-    case CardType::Zombie:
-      LoadZombie(view, card, cardData);
-      break;
+    case CardType::Survivor: LoadSurvivor(view, card, cardData); break;
+    case CardType::Zombie: LoadZombie(view, card, cardData); break;
     case CardType::Defend: {
       const DefendCards& row = RowOf(cardData.defendCards, card.df);
       LoadTitleAndIcon(view, row);

@@ -59,11 +59,12 @@ Nodes ItemPopups::Popup::Framed(std::string title, std::string closeName, float 
 
 Nodes ItemPopups::GunPanel::Layout() {
   const GunSpecs& specs = scene.tables.gunsData[gun.gun];
-  return Framed(ItemNameCode(isScheme ? Item::Scheme : Item::Gun), "GunInfoClose", 1080,
-                Nodes::Of(Label("guninfoName", isScheme ? SchemeLine(gun.gun, gun.lvl) : GunLine(gun)).Heading().Centred(),
-                          Row(GunDisplay("guninfoIcon", specs.icon, isScheme).Sized(500, 280),
-                              GunStatsList("guninfo", GunStats::Of(specs, gun.lvl)).Grow())
-                              .Gap(32)));
+  return Framed(
+      ItemNameCode(isScheme ? Item::Scheme : Item::Gun), "GunInfoClose", 1080,
+      Nodes::Of(Label("guninfoName", isScheme ? SchemeLine(gun.gun, gun.lvl) : GunLine(gun)).Heading().Centred(),
+                Row(GunDisplay("guninfoIcon", specs.icon, isScheme).Sized(500, 280),
+                    GunStatsList("guninfo", GunStats::Of(specs, gun.lvl)).Grow())
+                    .Gap(32)));
 }
 
 Nodes ItemPopups::CardPanel::Layout() {

@@ -9,7 +9,8 @@ namespace {
 constexpr int kLongList = 16;
 
 Nodes Describe(const Choice& choice) {
-  return Nodes::Of(Image(choice.picture, choice.pictureWidth, 54).Visible(!choice.picture.empty()), Label(choice.text).Bold().Grow());
+  return Nodes::Of(Image(choice.picture, choice.pictureWidth, 54).Visible(!choice.picture.empty()),
+                   Label(choice.text).Bold().Grow());
 }
 
 }  // namespace
@@ -25,9 +26,9 @@ void Dropdown::OnAttach() {
   const Choice current = isValid ? offer_.choices[offer_.selected] : Choice{};
   Box shown = Row(Describe(current), Image("ui/down", 40));
   // The button is what a script or a tutorial presses.
-  children =
-      Nodes(Button(std::exchange(name, ""), std::move(shown), [this] { GetCanvas().Choices().Offer(*this); }).Face(current.face, kInk))
-          .Take();
+  children = Nodes(Button(std::exchange(name, ""), std::move(shown), [this] { GetCanvas().Choices().Offer(*this); })
+                       .Face(current.face, kInk))
+                 .Take();
 }
 
 void ChoicePanel::Offer(const Dropdown& dropdown) {

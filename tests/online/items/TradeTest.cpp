@@ -85,8 +85,8 @@ TEST(TradeTest, MovesNothingWhenASideHasLostItsGoods) {
 TEST(TradeTest, AHeldButtonWaitsThenSpeedsUpAndEndsAtTheLimit) {
   OnlineTradeItem row{Goods::Of(Item::Wood, 14)};
   const OnlinePlusMinus plus(row, 1, 100);
-  for (const auto& [now, count] : {std::pair{100.4f, 0}, {100.6f, 1}, {102.9f, 2}, {103.1f, 12}, {103.2f, 13},
-                                   {103.3f, 14}, {103.4f, 14}}) {
+  for (const auto& [now, count] :
+       {std::pair{100.4f, 0}, {100.6f, 1}, {102.9f, 2}, {103.1f, 12}, {103.2f, 13}, {103.3f, 14}, {103.4f, 14}}) {
     plus.Repeat(now);
     EXPECT_EQ(row.currentCount, count) << now;
   }

@@ -14,7 +14,8 @@ class GuidePanel : public ui::Panel {
     std::string closeName;
   };
 
-  GuidePanel(ui::Canvas& screen, std::string name, Page page) : Panel(screen, std::move(name)), page_(std::move(page)) {}
+  GuidePanel(ui::Canvas& screen, std::string name, Page page)
+      : Panel(screen, std::move(name)), page_(std::move(page)) {}
 
  protected:
   ui::Nodes Layout() override;

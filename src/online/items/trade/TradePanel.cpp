@@ -120,9 +120,10 @@ Nodes TradePanel::Side(bool isOur) {
 Nodes TradePanel::RowOf(OnlineTradeItem& row) {
   const Goods& goods = row.goods;
   const bool isCounted = scene_.kvmrjson.Counter(goods.item) != nullptr;
-  const std::string title = goods.item == Item::Scheme
-                                ? SchemeLine(goods.gun.gun, NextSchemeLevel(scene_.kvmrjson.schm[ToIndex(goods.gun.gun)]))
-                                : TitleOf(goods);
+  const std::string title =
+      goods.item == Item::Scheme
+          ? SchemeLine(goods.gun.gun, NextSchemeLevel(scene_.kvmrjson.schm[ToIndex(goods.gun.gun)]))
+          : TitleOf(goods);
   Box text = Column(Label(title).Size(kSmallText + 2).OneLine(),
                     Label("counter", fmt::format("{}/{}", row.currentCount, goods.count)).Bold().OneLine());
   Button info = IconButton("infoButton", "ui/info", [this, &row] { popups_.InfoOpen(row.goods); }, kSmallestControl);
