@@ -33,7 +33,6 @@ OnlineHome::OnlineHome(Carrier& carrier)
 void OnlineHome::LateStart() {
   house_.Load(context.kvmrjson);
   pens_.Reload();
-  award_.SetOpen(!context.kvmrjson.isd);
   sky_.SetNight(!context.kvmrjson.isd);
   topBar_.Open();
   buttons_.ButtonsActivate(!context.kvmrjson.isd);

@@ -42,7 +42,7 @@ class OnlineHome : public OnlineScene {
   RaidPanel raid_{home_};
   CarModesPanel carModes_{home_};
   RatingPanel ratings_{home_};
-  NightAward award_{context};
+  NightAward award_{home_};
 
   // Trade.
   ItemPopups popups_{context};

@@ -51,14 +51,22 @@ Nodes AwardPanel::Layout() {
       .Width(1240);
 }
 
-NightAward::NightAward(SceneContext& scene)
-    : Panel(scene.canvas, "nightAward", Level::Hud),
-      scene_(scene),
-      ask_(scene),
-      result_(scene.canvas),
-      reward_(scene.carrier.ads.home.award, [this] { AwardResult(); }) {}
+NightAward::NightAward(HomeContext& home)
+    : Panel(home.scene.canvas, "nightAward", Level::Hud),
+      scene_(home.scene),
+      buttons_(home.buttons),
+      ask_(scene_),
+      result_(canvas),
+      reward_(scene_.carrier.ads.home.award, [this] { AwardResult(); }) {
+  Open();
+}
+
+bool NightAward::IsOnOffer() const {
+  return buttons_.IsOpen() && !scene_.kvmrjson.isd && paidNight_ != scene_.kvmrjson.day;
+}
 
 Nodes NightAward::Layout() {
+  if (!IsOnOffer()) return {};
   Box content = Column(Image("sorties/supplies", 110, 130).At(kCentre),
                        Caption("nightaward").Size(kSmallText).Outlined().Centred().OneLine());
   return Stack(Button("awardButton", content.Gap(0), [this] { ask_.Open(); }).Plain().Animate(Bob))
@@ -67,8 +75,8 @@ Nodes NightAward::Layout() {
 }
 
 void NightAward::AwardResult() {
-  if (!IsOpen()) return;
-  Close();
+  if (!IsOnOffer()) return;
+  paidNight_ = scene_.kvmrjson.day;
   result_.Show(AwardRules::PayAward(scene_.kvmrjson, scene_.random));
   scene_.SaveDataOffline();
 }

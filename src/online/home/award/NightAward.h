@@ -1,7 +1,7 @@
 #pragma once
 
+#include "online/home/HomeContext.h"
 #include "online/home/award/AwardRules.h"
-#include "online/scene/SceneContext.h"
 #include "shell/Ads.h"
 
 namespace dunmere {
@@ -34,18 +34,21 @@ class AwardPanel : public ui::Panel {
   std::vector<AwardRules::Share> award_;
 };
 
-/// The button of the night's award. Open it when night has fallen and close it at dawn; a paid award closes it too.
+/// The button of the night's award. It comes and goes with the base buttons, until the award is paid.
 class NightAward : public ui::Panel {
  public:
-  explicit NightAward(SceneContext& scene);
+  explicit NightAward(HomeContext& home);
 
  protected:
   ui::Nodes Layout() override;
 
  private:
+  bool IsOnOffer() const;
   void AwardResult();
 
   SceneContext& scene_;
+  const BaseButtons& buttons_;
+  std::optional<int> paidNight_;
   AwardAskPanel ask_;
   AwardPanel result_;
   RewardReceiver reward_;
