@@ -10,6 +10,7 @@
 #include "online/home/sorties/RaidPanel.h"
 #include "online/home/survivors/PeoplePanel.h"
 #include "online/home/trade/HomeTrade.h"
+#include "online/home/zomboker/ZombokerPanel.h"
 #include "scenery/Backdrop.h"
 #include "scenery/OnlineSwipe.h"
 
@@ -42,6 +43,7 @@ class OnlineHome : public OnlineScene {
   RaidPanel raid_{home_};
   CarModesPanel carModes_{home_};
   RatingPanel ratings_{home_};
+  ZombokerPanel zomboker_{home_};
   NightAward award_{home_};
 
   // Trade.
