@@ -74,7 +74,6 @@ void AddHeir(KVMRJSON& base, const Names& names, Random& random) {
 }
 
 OnlineTrader ModestTrader(Random& random) {
-  constexpr float kUpgradedGunChance = 0.1f;
   constexpr float kFuelChance = 0.25f;
   constexpr float kRareGoodsChance = 0.03f;
   OnlineTrader trader;
@@ -83,11 +82,7 @@ OnlineTrader ModestTrader(Random& random) {
   for (int* counter : {&trader.wood, &trader.stn, &trader.mtl}) *counter = random.Range(5, 38);
   trader.meds = random.Range(2, 16);
   trader.guns.resize(random.Range(0, 3));
-  for (OnlineGuns& gun : trader.guns) {
-    gun.lvl = random.Value() <= kUpgradedGunChance ? 1 : 0;
-    gun.gun = GetRandomGun(random);
-    gun.hp = random.Range(0, kFullCondition + 1);
-  }
+  for (OnlineGuns& gun : trader.guns) gun = UsedGun(random);
   if (random.Value() <= kRareGoodsChance) trader.dtl = 1;
   if (random.Value() <= kFuelChance) trader.fuel = random.Range(0, 12);
   if (random.Value() <= kRareGoodsChance) trader.rpr = 1;
@@ -95,6 +90,12 @@ OnlineTrader ModestTrader(Random& random) {
 }
 
 }  // namespace
+
+OnlineGuns UsedGun(Random& random) {
+  constexpr float kUpgradedChance = 0.1f;
+  const int level = random.Value() <= kUpgradedChance ? 1 : 0;
+  return {.gun = GetRandomGun(random), .hp = random.Range(0, kFullCondition + 1), .lvl = level};
+}
 
 OnlinePeople NewSurvivor(std::string id, Vec2 position, const Names& names, Random& random) {
   std::string name = names.GenerateName(random);

@@ -53,6 +53,8 @@ GunType GetRandomShotgun(Random& random);
 GunType GetRandomBadGun(Random& random);
 GunType GetRandomBestGun(Random& random);
 GunType GetRandomGun(Random& random);
+/// Any gun in any condition, one in ten upgraded: what traders bring and survivors find.
+OnlineGuns UsedGun(Random& random);
 
 /// The value of one unit of an Item or a weapon, by name; 0 for any other name. A trader's goods count for more.
 float Price(std::string_view name, bool isTraders, int hp, int level);
