@@ -44,7 +44,7 @@ Routine TutorialOverlay::ShowWhenUncovered() {
   while (true) {
     const std::optional<Rect> opening = FindOpening();
     if (std::exchange(opening_, opening) != opening) Refresh();
-    SetOpen(!IsCovered());
+    SetOpen(!IsCovered() && (opening_ || stages_[stage_].targets.empty()));
     co_await Frames(1);
   }
 }

@@ -15,7 +15,7 @@ struct TutorialStage {
 };
 
 /// Explains a scene stage by stage. It darkens and blocks everything but what a stage points at, and steps aside for
-/// as long as a panel that the player opened through it covers the next stage.
+/// as long as a panel that the player opened through it covers the next stage, or its targets are hidden.
 class TutorialOverlay : public Panel {
  public:
   explicit TutorialOverlay(Canvas& canvas) : Panel(canvas, "tutorialPanel", Level::Tutorial) {}

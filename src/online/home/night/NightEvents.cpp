@@ -5,6 +5,7 @@
 #include "core/Locale.h"
 #include "core/Text.h"
 #include "data/rules/OnlineHelpers.h"
+#include "online/items/GunText.h"
 
 namespace dunmere {
 namespace {
@@ -113,11 +114,8 @@ std::optional<NightEvent> NightEvents::Lose(std::string_view story, Item item, i
 }
 
 NightEvent NightEvents::FindGun(const OnlinePeople& finder, const std::string& story, const OnlineGuns& gun) {
-  using namespace OnlineHelpers;
   base_.guns.push_back(gun);
-  const std::string line = fmt::format("{}{} (<color={}>{}%</color>)", Tr(GunName(gun.gun)), GunLevel(gun.lvl),
-                                       GunHPColor(gun.hp), gun.hp);
-  return {.text = Deed(finder, story) + line,
+  return {.text = Deed(finder, story) + GunLine(gun),
           .picture = gunsData_[gun.gun].icon,
           .skins = {finder.skin},
           .isLucky = true};

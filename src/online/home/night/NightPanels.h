@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+
+#include "online/home/night/NightStep.h"
+#include "ui/Canvas.h"
+
+namespace dunmere {
+
+/// Tells of a night's deaths, one after another.
+class DeadSurv : public ui::Panel {
+ public:
+  DeadSurv(ui::Canvas& canvas, const Tables& tables) : Panel(canvas, "deadsurvPanel"), tables_(tables) {}
+
+  void Show(const NightReport::Death& death);
+
+ protected:
+  ui::Nodes Layout() override;
+
+ private:
+  void SurvOK();
+
+  const Tables& tables_;
+  std::deque<NightReport::Death> deaths_;
+};
+
+class NewSurvPanel : public ui::Panel {
+ public:
+  NewSurvPanel(ui::Canvas& canvas, const Tables& tables) : Panel(canvas, "newsurvPanel"), tables_(tables) {}
+
+  void Show(NightReport::Newcomer newcomer);
+
+ protected:
+  ui::Nodes Layout() override;
+
+ private:
+  const Tables& tables_;
+  NightReport::Newcomer newcomer_{};
+};
+
+class EventPanel : public ui::Panel {
+ public:
+  EventPanel(ui::Canvas& canvas, const Tables& tables) : Panel(canvas, "eventPanel"), tables_(tables) {}
+
+  void Show(NightEvent event);
+
+ protected:
+  ui::Nodes Layout() override;
+
+ private:
+  const Tables& tables_;
+  NightEvent event_;
+};
+
+/// The night's food and water, shown for a few seconds.
+class SuppliesPanel : public ui::Panel {
+ public:
+  explicit SuppliesPanel(ui::Canvas& canvas) : Panel(canvas, "FoodWater", ui::Level::Hud) {}
+
+  void Show(NightReport::Supply food, NightReport::Supply water);
+
+ protected:
+  ui::Nodes Layout() override;
+
+ private:
+  Routine CloseOnceSeen();
+
+  NightReport::Supply food_;
+  NightReport::Supply water_;
+  RoutineHandle closing_;
+};
+
+}  // namespace dunmere
