@@ -28,9 +28,7 @@ void PausePanel::PauseClose() {
 
 void PausePanel::OnWindowClose() {
   if (IsOpen()) volumes_.Store();
-  if (!scene_.HasRecord() || !options_.savesOnQuit()) return;
-  scene_.SaveDataAll();
-  scene_.carrier.cloud.WaitUntilIdle();
+  if (scene_.HasRecord() && options_.savesOnQuit()) scene_.SaveDataAll();
 }
 
 void PausePanel::TutorialRestart() {

@@ -26,7 +26,7 @@ class PausePanel : public ui::Panel {
   void PauseOpen();
   /// The game always goes on at speed 1.
   void PauseClose();
-  /// Saves what quitting would, and waits for it.
+  /// Saves what quitting would.
   void OnWindowClose();
 
  protected:
