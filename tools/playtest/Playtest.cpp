@@ -96,6 +96,26 @@ void Base(Player& player, Arguments& arguments) {
   OrFail(BaseFile(player).Write(ToJson(Merged(first, arguments.RestAsJson()))));
 }
 
+/// A new account starts with the base of the local file.
+void SignIn(Player& player, Arguments&) {
+  CloudClient& cloud = player.GetGame().carrier.cloud;
+  const auto finished = [&](CloudRequest request) {
+    cloud.WaitUntilIdle();
+    if (request->haveErrors) throw PlayError(request->errorMessage);
+    return request;
+  };
+  if (!cloud.IsInitialized()) cloud.Initialize();
+  finished(cloud.CreateUser("player@example.org", "only-for-playtests"));
+  if (finished(cloud.CheckKVMRData())->snapshot.Exists()) return;
+  finished(cloud.CreateKVMRData(OrFail(FromJson<KVMRJSON>(OrFail(BaseFile(player).ReadText())))));
+}
+
+/// Taps a button that chance may or may not have put there.
+void Dismiss(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  if (player.Find(name)) player.Tap(name);
+}
+
 void Pref(Player& player, Arguments& arguments) {
   Carrier& carrier = player.GetGame().carrier;
   const std::string key = arguments.Word();
@@ -203,8 +223,11 @@ Json Execute(Player& player, std::string_view line) {
   static const std::map<std::string, void (*)(Player&, Arguments&)> kActions = {
       {"base", Base},
       {"pref", Pref},
+      {"signin", SignIn},
+      {"signout", [](Player& p, Arguments&) { p.GetGame().carrier.cloud.LogOut(); }},
       {"enter", Enter},
       {"tap", [](Player& p, Arguments& a) { p.Tap(a.Word()); }},
+      {"dismiss", Dismiss},
       {"hold", Hold},
       {"drag", Drag},
       {"key", PressKey},

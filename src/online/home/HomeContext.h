@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/combat/house/House.h"
+#include "online/home/actors/HomeGarrison.h"
 #include "online/home/hud/BaseButtons.h"
 
 namespace dunmere {
@@ -11,6 +12,7 @@ struct HomeContext {
   World& world;
   House& house;
   BaseButtons& buttons;
+  HomeGarrison& garrison;
 
   /// Make the figures, or the defences, anew from the record.
   std::function<void()> ReloadPeople;

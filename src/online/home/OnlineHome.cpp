@@ -1,5 +1,6 @@
 #include "online/home/OnlineHome.h"
 
+#include "online/home/cycle/StartUpRules.h"
 #include "scenery/Weather.h"
 
 namespace dunmere {
@@ -11,7 +12,7 @@ constexpr float kFirstViewRight = 10;
 }  // namespace
 
 OnlineHome::OnlineHome(Carrier& carrier)
-    : OnlineScene(carrier),
+    : SceneSkeleton(carrier, PauseRules(*this)),
       sky_(world.Spawn<Backdrop>()),
       swipe_(world.Spawn<OnlineSwipe>()),
       house_(world.Spawn<House>()),
@@ -21,23 +22,51 @@ OnlineHome::OnlineHome(Carrier& carrier)
             .world = world,
             .house = house_,
             .buttons = buttons_,
-            .ReloadPeople = [] {},
-            .ReloadFences = [] {},
-            .HideInterface = [this](bool isShown) { buttons_.SetOpen(isShown); }} {
+            .garrison = garrison_,
+            .ReloadPeople = [this] { garrison_.ReloadPeople(); },
+            .ReloadFences = [this] { garrison_.ReloadFences(); },
+            .HideInterface = [this](bool isShown) { cycle_.HideInterface(isShown); }} {
   world.camera.position.y = kOutdoorCameraY;
   swipe_.AlignRight(kFirstViewRight);
   world.Spawn<Weather>(sky_);
+  ConnectArena();
+  ConnectCycle();
   context.LoadRecord([this] { LateStart(); });
 }
 
+PauseOptions OnlineHome::PauseRules(OnlineHome& home) {
+  // Offline, every change has been saved as it was made.
+  return {.savesOnQuit = [&home] { return !home.context.offlineMode && !home.context.kvmrjson.isd; },
+          .quitQuestion = [&home] { return home.context.kvmrjson.isd ? "quitaskwave" : "quitask"; },
+          .tutorialRestart = [&home] { home.cycle_.TutorialRestart(); },
+          .offersReset = true};
+}
+
+void OnlineHome::ConnectArena() {
+  arena_.loadRes = [this] { topBar_.Refresh(); };
+  arena_.slowMotion = [this] { speed.SlowMotion(); };
+  arena_.doShake = [this](float intensity) { swipe_.DoShake(intensity); };
+  arena_.enableSwipe = [this](bool isEnabled) { swipe_.isEnabled = isEnabled; };
+}
+
+void OnlineHome::ConnectCycle() {
+  cycle_.hooks.zombiesEscaped = [this] { pens_.Reload(); };
+}
+
+void OnlineHome::OnUpdate() { arena_.dragArea = house_.RoomCollider(); }
+
 void OnlineHome::LateStart() {
+  RepairBase(context.kvmrjson, context.random);
   house_.Load(context.kvmrjson);
   pens_.Reload();
-  sky_.SetNight(!context.kvmrjson.isd);
+  garrison_.LoadPeople();
+  garrison_.LoadGenerator();
+  garrison_.LoadFences();
   topBar_.Open();
-  buttons_.ButtonsActivate(!context.kvmrjson.isd);
   buttons_.Open();
   trade_.LateStart();
+  machineButtons_.Open();
+  cycle_.Start();
 }
 
 }  // namespace dunmere

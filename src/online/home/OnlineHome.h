@@ -2,7 +2,9 @@
 
 #include "online/home/HomeContext.h"
 #include "online/home/award/NightAward.h"
+#include "online/home/cycle/DayCycle.h"
 #include "online/home/gathering/GatheringPanel.h"
+#include "online/home/hud/MachineButtons.h"
 #include "online/home/hud/TopBar.h"
 #include "online/home/pens/Pens.h"
 #include "online/home/ratings/RatingPanel.h"
@@ -17,22 +19,30 @@
 namespace dunmere {
 
 /// The home base: owns its world and its features, and wires them together.
-class OnlineHome : public OnlineScene {
+class OnlineHome : public SceneSkeleton {
  public:
   explicit OnlineHome(Carrier& carrier);
 
  private:
   /// Once the record is there.
   void LateStart();
+  static PauseOptions PauseRules(OnlineHome& home);
+  void ConnectArena();
+  void ConnectCycle();
+  void OnUpdate() override;
 
   Backdrop& sky_;
   OnlineSwipe& swipe_;
   House& house_;
+  Arena arena_{world, context.kvmrjson, context.tables};
+  HomeGarrison garrison_{arena_};
   TopBar topBar_;
   BaseButtons buttons_;
   HomeContext home_;
 
   // The day cycle.
+  DayCycle cycle_{*this, home_, arena_, sky_};
+  MachineButtons machineButtons_{context, world.camera, garrison_};
 
   // Building and upkeep.
   GatheringPanel gathering_{home_};

@@ -47,15 +47,14 @@ ui::Nodes DayHud::Layout() { return isNight_ ? NightLayout() : DayLayout(); }
 ui::Nodes DayHud::DayLayout() {
   const auto progress = [this] { return static_cast<float>(waveProgress); };
   ui::Bar waveSlider("waveSlider", progress(), static_cast<float>(waveTotal_));
-  return ui::Nodes::Of(
-      ui::Column(DaysText().Size(66).Inked(kDayInk), waveSlider.Colored(ui::kRust).Live(progress))
-          .Gap(6)
-          .Width(480)
-          .Pad(0, TopBar::kExtent.y, 0, 0)
-          .At(ui::kTop)
-          .Named("dayCounter")
-          .Animate(ui::RiseIn()),
-      InCorner(ui::Row(scene_.SpeedButton(), scene_.PauseButton())));
+  return ui::Nodes::Of(ui::Column(DaysText().Size(66).Inked(kDayInk), waveSlider.Colored(ui::kRust).Live(progress))
+                           .Gap(6)
+                           .Width(480)
+                           .Pad(0, TopBar::kExtent.y, 0, 0)
+                           .At(ui::kTop)
+                           .Named("dayCounter")
+                           .Animate(ui::RiseIn()),
+                       InCorner(ui::Row(scene_.SpeedButton(), scene_.PauseButton())));
 }
 
 ui::Nodes DayHud::NightLayout() {

@@ -55,12 +55,9 @@ std::optional<NightEvent> NightEvents::Happen(Kind kind) {
   const int people = Count(base_.ppl);
   const bool keepsZombies = base_.zgn >= 1 && !base_.zmbs.empty();
   switch (kind) {
-    case Kind::FoodFind:
-      return Gain("event1", Item::Food, random_.Range(2, 40));
-    case Kind::CacheFind:
-      return GainSome("event2");
-    case Kind::GiftFind:
-      return GainSome("event3");
+    case Kind::FoodFind: return Gain("event1", Item::Food, random_.Range(2, 40));
+    case Kind::CacheFind: return GainSome("event2");
+    case Kind::GiftFind: return GainSome("event3");
     case Kind::GunFind:
     case Kind::GunGift: {
       if (people < 1) break;
@@ -68,12 +65,9 @@ std::optional<NightEvent> NightEvents::Happen(Kind kind) {
       return FindGun(finder, kind == Kind::GunFind ? Tr("event4") + "+ " : Tr("event5"),
                      OnlineHelpers::UsedGun(random_));
     }
-    case Kind::SpoiltFood:
-      return Lose("event7", Item::Food, 1);
-    case Kind::WetBullets:
-      return Lose("event8", Item::Bullets, 2);
-    case Kind::Theft:
-      return Lose("event9", AnyResource(random_), 2);
+    case Kind::SpoiltFood: return Lose("event7", Item::Food, 1);
+    case Kind::WetBullets: return Lose("event8", Item::Bullets, 2);
+    case Kind::Theft: return Lose("event9", AnyResource(random_), 2);
     case Kind::Illness:
       if (people >= 2) return Die("event10");
       break;

@@ -72,26 +72,24 @@ ui::Nodes GameOverPanel::Layout() {
   ui::Box lines = ui::Column(ResultLine(1, "livedDays", "icons/sun", "dayslived", result_.day),
                              ResultLine(2, "killedZombies", "icons/zombie", "zkilled", result_.kill),
                              ResultLine(3, "lostSurvs", "icons/skull", "pdied", result_.lost));
-  ui::Box score = ui::Row(ui::Image("icons/trophy", 90),
-                          ui::Column(ui::Label("totalScore", fmt::format("{}: {}", Tr("totalscore"), result_.Score()))
-                                         .Size(56)
-                                         .Bold()
-                                         .OneLine(),
-                                     ui::Caption("newbestscore")
-                                         .Named("highscore")
-                                         .Bold()
-                                         .Inked(ui::kAmber)
-                                         .Animate(ui::Pulse)
-                                         .Visible(isHighscore_))
-                              .Gap(0));
+  ui::Box score = ui::Row(
+      ui::Image("icons/trophy", 90),
+      ui::Column(
+          ui::Label("totalScore", fmt::format("{}: {}", Tr("totalscore"), result_.Score())).Size(56).Bold().OneLine(),
+          ui::Caption("newbestscore")
+              .Named("highscore")
+              .Bold()
+              .Inked(ui::kAmber)
+              .Animate(ui::Pulse)
+              .Visible(isHighscore_))
+          .Gap(0));
   const auto doShare = [this] { OnlineHelpers::ShareResult(scene_.json.offscore.score); };
-  return ui::Dialog(
-      "gameovertitle", {},
-      ui::Row(ui::Image("cycle/graves", 330, 240), lines.Grow()).Gap(28).On(ui::Surface::Well),
-      score.Centred().On(ui::Surface::Steel).Named("scoreLine").Animate(ui::RiseIn(4 * kLineDelay)),
-      ui::Caption("gameoverhint").Note().Centred(),
-      ui::Row(ui::IconButton("DoShare", "ui/share", doShare),
-              ui::Button("GameOverOK", "gameoveragain", [this] { GoHome(true); }).Primary().Grow()));
+  return ui::Dialog("gameovertitle", {},
+                    ui::Row(ui::Image("cycle/graves", 330, 240), lines.Grow()).Gap(28).On(ui::Surface::Well),
+                    score.Centred().On(ui::Surface::Steel).Named("scoreLine").Animate(ui::RiseIn(4 * kLineDelay)),
+                    ui::Caption("gameoverhint").Note().Centred(),
+                    ui::Row(ui::IconButton("DoShare", "ui/share", doShare),
+                            ui::Button("GameOverOK", "gameoveragain", [this] { GoHome(true); }).Primary().Grow()));
 }
 
 }  // namespace dunmere
