@@ -13,7 +13,7 @@ TEST(GunRules, LevelStrengthAndSpecialisationScaleAWeapon) {
     GunType type;
     int level;
     PeopleSpec spec;
-    GunStats expected;
+    WeaponStats expected;
   } cases[] = {
       {GunType::Makarov, 0, PeopleSpec::Sniper, {4, 1, 20, 10}},
       {GunType::Makarov, 4, PeopleSpec::None, {6.4f, 0.6f, 32, 16}},
@@ -23,7 +23,7 @@ TEST(GunRules, LevelStrengthAndSpecialisationScaleAWeapon) {
   };
   for (const auto& [type, level, spec, expected] : cases) {
     const GunSpecs row{.type = type, .firerate = 1, .distance = 200, .damage = 20, .clipsize = 10};
-    const GunStats gun = GunStats::Of(row, level, 5, spec);
+    const WeaponStats gun = WeaponStats::Of(row, level, 5, spec);
     SCOPED_TRACE(testing::Message() << NameOf(type) << " +" << level);
     EXPECT_NEAR(gun.distance, expected.distance, 1e-4);
     EXPECT_NEAR(gun.fireRate, expected.fireRate, 1e-4);

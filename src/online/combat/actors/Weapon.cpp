@@ -26,7 +26,7 @@ void Weapon::Equip(const GunSpecs& row, int gunlvl) {
           : OnlineHelpers::GunIsMelee(row.type)   ? Kind::Melee
           : OnlineHelpers::GunIsShotgun(row.type) ? Kind::Shotgun
                                                   : Kind::Bullet;
-  stats = GunStats::Of(row, gunlvl, holder_.vitals.ST, holder_.vitals.spec);
+  stats = WeaponStats::Of(row, gunlvl, holder_.vitals.ST, holder_.vitals.spec);
   clip_ = stats.clipsize;
   rayDistance = stats.distance;
   if (kind_ == Kind::Melee) return;

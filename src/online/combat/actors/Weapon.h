@@ -14,7 +14,7 @@ class Weapon {
  public:
   explicit Weapon(Fighter& holder) : holder_(holder) {}
 
-  GunStats stats;
+  WeaponStats stats;
   /// The radius within which it looks for enemies.
   float rayDistance = 0;
 

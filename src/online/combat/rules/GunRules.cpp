@@ -20,10 +20,10 @@ float WearChance(GunType gun) {
 
 }  // namespace
 
-GunStats GunStats::Of(const GunSpecs& row, int gunlvl, int strength, PeopleSpec spec) {
+WeaponStats WeaponStats::Of(const GunSpecs& row, int gunlvl, int strength, PeopleSpec spec) {
   const bool isMelee = OnlineHelpers::GunIsMelee(row.type);
   const auto level = static_cast<float>(gunlvl);
-  GunStats gun{row.Reach(), row.firerate, static_cast<float>(row.damage), row.clipsize};
+  WeaponStats gun{row.Reach(), row.firerate, static_cast<float>(row.damage), row.clipsize};
   if (!isMelee) gun.distance += gun.distance * level * kGainPerLevel;
   gun.fireRate = std::clamp(gun.fireRate - gun.fireRate * level * kHastePerLevel, kShortestPause, kLongestPause);
   gun.clipsize += RoundToInt(kGainPerLevel * level * static_cast<float>(gun.clipsize));

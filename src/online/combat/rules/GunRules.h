@@ -10,8 +10,8 @@ namespace dunmere {
 inline constexpr int kBrokenGun = -1;
 
 /// A weapon in one survivor's hands: its table row after its level, his strength and his specialisation.
-struct GunStats {
-  static GunStats Of(const GunSpecs& row, int gunlvl, int strength, PeopleSpec spec);
+struct WeaponStats {
+  static WeaponStats Of(const GunSpecs& row, int gunlvl, int strength, PeopleSpec spec);
 
   float distance = 0;
   /// Seconds between two attacks.
