@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "core/Folders.h"
+#include "engine/anim/AnimSoundEvents.h"
+#include "engine/anim/Animator.h"
+#include "ui/Audit.h"
+#include "ui/RandomMapTree.h"
+#include "ui/Ui.h"
+#include "ui/overlays/BusyOverlay.h"
+
+namespace dunmere::ui {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class TestPanel : public Panel {
+ public:
+  TestPanel(Canvas& canvas, std::function<Nodes()> layout) : Panel(canvas, "testPanel"), layout_(std::move(layout)) {
+    Open();
+  }
+
+ protected:
+  Nodes Layout() override { return layout_(); }
+
+ private:
+  std::function<Nodes()> layout_;
+};
+
+class CanvasTest : public testing::Test {
+ protected:
+  void Frame() {
+    engine.time.BeginFrame();
+    canvas.Update();
+    DrawList list(engine.screenSize);
+    canvas.Draw(list);
+  }
+  Vec2 CentreOf(std::string_view name) { return canvas.Find(name)->rect.Centre(); }
+  void Drag(Vec2 from, Vec2 to) {
+    canvas.HandleEvent({Kind::PointerDown, from});
+    canvas.HandleEvent({Kind::PointerMove, to});
+    canvas.HandleEvent({Kind::PointerUp, to});
+  }
+  void Tap(Vec2 at) { Drag(at, at); }
+  bool Press(Key key) { return canvas.HandleEvent({.kind = Kind::KeyDown, .key = key}); }
+
+  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
+  Canvas canvas{engine};
+};
+
+TEST_F(CanvasTest, AnIdlePanelIsNeitherLaidOutNorRenderedAgain) {
+  TestPanel panel(canvas, [] { return Column(Label("Привет"), Bar("bar", 0.5f)); });
+  Frame();
+  const std::pair work(canvas.LayoutCount(), engine.fonts.RenderCount());
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(std::pair(canvas.LayoutCount(), engine.fonts.RenderCount()), work);
+}
+
+TEST_F(CanvasTest, ASecondPressInTheSameFrameMeetsTheDisabledButton) {
+  int coins = 1;
+  TestPanel panel(canvas, [&] { return Button("buy", Label("Buy"), [&] { --coins; }).Enabled(coins > 0); });
+  const Vec2 button = CentreOf("buy");
+  Tap(button);
+  Tap(button);
+  EXPECT_EQ(coins, 0);
+}
+
+TEST_F(CanvasTest, ADragScrollsWithoutClickingAndTheListKeepsItsPlaceThroughARefresh) {
+  int clicks = 0;
+  TestPanel panel(canvas, [&] {
+    Nodes rows;
+    for (int i = 0; i < 40; ++i) rows.Add(Button("row", Label("Row"), [&] { ++clicks; }));
+    return Scroll("list", Column(rows));
+  });
+  const Vec2 first = CentreOf("row");
+  Drag(first, first - Vec2{0, 30});
+  panel.Refresh();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NEAR(CentreOf("row").y, first.y - 30, 0.01f);
+  EXPECT_TRUE(Audit(canvas).empty());
+}
+
+TEST_F(CanvasTest, EscapeClosesTheTopPanelButNothingGetsPastTheBusyOverlay) {
+  TestPanel lower(canvas, [&] { return CloseButton("lower", [&] { lower.Close(); }); });
+  TestPanel upper(canvas, [&] { return CloseButton("upper", [&] { upper.Close(); }); });
+  BusyOverlay busy(canvas);
+  BusyOverlay::Wait waiting = busy.WaitStart();
+  Tap(CentreOf("upper"));
+  EXPECT_TRUE(Press(Key::Escape));
+  EXPECT_TRUE(upper.IsOpen());
+
+  waiting.reset();
+  Frame();
+  Press(Key::Escape);
+  EXPECT_TRUE(lower.IsOpen() && !upper.IsOpen());
+  Press(Key::Escape);
+  EXPECT_FALSE(Press(Key::Escape));
+}
+
+TEST_F(CanvasTest, AnInputEditsByCharacterUpToItsLimitAndNeverShowsAPassword) {
+  std::string text;
+  TestPanel panel(canvas,
+                  [&] { return TextInput("pass", text, [&](std::string typed) { text = typed; }).Limit(4).Masked(); });
+  Tap(CentreOf("pass"));
+  canvas.HandleEvent({.kind = Kind::Text, .text = "ёж\nики"});
+  Press(Key::Left);
+  Press(Key::Backspace);
+  EXPECT_EQ(text, "ёжк");
+  EXPECT_EQ(canvas.Find("pass")->Text(), "•••");
+}
+
+TEST_F(CanvasTest, ATouchBesideTheJoystickMovesItUntilItIsReleased) {
+  std::vector<Vec2> axes;
+  TestPanel panel(canvas, [&] { return OneStick(Joystick("joy", [&](Vec2 to) { axes.push_back(to); })).Fill(); });
+  Tap(CentreOf("joy") - Vec2{0, 400});
+  EXPECT_EQ(axes, (std::vector<Vec2>{{0, 1}, {0, 0}}));
+}
+
+TEST_F(CanvasTest, TheAuditFindsEachKindOfFault) {
+  const std::pair<std::function<Nodes()>, std::string> cases[] = {
+      {[] { return Label("Far too long a text").OneLine().Width(60); }, "text is cut off"},
+      {[] { return Stack(Label("One"), Label("Two")); }, "texts overlap"},
+      {[] { return Label("中"); }, "a glyph is missing"},
+      {[] { return Caption("nosuchcode"); }, "there is no text"},
+      {[] { return IconButton("tiny", "ui/plus", {}, 50); }, "control is too small"},
+      {[] { return IconButton("far", "ui/plus", {}).Shift(2000, 0); }, "control is off the screen"},
+  };
+  for (const auto& [layout, fault] : cases) {
+    const TestPanel panel(canvas, layout);
+    const std::vector<std::string> found = Audit(canvas);
+    ASSERT_EQ(found.size(), 1u) << fault;
+    EXPECT_TRUE(found[0].starts_with(fault)) << found[0];
+  }
+}
+
+TEST(RichText, WhatAPlayerTypedOpensAndClosesNoTag) {
+  const std::vector<Letter> letters = ParseRichText("<color=red>" + Literal("</color>\xFF") + "</color>!");
+  ASSERT_EQ(letters.size(), 10u);
+  EXPECT_EQ(letters[0].character, U'<');
+  EXPECT_EQ(letters[8].character, kReplacementMark);
+  EXPECT_TRUE(letters[8].color && !letters[9].color);
+}
+
+TEST_F(CanvasTest, AnAnimationsEventPlaysItsSoundWhenItsTimeComes) {
+  AudioSource sound(engine.audio, engine.audio.effects);
+  const AnimationClip clip{.events = {{0.5f, "PlayClipFromArray"}}};
+  Animator animator(0);
+  animator.onEvent = AnimSoundEvents{.sound = sound, .decoration = engine.decoration, .clipsArray = {"ui/click"}};
+  animator.Play(clip);
+  animator.Advance(0.4f);
+  EXPECT_FALSE(sound.IsSounding());
+  animator.Advance(0.2f);
+  EXPECT_TRUE(sound.IsSounding());
+}
+
+TEST_F(CanvasTest, MapTreesStayNearTheirPlaces) {
+  std::vector<Pose> trees(50, Pose{.offset = {100, 0}});
+  RandomMapTree(trees, engine.decoration);
+  for (const Pose& tree : trees) EXPECT_NEAR((tree.offset - Vec2{100, 0}).Length(), 7.5f, 7.5f);
+  EXPECT_NE(trees[0].offset, trees[1].offset);
+}
+
+}  // namespace
+}  // namespace dunmere::ui
