@@ -2,11 +2,13 @@
 
 #include "online/home/HomeContext.h"
 #include "online/home/award/NightAward.h"
+#include "online/home/build/BuildPanel.h"
 #include "online/home/cycle/DayCycle.h"
 #include "online/home/gathering/GatheringPanel.h"
 #include "online/home/hud/MachineButtons.h"
 #include "online/home/hud/TopBar.h"
 #include "online/home/pens/Pens.h"
+#include "online/home/placement/PlacementPanel.h"
 #include "online/home/ratings/RatingPanel.h"
 #include "online/home/sorties/CarModesPanel.h"
 #include "online/home/sorties/RaidPanel.h"
@@ -45,6 +47,8 @@ class OnlineHome : public SceneSkeleton {
   MachineButtons machineButtons_{context, world.camera, garrison_};
 
   // Building and upkeep.
+  BuildPanel build_{home_};
+  PlacementPanel placement_{home_};
   GatheringPanel gathering_{home_};
   Pens pens_{home_};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/Geometry.h"
@@ -24,5 +25,8 @@ struct FenceKind {
   std::string_view dieClip;
   std::string_view activateClip;
 };
+
+/// The sprite that shows the whole of it on a card.
+inline std::string PictureOf(FenceType type) { return "defences/" + std::string(NameOf(type)); }
 
 }  // namespace dunmere

@@ -28,6 +28,7 @@ class HomeGarrison {
   std::vector<OnlineFence*> Fences() const;
   /// Inactive until one is built.
   OnlineGenerator& Generator() const { return generator_; }
+  CombatEffects& Effects() const { return arena_.effects; }
 
   /// Survivors read their guns and stats again, and open fire.
   void StartFight();

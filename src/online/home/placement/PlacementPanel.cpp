@@ -1,0 +1,85 @@
+#include "online/home/placement/PlacementPanel.h"
+
+#include "ui/Ui.h"
+
+namespace dunmere {
+namespace {
+
+/// Leaves the top bar in view.
+constexpr float kTopBarRoom = 116;
+constexpr Vec2 kHealthBarSize{76, 22};
+constexpr float kLowHealth = 0.35f;
+/// Clear of the cloth, in world units.
+constexpr Vec2 kAboveBanner{0, 0.35f};
+constexpr float kViewMargin = 0.9f;
+constexpr float kGlideStep = 0.6f;
+
+}  // namespace
+
+PlacementPanel::PlacementPanel(HomeContext& home)
+    : Panel(home.scene.canvas, "repairPanel", ui::Level::Hud), home_(home), repairAsk_(home), banner_(home) {
+  home.buttons.Connect("repairButton", {.open = [this] { OpenRepair(); }});
+}
+
+void PlacementPanel::OpenRepair() {
+  home_.HideInterface(false);
+  home_.garrison.EnableMove();
+  Open();
+}
+
+void PlacementPanel::CloseRepair() {
+  Close();
+  home_.HideInterface(true);
+  home_.garrison.DisableMove();
+  home_.garrison.SnapshotPeople();
+  home_.garrison.SnapshotFences();
+  home_.scene.SaveDataOffline();
+  home_.garrison.ReloadPeople();
+  home_.garrison.ReloadFences();
+}
+
+void PlacementPanel::OnUpdate() {
+  Camera& camera = home_.world.camera;
+  const Rect area = home_.house.RoomCollider().Grown(kViewMargin);
+  const float play = std::max(camera.Visible().Width() - area.Width(), 0.f) / 2;
+  const float nearest = std::clamp(camera.position.x, area.Centre().x - play, area.Centre().x + play);
+  camera.position.x = MoveTowards(camera.position.x, nearest, kGlideStep);
+}
+
+ui::Nodes PlacementPanel::Layout() {
+  ui::Nodes all;
+  for (OnlineFence* fence : home_.garrison.Fences()) all.Add(RepairCanvas(*fence));
+  all.Add(BannerButton());
+  all.Add(ui::Row(ui::Row(ui::Image("ui/hand", 56), ui::Caption("placehint")).On(ui::Surface::Pill).Pad(28, 14),
+                  ui::Button("CloseRepair", "uidone", [this] { CloseRepair(); }).Icon("ui/check").Primary().Cancels())
+              .Gap(24)
+              .Pad(40, kTopBarRoom, 40, 0)
+              .At(ui::kTop));
+  return all;
+}
+
+ui::Nodes PlacementPanel::RepairCanvas(OnlineFence& fence) {
+  if (!fence.repairCanvas) return {};
+  const Handle<OnlineFence> handle(fence);
+  const auto where = [handle] { return handle ? std::optional(handle->CanvasAnchor()) : std::nullopt; };
+  return ui::Pinned(home_.world.camera, where,
+                    ui::Column(ui::IconButton(
+                                   "Repair", "icons/rprkits", [this, handle] { repairAsk_.RepairFence(handle); },
+                                   ui::kSmallestControl)
+                                   .Primary()
+                                   .Visible(fence.NeedsRepair()),
+                               ui::Bar("repairSlider", fence.health, fence.MaxHealth())
+                                   .Colored(fence.health < kLowHealth * fence.MaxHealth() ? ui::kRust : ui::kMoss)
+                                   .Sized(kHealthBarSize.x, kHealthBarSize.y))
+                        .Align(ui::kCentre)
+                        .Gap(6));
+}
+
+ui::Nodes PlacementPanel::BannerButton() {
+  if (home_.scene.offlineMode || home_.scene.kvmrjson.bn == 0) return {};
+  return ui::Pinned(
+      home_.world.camera, [this] { return home_.house.buildings.BannerCentre() + kAboveBanner; },
+      ui::IconButton("bannerButton", "ui/edit", [this] { banner_.OpenBannerEdit(); }));
+}
+
+}  // namespace dunmere

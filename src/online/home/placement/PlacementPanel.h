@@ -1,0 +1,30 @@
+#pragma once
+
+#include "online/home/placement/BannerPanel.h"
+#include "online/home/placement/RepairAskPanel.h"
+
+namespace dunmere {
+
+/// Placement mode: the world stays in reach, so that survivors and defences can be dragged and repaired.
+class PlacementPanel : public ui::Panel {
+ public:
+  explicit PlacementPanel(HomeContext& home);
+
+  void OpenRepair();
+  void CloseRepair();
+
+ protected:
+  ui::Nodes Layout() override;
+  /// The camera cannot be dragged meanwhile, so it glides until all of the base is in view.
+  void OnUpdate() override;
+
+ private:
+  ui::Nodes RepairCanvas(OnlineFence& fence);
+  ui::Nodes BannerButton();
+
+  HomeContext& home_;
+  RepairAskPanel repairAsk_;
+  BannerPanel banner_;
+};
+
+}  // namespace dunmere
