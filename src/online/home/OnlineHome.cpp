@@ -50,6 +50,8 @@ void OnlineHome::ConnectArena() {
 }
 
 void OnlineHome::ConnectCycle() {
+  cycle_.hooks.dayBreaks = [this] { goals_.DayBreaks(); };
+  cycle_.hooks.nightBegins = [this] { goals_.NightBegins(); };
   cycle_.hooks.zombiesEscaped = [this] { pens_.Reload(); };
 }
 
@@ -59,6 +61,7 @@ void OnlineHome::LateStart() {
   RepairBase(context.kvmrjson, context.random);
   house_.Load(context.kvmrjson);
   pens_.Reload();
+  goals_.LateStart();
   garrison_.LoadPeople();
   garrison_.LoadGenerator();
   garrison_.LoadFences();

@@ -5,6 +5,7 @@
 #include "online/home/build/BuildPanel.h"
 #include "online/home/cycle/DayCycle.h"
 #include "online/home/gathering/GatheringPanel.h"
+#include "online/home/goals/Goals.h"
 #include "online/home/hud/MachineButtons.h"
 #include "online/home/hud/TopBar.h"
 #include "online/home/pens/Pens.h"
@@ -65,6 +66,7 @@ class OnlineHome : public SceneSkeleton {
   HomeTrade trade_{home_, popups_, topBar_};
 
   // Quests and rewards.
+  Goals goals_{home_, popups_, [this] { pens_.Reload(); }};
 };
 
 }  // namespace dunmere

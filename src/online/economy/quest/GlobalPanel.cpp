@@ -83,7 +83,7 @@ Nodes GlobalPanel::Buttons() {
       Button("globalCompleteButton", "glcomplete", [this] { GlobalComplete(); }).Primary().Width(kButtonWidth);
   if (IsEpisodeDone(base)) complete.Animate(Pulse);
   return Row(
-      Bar("globalEpisodes", static_cast<float>(base.gle + 1), kEnumCount<Episode>).Pips().Colored(kSlate).Width(800),
+      Bar("globalEpisodes", static_cast<float>(base.gle + 1), kEnumCount<Episode>).Pips().Colored(kSlate).Width(700),
       Spacer(),
       Button("GlobalSaveScientist", "glstorm", [this] { GlobalSaveScientist(); })
           .Danger()

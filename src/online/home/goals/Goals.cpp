@@ -1,5 +1,6 @@
 #include "online/home/goals/Goals.h"
 
+#include "online/combat/effects/EffectStyles.h"
 #include "online/economy/rewards/RewardRules.h"
 #include "online/home/goals/Scientist.h"
 
@@ -38,9 +39,11 @@ void Goals::NightBegins() {
 
 void Goals::ShowLaboratory() {
   home_.house.Load(home_.scene.kvmrjson);
+  constexpr int kDustPuffs = 12;
+  auto& dust = home_.world.Spawn<ParticleSystem>(StyleOf(Effect::Dust));
   const Rect room = RoomArea(kLaboratoryRoom);
   for (const float share : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
-    home_.garrison.Effects().Microdust({Lerp(room.min.x, room.max.x, share), room.min.y});
+    dust.EmitAt(kDustPuffs, {Lerp(room.min.x, room.max.x, share), room.min.y});
   }
 }
 

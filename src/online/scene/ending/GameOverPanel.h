@@ -23,8 +23,6 @@ class GameOverPanel : public ui::Panel {
  private:
   void SecondChanceYes();
   void GameOver();
-  bool KeepScore();
-  void GoHome(bool lostMarket);
 
   SceneContext& scene_;
   KVMRJSON clvrjson_;
