@@ -56,7 +56,7 @@ Nodes FinalPanel::Layout() {
                                           .Grow())
                     .Gap(32)
                     .Stretch(),
-                Button("GameOverOK", "gameoveragain", [this] { GoHome(scene_, true); }).Primary().Width(560))
+                Button("GameOverOK", "ok", [this] { GoHome(scene_, true); }).Primary().Width(560))
       .Width(1760);
 }
 
