@@ -81,7 +81,7 @@ Rect Body::Bounds() const {
 
 void Body::FollowOwner() {
   const Vec2 position = owner_.Position();
-  const bool isLive = IsLive() && std::isfinite(position.x) && std::isfinite(position.y);
+  const bool isLive = !IsProbe() && IsLive() && std::isfinite(position.x) && std::isfinite(position.y);
   if (isLive && position != synced_) {
     body_->SetTransform({position.x, position.y}, body_->GetAngle());
     synced_ = position;

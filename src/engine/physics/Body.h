@@ -64,6 +64,9 @@ class Body {
   friend class Physics;
 
   bool IsLive() const;
+  /// A kinematic sensor box needs no simulation. It is kept out of Box2D's steps, where a horde of them costs most of
+  /// a frame, and touches by its bounds alone.
+  bool IsProbe() const { return def_.isSensor && def_.motion == Motion::Kinematic && def_.radius == 0; }
   void MakeShape();
   void FollowOwner();
   void MoveOwner();

@@ -149,9 +149,32 @@ std::vector<Physics::Pair> Physics::TouchingPairs() const {
     if (pair.first->Id() > pair.second->Id()) std::swap(pair.first, pair.second);
     if (pair.first != pair.second) pairs.push_back(pair);
   }
+  AddProbePairs(pairs);
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
   return pairs;
+}
+
+void Physics::AddProbePairs(std::vector<Pair>& pairs) const {
+  std::vector<std::pair<const Body*, Rect>> probes;
+  std::vector<const Body*> dynamics;
+  for (const auto& layer : bodies_) {
+    for (const Body* body : layer) {
+      if (!body->IsLive()) continue;
+      if (body->IsProbe()) probes.emplace_back(body, body->Bounds());
+      if (body->def_.motion == Motion::Dynamic) dynamics.push_back(body);
+    }
+  }
+  for (const Body* body : dynamics) {
+    const Rect bounds = body->Bounds();
+    for (const auto& [probe, area] : probes) {
+      if (!area.Overlaps(bounds) || &probe->owner_ == &body->owner_) continue;
+      if ((probe->def_.touches & body->def_.layer) == 0 || (body->def_.touches & probe->def_.layer) == 0) continue;
+      Object* one = &probe->owner_;
+      Object* other = &body->owner_;
+      pairs.push_back(one->Id() < other->Id() ? Pair{one, other} : Pair{other, one});
+    }
+  }
 }
 
 std::vector<Physics::Contact> Physics::EndContacts(const Object& object) {

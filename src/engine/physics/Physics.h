@@ -57,6 +57,7 @@ class Physics {
   /// Ends the contacts of an object that is about to be removed.
   std::vector<Contact> EndContacts(const Object& object);
   std::vector<Pair> TouchingPairs() const;
+  void AddProbePairs(std::vector<Pair>& pairs) const;
 
   b2World& Add(Body& body);
   void Remove(Body& body);

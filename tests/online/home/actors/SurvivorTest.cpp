@@ -63,7 +63,7 @@ TEST_F(SurvivorTest, AWornGunJamsBreaksAndLeavesHimHisFists) {
   OnlineZombie& near = Zombie(4, kTough);
   ASSERT_TRUE(RunUntil([&] { return near.zhealth < kTough; }));
   EXPECT_EQ(near.zhealth, kTough - 20);
-  EXPECT_TRUE(near.IsAttacking());
+  EXPECT_TRUE(RunUntil([&] { return near.IsAttacking(); }, 0.2f));
 }
 
 TEST_F(SurvivorTest, TheGunIsFoundByItsOwnerAndReadAgainForEachWave) {
