@@ -88,6 +88,18 @@ TEST_F(WorldTest, CastsFindTheNearestOnTheirLayersEvenFromInside) {
   EXPECT_THAT(physics.OverlapBox({{4, 0}, {6, 1}}, kAllLayers), ElementsAre(&near));
 }
 
+TEST_F(WorldTest, SetLayerMovesAWholeSubtreeAndNothingElse) {
+  Object& root = world.Spawn();
+  Object& child = world.Spawn();
+  Probe& grandchild = world.Spawn<Probe>(Vec2{});
+  Probe& stranger = world.Spawn<Probe>(Vec2{});
+  child.SetParent(&root);
+  grandchild.SetParent(&child);
+  world.physics.SetLayer(kWalkers, root);
+  EXPECT_THAT(world.physics.OverlapPoint({}, kWalkers), ElementsAre(&grandchild));
+  EXPECT_THAT(world.physics.OverlapPoint({}, kWalls), ElementsAre(&stranger));
+}
+
 TEST_F(WorldTest, AParallaxLayerIsBackAtItsStartAfterOneTile) {
   auto& layer = world.Spawn<ParallaxLocal>("icons/food", 0, Vec2{3, 1});
   layer.scrollSpeed = 2;

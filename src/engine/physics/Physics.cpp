@@ -68,6 +68,23 @@ b2World& Physics::Add(Body& body) {
 
 void Physics::Remove(Body& body) { std::erase(bodies_[std::countr_zero(body.def_.layer)], &body); }
 
+void Physics::SetLayer(Layers layer, const Object& root) {
+  std::vector<Body*> moved;
+  for (const auto& bodies : bodies_) {
+    std::ranges::copy_if(bodies, std::back_inserter(moved), [&](const Body* body) {
+      const Object* object = &body->owner_;
+      while (object && object != &root) object = object->Parent();
+      return object != nullptr;
+    });
+  }
+  for (Body* body : moved) {
+    Remove(*body);
+    body->def_.layer = layer;
+    body->MakeShape();
+    Add(*body);
+  }
+}
+
 template <class Action>
 void Physics::ForEachNear(const Rect& area, Layers layers, Action action) const {
   if (!IsFinite(area)) return;

@@ -40,6 +40,9 @@ class Physics {
   std::vector<Object*> OverlapBox(const Rect& box, Layers layers) const;
   std::vector<Object*> OverlapPoint(Vec2 point, Layers layers) const;
 
+  /// Moves the bodies of an object, and of everything below it, onto one layer.
+  void SetLayer(Layers layer, const Object& root);
+
  private:
   friend class Body;
   friend class World;

@@ -52,7 +52,7 @@ void OnlineHome::ConnectArena() {
 void OnlineHome::ConnectCycle() {
   cycle_.hooks.dayBreaks = [this] { goals_.DayBreaks(); };
   cycle_.hooks.nightBegins = [this] { goals_.NightBegins(); };
-  cycle_.hooks.zombiesEscaped = [this] { pens_.Reload(); };
+  build_.onPenBuilt = cycle_.hooks.zombiesEscaped = [this] { pens_.Reload(); };
 }
 
 void OnlineHome::OnUpdate() { arena_.dragArea = house_.RoomCollider(); }

@@ -47,6 +47,7 @@ AccountEntry::AccountEntry(MenuContext& menu, ui::Panel& modePanel)
 void AccountEntry::OpenOnline() {
   if (!carrier_.cloud.IsInitialized()) carrier_.cloud.Initialize();
   if (accounts_.Load() == LoadOutcome::Unreadable) return menu_.WarningOpen(Tr("accunreadable"));
+  cameFromModes_ = modePanel_.IsOpen();
   modePanel_.Close();
   if (!accounts_.Users().empty()) return OpenLogin();
   if (!IsSignedIn() || std::exchange(cloudAccsAsked_, true)) return OpenReg();
@@ -67,7 +68,7 @@ void AccountEntry::OfferCloudSave() {
 }
 
 void AccountEntry::CloudAccsLoadYes() {
-  modePanel_.Open();
+  modePanel_.SetOpen(cameFromModes_);
   copy_.LoadFromCloud(CloudCopy::Slot::Accounts, [this] { OpenOnline(); });
 }
 
@@ -87,7 +88,7 @@ void AccountEntry::OpenReg(const OfflineUser* known) {
 
 void AccountEntry::BackToModes(ui::Panel& panel) {
   panel.Close();
-  modePanel_.Open();
+  modePanel_.SetOpen(cameFromModes_);
 }
 
 void AccountEntry::RegUser() {

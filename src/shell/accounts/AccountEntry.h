@@ -37,6 +37,7 @@ class AccountEntry {
 
   MenuContext& menu_;
   ui::Panel& modePanel_;
+  bool cameFromModes_ = false;
   Carrier& carrier_ = menu_.carrier;
   const SaveFile& baseFile_ = menu_.json.baseFile;
   AccountsFile accounts_{carrier_.host.dataFolder, *carrier_.platform.credentials};

@@ -40,6 +40,7 @@ void BuildPanel::BuildAndShow(const BuildCard& card) {
 void BuildPanel::ShowBuilding(Building building, int index) {
   home_.house.Load(scene_.kvmrjson);
   home_.garrison.LoadGenerator();
+  if (building == Building::Pen) onPenBuilt();
 
   PlaySound("ui/build");
   const Vec2 foot = home_.house.buildings.PlaceOf(building, index);

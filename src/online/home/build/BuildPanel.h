@@ -11,6 +11,8 @@ class BuildPanel : public ui::Panel {
  public:
   explicit BuildPanel(HomeContext& home);
 
+  ui::Action onPenBuilt = [] {};
+
  protected:
   ui::Nodes Layout() override;
 

@@ -15,6 +15,8 @@ struct BaseButtons::Entry {
 namespace {
 
 constexpr Vec2 kButtonSize{138, 126};
+constexpr Vec2 kRestingSize{44, ui::kSmallestControl};
+constexpr float kRestingOpacity = 0.5f;
 constexpr Color kHomeFace = Color::Hex(0x4a4a3c);
 constexpr Color kTradeFace = Color::Hex(0x55423a);
 constexpr Color kSortieFace = Color::Hex(0x5c3835);
@@ -63,16 +65,28 @@ ui::Nodes BaseButtons::Layout() {
                                     {"globalButton", "icons/quest", "basequest"}});
   ui::Box others = group(ui::kSteel, {{"ratingButton", "icons/rating", "baserating", true},
                                       {"radioButton", "icons/radio", "baseradio", true}});
+  if (!isActive_) {
+    return ui::Column(ui::Row(home, trade).Gap(6), ui::Row(sorties, goals, others).Gap(6))
+        .Gap(0)
+        .Pad(24, TopBar::kExtent.y, 0, 0)
+        .At(ui::kTopLeft)
+        .Animate([](float) { return ui::Pose{.opacity = kRestingOpacity}; });
+  }
   return ui::Column(ui::Row(home, trade).Gap(24), ui::Row(sorties, goals, others).Gap(24))
       .Gap(12)
       .Pad(24, TopBar::kExtent.y, 0, 0)
       .At(ui::kTopLeft)
-      .Visible(isActive_)
       .Named("baseButtons")
       .Animate(ui::RiseIn());
 }
 
 ui::Nodes BaseButtons::ButtonOf(const Entry& entry, Color face) const {
+  if (!isActive_) {
+    return ui::Button(entry.name, ui::Image(entry.icon, kRestingSize.x), {})
+        .Plain()
+        .Sized(kRestingSize.x, kRestingSize.y)
+        .Enabled(false);
+  }
   const auto found = actions_.find(entry.name);
   const BaseButtonAction action = found == actions_.end() ? BaseButtonAction{} : found->second;
   const int badge = action.badge ? action.badge() : 0;

@@ -18,7 +18,7 @@ struct BaseButtonAction {
   std::string counterName;
 };
 
-/// The night's buttons, in groups under the top bar. During the wave they leave the screen to the fight.
+/// The night's buttons, in groups under the top bar. During the wave they are small, faint and disabled.
 class BaseButtons : public ui::Panel {
  public:
   explicit BaseButtons(SceneContext& scene) : Panel(scene.canvas, "baseButtons", ui::Level::Hud), scene_(scene) {}

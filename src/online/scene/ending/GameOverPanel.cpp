@@ -13,6 +13,10 @@ GameOverPanel::GameOverPanel(SceneContext& scene)
 void GameOverPanel::EveryoneDied() {
   if (!scene_.kvmrjson.clvr) return GameOver();
   PlaySound("ui/warning");
+  AskSecondChance();
+}
+
+void GameOverPanel::AskSecondChance() {
   secondChancePanel_.Ask({.title = "secondchance",
                           .text = "secondchanceask",
                           .picture = "icons/clover",
@@ -22,8 +26,14 @@ void GameOverPanel::EveryoneDied() {
 }
 
 void GameOverPanel::SecondChanceYes() {
-  scene_.kvmrjson = SecondChanceBase(clvrjson_, scene_.random);
-  scene_.SaveDataOffline();
+  KVMRJSON lostBase = std::exchange(scene_.kvmrjson, SecondChanceBase(clvrjson_, scene_.random));
+  // The question stays under the warning of a failed save: the old file would only replay the lost wave.
+  AskSecondChance();
+  if (!scene_.SaveDataOffline()) {
+    scene_.kvmrjson = std::move(lostBase);
+    return;
+  }
+  secondChancePanel_.Close();
   GoHome(scene_, false);
 }
 

@@ -21,6 +21,7 @@ class GameOverPanel : public ui::Panel {
   float Dimming() const override { return 0.75f; }
 
  private:
+  void AskSecondChance();
   void SecondChanceYes();
   void GameOver();
 
