@@ -107,11 +107,13 @@ KVMRJSON CreateEmptyKVMR(const Names& names, Random& random) {
   KVMRJSON base;
   StartFirstDay(base, names, random);
   ArmLastSurvivor(base, GetRandomPistol(random));
+  base.gl7p.clear();
   return base;
 }
 
 KVMRJSON FirstBase(const Names& names, Random& random) {
   KVMRJSON base = CreateEmptyKVMR(names, random);
+  base.gl7p = FormatFixed(0, 2);
   base.cards.pack = CardData::DefaultCardsPack(random);
   return base;
 }
