@@ -56,12 +56,12 @@ void Game::OpenScene(std::string name) {
   scene_->world.StartNewObjects();
 }
 
-DrawList Game::Draw() {
+const DrawList& Game::Draw() {
   engine.fonts.Tidy();
-  DrawList list(engine.screenSize);
-  scene_->world.Draw(list);
-  canvas.Draw(list);
-  return list;
+  picture_.Reset(engine.screenSize);
+  scene_->world.Draw(picture_);
+  canvas.Draw(picture_);
+  return picture_;
 }
 
 }  // namespace dunmere

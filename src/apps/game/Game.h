@@ -17,7 +17,8 @@ class Game {
   Carrier carrier;
 
   void Frame(std::span<const InputEvent> events);
-  DrawList Draw();
+  /// Good until the next call.
+  const DrawList& Draw();
 
   Scene& CurrentScene() { return *scene_; }
   const std::string& SceneName() const { return sceneName_; }
@@ -26,6 +27,7 @@ class Game {
   void Dispatch(const InputEvent& event);
   void OpenScene(std::string name);
 
+  DrawList picture_{Vec2{}};
   std::string sceneName_;
   std::unique_ptr<Scene> scene_;
 };

@@ -22,6 +22,15 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+void DrawList::Reset(Vec2 screenSize) {
+  view = {};
+  clip = {{}, screenSize};
+  tint = kWhite;
+  vertices_.clear();
+  indices_.clear();
+  shapes_.clear();
+}
+
 void DrawList::Add(const Sprite& sprite, const Transform& place, Color color, int order, Blend blend) {
   if (color.a <= 0) return;
   const auto& [low, high] = sprite.quad;

@@ -44,6 +44,9 @@ class DrawList {
   /// Multiplies every colour that is added.
   Color tint = kWhite;
 
+  /// Starts a new frame, and keeps the memory: getting it anew would cost more than filling it.
+  void Reset(Vec2 screenSize);
+
   /// A negative scale in `place` mirrors the sprite.
   void Add(const Sprite& sprite, const Transform& place, Color color = kWhite, int order = 0,
            Blend blend = Blend::Normal);

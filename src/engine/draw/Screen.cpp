@@ -36,23 +36,48 @@ Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+/// Beyond this level, neighbours on an atlas page would bleed in.
+constexpr int kSmallestMipmap = 2;
+
+/// Each pixel is the mean of four. Quicker than having a software driver do it.
+Bitmap Halved(const Bitmap& large) {
+  constexpr std::uint32_t kEveryOtherByte = 0x00FF00FF;
+  Bitmap small = Bitmap::Blank(large.width / 2, large.height / 2);
+  for (int y = 0; y < small.height; ++y) {
+    const std::uint32_t* upper = &large.pixels[2 * y * large.width];
+    const std::uint32_t* lower = upper + large.width;
+    for (int x = 0; x < small.width; ++x) {
+      const auto mean = [&](int shift) {
+        const auto two = [&](std::uint32_t pixel) { return pixel >> shift & kEveryOtherByte; };
+        const std::uint32_t sum = two(upper[2 * x]) + two(upper[2 * x + 1]) + two(lower[2 * x]) + two(lower[2 * x + 1]);
+        return (sum >> 2 & kEveryOtherByte) << shift;
+      };
+      small.pixels[y * small.width + x] = mean(0) | mean(8);
+    }
+  }
+  return small;
+}
+
 /// Art is baked large enough for portraits and dense screens, and would shimmer when drawn small. SDL has no mipmaps,
 /// and adding them to a texture of full size makes the driver allocate it twice. So SDL's texture is a single pixel,
 /// and gets its real size here; triangles address it from 0 to 1 either way.
 void FillWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
-  const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
   const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
   const auto store = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
   const auto fill = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
-  if (!generate || !set || !store || !fill || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+  if (!set || !store || !fill || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
     Fail("use OpenGL's textures");
   }
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);  // beyond that, neighbours on the page would bleed in
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.35f);
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   store(GL_UNPACK_ROW_LENGTH, 0);
-  fill(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  generate(GL_TEXTURE_2D);
+  Bitmap smaller;
+  for (int level = 0; level <= kSmallestMipmap; ++level) {
+    if (level > 0) smaller = Halved(level == 1 ? bitmap : smaller);
+    const Bitmap& own = level == 0 ? bitmap : smaller;
+    fill(GL_TEXTURE_2D, level, GL_RGBA8, own.width, own.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, own.pixels.data());
+  }
   SDL_GL_UnbindTexture(texture);
 }
 

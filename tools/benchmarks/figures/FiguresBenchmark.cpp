@@ -18,8 +18,9 @@ void AnimateAndBatch(benchmark::State& state, std::vector<T> crowd, int rows, Ac
   Random random(1);
   for (T& figure : crowd) figure.Advance(random.Value());
   int frame = 0;
+  DrawList list(kScreen);
   for (auto _ : state) {
-    DrawList list(kScreen);
+    list.Reset(kScreen);
     list.view = Transform::At(kScreen / 2, 0, {108, -108});
     ++frame;
     for (int i = 0; i < kCrowd; ++i) {

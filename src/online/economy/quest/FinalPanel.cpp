@@ -26,8 +26,9 @@ Routine FinalPanel::SaveRatingAndData() {
   if (HasFailed(read)) co_return;
   if (std::optional<OnlineUser> myData = read->Profile(); myData && !myData->nick.empty()) {
     myData->sc = Saturate(std::int64_t{myData->sc} + QuestRules::kFinalRating);
-    if (HasFailed(co_await cloud.SetMyRating(*myData))) co_return;
+    // The profile goes last: another try reads it, and must not find the bonus in it already.
     if (HasFailed(co_await cloud.SetMyNewRating(*myData))) co_return;
+    if (HasFailed(co_await cloud.SetMyRating(*myData))) co_return;
   }
   Win();
 }

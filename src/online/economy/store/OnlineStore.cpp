@@ -65,6 +65,7 @@ Routine OnlineStore::GrantPurchases() {
     if (scene_.HasLostConnection() || !scene_.SaveDataOffline()) {
       // The purchase stays open, so a later save must not carry this grant as well.
       *scene_.kvmrjson.Counter(goods.item) -= goods.count;
+      scene_.LoadRes();
       co_return;
     }
     purchases.CompleteOldest();
