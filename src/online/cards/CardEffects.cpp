@@ -16,7 +16,7 @@ constexpr float kTrophyGlow = 1.5f;
 constexpr float kGoldIntensity = 4;
 
 constexpr float kCorner = 30;
-constexpr float kCell = 14;     ///< The grain of the dissolve.
+constexpr float kCell = 9;  ///< The grain of the dissolve.
 constexpr float kEmbers = 0.08f;  ///< How much of the dissolve glows at its edge.
 constexpr Color kBackColor = Color::Hex(0x5a2a22);
 constexpr Color kGold = Color::Hex(0xffcf4a);
@@ -115,13 +115,16 @@ void CardEffects::Draw(DrawList& list, const Rect& rect) const {
   const Color light = kWhite.Faded(0.7f * glow);
   const Color none = kWhite.Faded(0);
   const float slant = rect.Height() * 0.35f;
-  const std::array<Corner, 4> band = {Corner{{x - 60, rect.max.y}, none, {}}, Corner{{x, rect.max.y}, light, {}},
-                                      Corner{{x + slant, rect.min.y}, light, {}},
-                                      Corner{{x + slant - 60, rect.min.y}, none, {}}};
+  // Kept within the card's straight edges, so that it never lights what lies beside the card.
+  const Rect inner = rect.Grown(-kCorner / 3);
+  const auto at = [&inner](float cornerX, float y) { return Vec2{std::clamp(cornerX, inner.min.x, inner.max.x), y}; };
+  const float bottom = inner.max.y;
+  const float top = inner.min.y;
+  const std::array<Corner, 4> band = {Corner{at(x - 60, bottom), none, {}}, Corner{at(x, bottom), light, {}},
+                                      Corner{at(x + slant, top), light, {}}, Corner{at(x + slant - 60, top), none, {}}};
   list.AddQuad(nullptr, band, 0, Blend::Add);
-  const std::array<Corner, 4> tail = {Corner{{x, rect.max.y}, light, {}}, Corner{{x + 60, rect.max.y}, none, {}},
-                                      Corner{{x + slant + 60, rect.min.y}, none, {}},
-                                      Corner{{x + slant, rect.min.y}, light, {}}};
+  const std::array<Corner, 4> tail = {Corner{at(x, bottom), light, {}}, Corner{at(x + 60, bottom), none, {}},
+                                      Corner{at(x + slant + 60, top), none, {}}, Corner{at(x + slant, top), light, {}}};
   list.AddQuad(nullptr, tail, 0, Blend::Add);
 }
 
