@@ -44,7 +44,8 @@ void OnlineStore::InitializeStore() {
 Routine OnlineStore::GrantPurchases() {
   PurchaseInbox& purchases = scene_.carrier.purchases;
   while (true) {
-    co_await Until{[&] { return purchases.Oldest() && !scene_.engine.IsChangingScene(); }};
+    // Only at night: the second chance restores the base as the day found it, and would take a grant back.
+    co_await Until{[&] { return purchases.Oldest() && !scene_.kvmrjson.isd && !scene_.engine.IsChangingScene(); }};
     const Purchase purchase = *purchases.Oldest();
     if (!BuyProduct(scene_.kvmrjson, purchase)) {
       // Granted and saved before, but the completion was lost.
