@@ -16,7 +16,7 @@ constexpr float kTrophyGlow = 1.5f;
 constexpr float kGoldIntensity = 4;
 
 constexpr float kCorner = 30;
-constexpr float kCell = 9;  ///< The grain of the dissolve.
+constexpr float kCell = 9;        ///< The grain of the dissolve.
 constexpr float kEmbers = 0.08f;  ///< How much of the dissolve glows at its edge.
 constexpr Color kBackColor = Color::Hex(0x5a2a22);
 constexpr Color kGold = Color::Hex(0xffcf4a);

@@ -70,19 +70,19 @@ Painting Selector() {
 Box CardView(const PlayingCard& card, const CardLook& look) {
   const Color color = kFaceColors[ToIndex(card.type)];
   Label title(card.type == CardType::HalfGun ? "gunname" : "title", card.title);
-  Nodes layers = Nodes::Of(
-      Frame(color).Fill(),
-      Column(title.Heading().Outlined().Centred().OneLine(), Picture(card, color), Legend(card), Stats(card))
-          .Gap(10)
-          .Pad(28, 22, 28, 26)
-          .Fill());
+  Box face = Column(title.Heading().Outlined().Centred().OneLine(), Picture(card, color), Legend(card), Stats(card))
+                 .Gap(10)
+                 .Pad(28, 22, 28, 26)
+                 .Fill();
+  Nodes layers = Nodes::Of(Frame(color).Fill(), std::move(face));
   if (look.slot.isSelected) layers.Add(Selector().Named("selector").Fill());
   if (const CardEffects* effects = look.effects) {
     layers.Add(Painting([effects](DrawList& list, const Rect& rect) { effects->Draw(list, rect); }).Fill());
   }
-  Box face = Stack(layers).Sized(kCardSize.x, kCardSize.y);
-  if (look.slot.handler == CardHandler::None || look.cardgame == nullptr) return face;
-  return Stack(Button("card", std::move(face), [slot = look.slot, cardgame = look.cardgame] { slot.Click(*cardgame); }).Plain());
+  Box view = Stack(layers).Sized(kCardSize.x, kCardSize.y);
+  if (look.slot.handler == CardHandler::None || look.cardgame == nullptr) return view;
+  const auto click = [slot = look.slot, cardgame = look.cardgame] { slot.Click(*cardgame); };
+  return Stack(Button("card", std::move(view), click).Plain());
 }
 
 }  // namespace dunmere

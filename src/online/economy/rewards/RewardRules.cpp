@@ -2,8 +2,8 @@
 
 #include "core/Locale.h"
 #include "data/rules/OnlineHelpers.h"
-#include "online/items/GunText.h"
 #include "online/economy/Deadline.h"
+#include "online/items/GunText.h"
 
 namespace dunmere::RewardRules {
 namespace {

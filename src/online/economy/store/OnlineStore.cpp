@@ -62,9 +62,8 @@ Routine OnlineStore::GrantPurchases() {
       if (scene_.HasLostConnection()) co_return;
       const int arrivals = purchases.Arrivals();
       const float retry = scene_.engine.time.Now() + kRetrySeconds;
-      co_await Until{[&, arrivals, retry] {
-        return purchases.Arrivals() != arrivals || scene_.engine.time.Now() >= retry;
-      }};
+      co_await Until{
+          [&, arrivals, retry] { return purchases.Arrivals() != arrivals || scene_.engine.time.Now() >= retry; }};
       continue;
     }
     purchases.CompleteOldest();
