@@ -1,0 +1,140 @@
+#include "RaidYard.h"
+
+namespace dunmere {
+namespace {
+
+class RaidFightTest : public RaidYard {
+ protected:
+  /// Whether the zombies that stand still far away hear an attacker's first shots.
+  bool FarZombiesWake(bool isOnline) {
+    OpenHouse(1);
+    HouseZombie(-9, 0, kTough).MoveSpeed = 0;
+    std::vector<OnlineZombieRaid*> far;
+    for (int i = 0; i < 6; ++i) far.push_back(&HouseZombie(7 + 0.1f * static_cast<float>(i), 0, kTough));
+    RunFrames(1);
+    std::erase_if(far, [](const OnlineZombieRaid* zombie) { return !zombie->IsStanding(); });
+    EXPECT_FALSE(far.empty());
+    Attacker(GunType::Makarov, -12, isOnline);
+    RunSeconds(3);
+    EXPECT_LT(player.blts, 5000);
+    return std::ranges::none_of(far, &OnlineZombieRaid::IsStanding);
+  }
+};
+
+TEST_F(RaidFightTest, ASquadClearsAHouseOfAllKindsOfZombiesAndTheFightEndsByItself) {
+  OpenHouse(4);
+  for (const GunType gun : {GunType::AK47, GunType::Ithaca, GunType::Bat, GunType::Flamethrower}) Attacker(gun);
+  const ZombieType kinds[] = {ZombieType::Normal, ZombieType::Toxic, ZombieType::Speedy, ZombieType::Skeleton};
+  for (int i = 0; i < 12; ++i) HouseZombie(1.f + static_cast<float>(i % 6), i % 2, 150, kinds[i % 4]);
+
+  ASSERT_TRUE(RunUntil([&] { return IsDecided(); }, 600));
+  EXPECT_FALSE(HasSide(kEnemyTag));
+  EXPECT_EQ(player.kill, 12);
+  EXPECT_EQ(player.t1p, 12);
+  EXPECT_EQ(Count(player.ppl) + Count(lostPeople), 4);
+  EXPECT_EQ(player.lost, Count(lostPeople));
+  EXPECT_LT(player.blts, 5000);
+  EXPECT_LT(player.fuel, 100);
+}
+
+TEST_F(RaidFightTest, AtAnotherPlayersBaseEachSideSpendsAndLosesFromItsOwnRecord) {
+  Random random(11);
+  Opponent opponent{.userID = "rival", .kvmrjson = LateGameBase()};
+  KVMRJSON& theirs = opponent.kvmrjson;
+  theirs.rms = 2;
+  theirs.gen = 1;
+  theirs.ppl.resize(3);
+  theirs.fncs = {{"300.0", "20.0", FenceType::Turret, "2.000", "-4.300"},
+                 {"500.0", "0.0", FenceType::WoodWall, "-3.000", "-4.300"}};
+  CleanOpponent(theirs, random);
+  const KVMRJSON before = theirs;
+  ShowBase(opponent);
+
+  int zombiesLost = 0;
+  arena.zombieLost = [&](const OnlineZZ&) { ++zombiesLost; };
+  for (int i = 0; i < 6; ++i) PenZombie(-14 + static_cast<float>(i) * 0.3f, 20);
+  RunSeconds(15);
+  for (const GunType gun : {GunType::M16, GunType::Remington}) Attacker(gun, -14, true);
+
+  ASSERT_TRUE(RunUntil([&] { return IsDecided(); }, 600));
+  EXPECT_EQ(Count(theirs.ppl) + theirs.lost - before.lost, 3);
+  EXPECT_EQ(theirs.t4p - before.t4p, theirs.lost - before.lost);
+  EXPECT_LT(theirs.blts, before.blts);
+  EXPECT_EQ(Count(player.zmbs), 6 - zombiesLost);
+  EXPECT_EQ(player.kill, 0);
+  EXPECT_EQ(player.lost, Count(lostPeople));
+}
+
+TEST_F(RaidFightTest, EachBaseHasAGeneratorOfItsOwnThatPowersItsTurretsExactlyWhenBuilt) {
+  for (const int gen : {0, 1}) {
+    SCOPED_TRACE(gen);
+    Opponent opponent{.kvmrjson = {.blts = 100, .gen = gen, .rms = 1}};
+    opponent.kvmrjson.fncs = {{"300.0", "20.0", FenceType::Turret, "3.000", "-4.300"}};
+    House& base = ShowBase(opponent);
+    OnlineZombieRaid& zombie = PenZombie(1.8f, 1);
+    zombie.zhealth = kTough;
+    zombie.MoveSpeed = 0;
+    RunSeconds(5);
+    EXPECT_EQ(zombie.zhealth < kTough, gen > 0);
+    EXPECT_EQ(opponent.kvmrjson.blts < 100, gen > 0);
+    base.Destroy();
+    zombie.Destroy();
+    RunFrames(1);
+  }
+}
+
+TEST_F(RaidFightTest, ADefencesHitNeverHeadshotsInARaidButCanInTheLab) {
+  OpenHouse(1);
+  const struct {
+    bool isLab;
+    std::string_view killerID;
+    bool canHeadshot;
+  } cases[] = {{false, kFenceKiller, false}, {true, kFenceKiller, true}, {false, "a0", true}};
+  for (const auto& [isLab, killerID, canHeadshot] : cases) {
+    SCOPED_TRACE(testing::Message() << isLab << killerID);
+    auto& zombie = world.Spawn<OnlineZombieRaid>(arena, ZombieRaidSpawn{.isLab = isLab});
+    zombie.zhealth = kTough;
+    RunFrames(1);
+    for (int i = 0; i < 500 && !zombie.IsDead(); ++i) zombie.TakeDamage(1, killerID);
+    EXPECT_EQ(zombie.IsDead(), canHeadshot);
+    zombie.Destroy();
+    RunFrames(1);
+  }
+}
+
+TEST_F(RaidFightTest, ShotsWakeStandingZombiesInAHouse) { EXPECT_TRUE(FarZombiesWake(false)); }
+
+TEST_F(RaidFightTest, ShotsWakeNobodyAtAnotherPlayersBase) { EXPECT_FALSE(FarZombiesWake(true)); }
+
+TEST_F(RaidFightTest, MedkitsCanComeTooLateOnTheFirstDay) {
+  OpenHouse(1);
+  player.day = 1;
+  player.meds = 1000;
+  std::vector<OnlineSurvRaid*> squad;
+  for (int i = 0; i < 200; ++i) squad.push_back(&Attacker(GunType::Makarov, -14 + 0.01f * static_cast<float>(i)));
+  RunFrames(1);
+  for (OnlineSurvRaid* surv : squad) surv->TakeDamage(1000);
+  EXPECT_THAT(Count(lostPeople), testing::AllOf(testing::Gt(0), testing::Lt(30)));
+  EXPECT_EQ(player.meds, 1000 - (200 - Count(lostPeople)));
+}
+
+TEST_F(RaidFightTest, WithNobodyToFightAnAttackerWalksToTheFarEndAndStops) {
+  OpenHouse(1);
+  OnlineSurvRaid& surv = Attacker(GunType::AK47);
+  RunFrames(1);
+  ASSERT_TRUE(RunUntil([&] { return !surv.IsWalking(); }, 60));
+  EXPECT_NEAR(surv.Position().x, Route::kFarEndX, 1e-4);
+}
+
+TEST_F(RaidFightTest, TheLabGivesNoSpecialisation) {
+  for (const bool isLab : {false, true}) {
+    player.ppl.push_back({.id = "s", .spec = PeopleSpec::Sniper});
+    player.guns = {{GunType::Dragunov, "s", 100, 0}};
+    auto& surv = world.Spawn<OnlineSurvRaid>(arena, player, player.ppl.back(), SurvRaidSpawn{.isLab = isLab});
+    EXPECT_FLOAT_EQ(surv.weapon.stats.damage, RealTables().gunsData[GunType::Dragunov].damage * (isLab ? 1 : 1.2f));
+    player.ppl.clear();
+  }
+}
+
+}  // namespace
+}  // namespace dunmere
