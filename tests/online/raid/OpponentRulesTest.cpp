@@ -91,6 +91,12 @@ TEST(CleanOpponent, KeepsWhatAFairBaseHasAndShowsAStoredZeroAsSomeCondition) {
   EXPECT_EQ(base, before);
 }
 
+TEST(CleanProfile, ANickIsAsLongAsOneCanTypeAndKeepsWhatWasTyped) {
+  OnlineUser user{.nick = "<color=red>" + std::string(30, 'x')};
+  CleanProfile(user);
+  EXPECT_EQ(user.nick, "<color=red>" + std::string(9, 'x'));
+}
+
 TEST(RaidableProfiles, ThePlayersOwnIsSkipped) {
   const std::vector<Keyed<OnlineUser>> sampled{{"a", {.nick = "A"}}, {"me", {.nick = "Me"}}, {"b", {.nick = "B"}}};
   const std::vector<Keyed<OnlineUser>> raidable = RaidableProfiles(sampled, "me");

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "online/combat/Arena.h"
-#include "online/combat/rules/Casualties.h"
 #include "online/combat/house/House.h"
+#include "online/combat/rules/Casualties.h"
 #include "online/raid/fighters/OnlineSurvRaid.h"
 #include "online/raid/fighters/OnlineZombieRaid.h"
 #include "online/raid/opponents/OpponentBase.h"
@@ -19,7 +19,9 @@ inline constexpr float kTough = 100000;
 /// A raid's fight with no controller: the player's record, the squad and what it attacks.
 class RaidYard : public WorldTest {
  protected:
-  RaidYard() { arena.survivorDied = [this](const OnlinePeople& person) { lostPeople.push_back(person); }; }
+  RaidYard() {
+    arena.survivorDied = [this](const OnlinePeople& person) { lostPeople.push_back(person); };
+  }
 
   /// A house to fight in, shown. Build either this or opponents' bases.
   House& OpenHouse(int rooms) {
@@ -32,8 +34,8 @@ class RaidYard : public WorldTest {
   OnlineSurvRaid& Attacker(GunType gun, float x = -14, bool isOnline = false, PeopleSpec spec = PeopleSpec::None) {
     const std::string id = "a" + std::to_string(player.ppl.size() + lostPeople.size());
     player.guns.push_back({gun, id, 100, 0});
-    const OnlinePeople& person =
-        player.ppl.emplace_back(OnlinePeople{.skin = Count(player.ppl) % kLookCount, .id = id, .exp = "0.00", .spec = spec});
+    const OnlinePeople& person = player.ppl.emplace_back(
+        OnlinePeople{.skin = Count(player.ppl) % kLookCount, .id = id, .exp = "0.00", .spec = spec});
     auto& surv = world.Spawn<OnlineSurvRaid>(arena, player, person, SurvRaidSpawn{.isOnline = isOnline});
     surv.position = {x, kFloorY[0] + kStandingHeight};
     return surv;
@@ -41,15 +43,20 @@ class RaidYard : public WorldTest {
 
   OnlineZombieRaid& HouseZombie(float x, int floor, float health, ZombieType ztype = ZombieType::Normal) {
     auto& zombie = world.Spawn<OnlineZombieRaid>(
-        arena, ZombieRaidSpawn{.ztype = ztype, .minX = x - 2, .maxX = x + 2, .depth = 2 + Count(world.FindAll<OnlineZombieRaid>()) % 3});
+        arena,
+        ZombieRaidSpawn{
+            .ztype = ztype, .minX = x - 2, .maxX = x + 2, .depth = 2 + Count(world.FindAll<OnlineZombieRaid>()) % 3});
     zombie.position = {x, kFloorY[floor] + kStandingHeight};
     zombie.zhealth = health;
     return zombie;
   }
 
   OnlineZombieRaid& PenZombie(float x, int lvl) {
-    const OnlineZZ& row = player.zmbs.emplace_back(OnlineZZ{
-        .skin = lvl % kLookCount, .id = "z" + std::to_string(player.zmbs.size()), .hp = "100.0", .exp = "0.0", .lvl = lvl});
+    const OnlineZZ& row = player.zmbs.emplace_back(OnlineZZ{.skin = lvl % kLookCount,
+                                                            .id = "z" + std::to_string(player.zmbs.size()),
+                                                            .hp = "100.0",
+                                                            .exp = "0.0",
+                                                            .lvl = lvl});
     auto& zombie = world.Spawn<OnlineZombieRaid>(
         arena, ZombieRaidSpawn{.isDefender = false, .skin = row.skin, .lvl = row.lvl, .zombieID = row.id});
     zombie.position = {x, kFloorY[0] + kStandingHeight};
