@@ -5,8 +5,7 @@
 #include "online/combat/Arena.h"
 #include "online/combat/house/House.h"
 #include "online/combat/rules/Casualties.h"
-#include "online/raid/fighters/OnlineSurvRaid.h"
-#include "online/raid/fighters/OnlineZombieRaid.h"
+#include "online/raid/fighters/Spawning.h"
 #include "online/raid/opponents/OpponentBase.h"
 #include "support/GameData.h"
 #include "support/WorldTest.h"
@@ -36,8 +35,8 @@ class RaidYard : public WorldTest {
     player.guns.push_back({gun, id, 100, 0});
     const OnlinePeople& person = player.ppl.emplace_back(
         OnlinePeople{.skin = Count(player.ppl) % kLookCount, .id = id, .exp = "0.00", .spec = spec});
-    auto& surv = world.Spawn<OnlineSurvRaid>(arena, player, person, SurvRaidSpawn{.isOnline = isOnline});
-    surv.position = {x, kFloorY[0] + kStandingHeight};
+    OnlineSurvRaid& surv = SpawnAttacker(arena, person, {.isOnline = isOnline});
+    surv.position.x = x;
     return surv;
   }
 
@@ -57,11 +56,8 @@ class RaidYard : public WorldTest {
                                                             .hp = "100.0",
                                                             .exp = "0.0",
                                                             .lvl = lvl});
-    auto& zombie = world.Spawn<OnlineZombieRaid>(
-        arena, ZombieRaidSpawn{.isDefender = false, .skin = row.skin, .lvl = row.lvl, .zombieID = row.id});
-    zombie.position = {x, kFloorY[0] + kStandingHeight};
-    zombie.zhealth = row.FullHealth();
-    zombie.damage = static_cast<float>(lvl * 15 + 35);
+    OnlineZombieRaid& zombie = SpawnPenZombie(arena, row);
+    zombie.position.x = x;
     return zombie;
   }
 
