@@ -1,4 +1,6 @@
+#include "HostileRecord.h"
 #include "RaidYard.h"
+#include "data/records/RecordJson.h"
 
 namespace dunmere {
 namespace {
@@ -63,6 +65,16 @@ TEST_F(RaidFightTest, AtAnotherPlayersBaseEachSideSpendsAndLosesFromItsOwnRecord
   EXPECT_EQ(Count(player.zmbs), 6 - zombiesLost);
   EXPECT_EQ(player.kill, 0);
   EXPECT_EQ(player.lost, Count(lostPeople));
+}
+
+TEST_F(RaidFightTest, AHostileBaseIsBuiltAndFoughtToAnEnd) {
+  Random random(2);
+  Opponent opponent{.userID = "cheat", .kvmrjson = OrFatal(FromJson<KVMRJSON>(HostileRecordJson()))};
+  CleanOpponent(opponent.kvmrjson, random);
+  ShowBase(opponent);
+  for (int i = 0; i < 8; ++i) PenZombie(-14, 100);
+  for (const GunType gun : {GunType::M16, GunType::Remington, GunType::Flamethrower}) Attacker(gun, -14, true);
+  EXPECT_TRUE(RunUntil([&] { return IsDecided(); }, 900));
 }
 
 TEST_F(RaidFightTest, EachBaseHasAGeneratorOfItsOwnThatPowersItsTurretsExactlyWhenBuilt) {
