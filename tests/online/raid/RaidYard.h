@@ -5,7 +5,8 @@
 #include "online/combat/Arena.h"
 #include "online/combat/house/House.h"
 #include "online/combat/rules/Casualties.h"
-#include "online/raid/fighters/Spawning.h"
+#include "online/raid/fighters/OnlineSurvRaid.h"
+#include "online/raid/fighters/OnlineZombieRaid.h"
 #include "online/raid/opponents/OpponentBase.h"
 #include "support/GameData.h"
 #include "support/WorldTest.h"
@@ -35,8 +36,8 @@ class RaidYard : public WorldTest {
     player.guns.push_back({gun, id, 100, 0});
     const OnlinePeople& person = player.ppl.emplace_back(
         OnlinePeople{.skin = Count(player.ppl) % kLookCount, .id = id, .exp = "0.00", .spec = spec});
-    OnlineSurvRaid& surv = SpawnAttacker(arena, person, {.isOnline = isOnline});
-    surv.position.x = x;
+    auto& surv = world.Spawn<OnlineSurvRaid>(arena, player, person, SurvRaidSpawn{.isOnline = isOnline});
+    surv.position = {x, kFloorY[0] + kStandingHeight};
     return surv;
   }
 
@@ -56,8 +57,11 @@ class RaidYard : public WorldTest {
                                                             .hp = "100.0",
                                                             .exp = "0.0",
                                                             .lvl = lvl});
-    OnlineZombieRaid& zombie = SpawnPenZombie(arena, row);
-    zombie.position.x = x;
+    auto& zombie = world.Spawn<OnlineZombieRaid>(
+        arena, ZombieRaidSpawn{.isDefender = false, .skin = row.skin, .lvl = row.lvl, .zombieID = row.id});
+    zombie.position = {x, kFloorY[0] + kStandingHeight};
+    zombie.zhealth = row.FullHealth();
+    zombie.damage = static_cast<float>(lvl * 15 + 35);
     return zombie;
   }
 

@@ -36,6 +36,8 @@ class SeededFight {
   }
 
  private:
+  Vec2 Start() { return {random_.Range(-15.5f, -12.5f), random_.Range(-3.92f, -3.83f)}; }
+
   void HouseZombie(int floors, int i) {
     const int floor = random_.Range(0, floors);
     const float x = random_.Range(floor == 0 ? 0.f : kHouseLeft, Route::kFarEndX);
@@ -49,7 +51,12 @@ class SeededFight {
   void PenZombie(int i) {
     const OnlineZZ& row = player_.zmbs.emplace_back(
         OnlineZZ{.skin = i, .id = "z" + std::to_string(i), .hp = "100.0", .lvl = random_.Range(1, 60)});
-    SpawnPenZombie(arena_, row);
+    auto& zombie = world_.Spawn<OnlineZombieRaid>(
+        arena_,
+        ZombieRaidSpawn{.isDefender = false, .depth = 2 + i % 3, .skin = row.skin, .lvl = row.lvl, .zombieID = row.id});
+    zombie.position = Start();
+    zombie.zhealth = row.FullHealth();
+    zombie.damage = static_cast<float>(row.lvl * 15 + 35);
   }
 
   void Attacker(int i, bool isOnline) {
@@ -61,7 +68,7 @@ class SeededFight {
                                                                        .hp = random_.Range(0, 11),
                                                                        .lv = random_.Range(0, 11),
                                                                        .exp = "0.00"});
-    SpawnAttacker(arena_, person, {.isOnline = isOnline, .sortingID = i});
+    world_.Spawn<OnlineSurvRaid>(arena_, player_, person, SurvRaidSpawn{.isOnline = isOnline}).position = Start();
   }
 
   Engine engine_;
