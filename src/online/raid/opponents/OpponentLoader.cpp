@@ -28,7 +28,7 @@ Routine OpponentLoader::LoadOnline(int count) {
   if (!error) Fill(count);
 }
 
-void OpponentLoader::GenerateOfflineOpponents(int count) {
+void OpponentLoader::Generate(int count) {
   opponents.clear();
   error.reset();
   Fill(count);

@@ -23,7 +23,7 @@ class OpponentLoader {
   /// `count` others. The rest are made up. Await it; until it ends, the last map's opponents stay.
   Routine LoadOnline(int count);
   /// Offline: `count` made-up ones.
-  void GenerateOfflineOpponents(int count);
+  void Generate(int count);
 
  private:
   void Fill(int count);
