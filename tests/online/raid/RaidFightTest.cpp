@@ -77,6 +77,23 @@ TEST_F(RaidFightTest, AHostileBaseIsBuiltAndFoughtToAnEnd) {
   EXPECT_TRUE(RunUntil([&] { return IsDecided(); }, 900));
 }
 
+TEST_F(RaidFightTest, ADefenderStepsTowardsAnAttackerOutOfHisReachUntilHeHasHimInIt) {
+  Opponent opponent{.kvmrjson = {.blts = 100, .meds = 100, .rms = 1}};
+  opponent.kvmrjson.ppl = {{.id = "d", .posx = "6.000", .posy = "-3.795", .lv = 10}};
+  opponent.kvmrjson.guns = {{GunType::Makarov, "d", 100, 0}};
+  ShowBase(opponent);
+  OnlineSurvRaid& attacker = Attacker(GunType::Dragunov, -14, true);
+  RunFrames(1);
+  auto* defender = world.FindAll<OnlineSurvRaid>()[0];
+  ASSERT_TRUE(defender->isDefender);
+  ASSERT_GT(attacker.weapon.rayDistance, defender->weapon.rayDistance);
+
+  ASSERT_TRUE(RunUntil([&] { return opponent.kvmrjson.blts < 100; }, 60));
+  EXPECT_LT(defender->Position().x, 6);
+  EXPECT_LE(std::abs(defender->Position().x - attacker.Position().x),
+            defender->weapon.rayDistance + Combatant::kSize.x);
+}
+
 TEST_F(RaidFightTest, EachBaseHasAGeneratorOfItsOwnThatPowersItsTurretsExactlyWhenBuilt) {
   for (const int gen : {0, 1}) {
     SCOPED_TRACE(gen);
