@@ -135,6 +135,31 @@ TEST_F(RaidFightTest, ShotsWakeStandingZombiesInAHouse) { EXPECT_TRUE(FarZombies
 
 TEST_F(RaidFightTest, ShotsWakeNobodyAtAnotherPlayersBase) { EXPECT_FALSE(FarZombiesWake(true)); }
 
+TEST_F(RaidFightTest, ASlabBeyondTheTargetBlocksNoShot) {
+  OpenHouse(4);
+  // A little above him, so that the line of fire goes on into the slab overhead.
+  OnlineZombieRaid& zombie = HouseZombie(2.5f, 0, kTough);
+  zombie.position.y += 0.5f;
+  zombie.MoveSpeed = 0;
+  Attacker(GunType::Makarov, 0);
+  EXPECT_TRUE(RunUntil([&] { return zombie.zhealth < kTough; }, 5));
+}
+
+TEST_F(RaidFightTest, WithoutBulletsHePunchesAtMostTwiceASecond) {
+  OpenHouse(1);
+  player.blts = 0;
+  OnlineZombieRaid& zombie = HouseZombie(-13.9f, 0, kTough);
+  zombie.MoveSpeed = 0;
+  zombie.damage = 0;
+  Attacker(GunType::AK47, -14);
+  std::vector<float> punches;
+  for (float health = kTough; punches.size() < 20 && engine.time.Now() < 60; RunFrames(1)) {
+    if (zombie.zhealth < std::exchange(health, zombie.zhealth)) punches.push_back(engine.time.Now());
+  }
+  ASSERT_EQ(punches.size(), 20u);
+  for (std::size_t i = 1; i < punches.size(); ++i) EXPECT_GE(punches[i] - punches[i - 1], 0.5f - 1e-3f);
+}
+
 TEST_F(RaidFightTest, MedkitsCanComeTooLateOnTheFirstDay) {
   OpenHouse(1);
   player.day = 1;
