@@ -126,11 +126,11 @@ Nodes MarketBuyPanel::RowOf(int row) {
   const OnlineMarketItem& item = rows_[row];
   const OnlineMarket& lot = item.lot;
   const GunsData& guns = scene_.tables.gunsData;
-  const bool isPayable = lot.stts != OnlineMarket::kBought && MarketRules::CanBuyLot(scene_.kvmrjson, lot);
-  return Row(LotSide("buy", "myouget", lot.lot == "Gun", GetItemIcon(lot.lot, lot.gun, guns),
+  const bool isPayable = item.Recheck(scene_.kvmrjson);
+  return Row(LotSide("buyIcon", "buyCount", "myouget", lot.lot == "Gun", GetItemIcon(lot.lot, lot.gun, guns),
                      GetItemCount(lot.lot, lot.cnt, lot.gun, lot.hp, lot.lvl)),
              Image("ui/swap", 56),
-             LotSide("sell", "myoupay", lot.wlot == "Gun", GetItemIcon(lot.wlot, lot.wgun, guns),
+             LotSide("sellIcon", "sellCount", "myoupay", lot.wlot == "Gun", GetItemIcon(lot.wlot, lot.wgun, guns),
                      GetItemCount(lot.wlot, lot.wcnt, lot.wgun, lot.whp, lot.wlvl)),
              Button("buyButton", "mbuylot", [this, row] { BuyLot(row); }).Primary().Width(260).Enabled(isPayable))
       .On(Surface::Card, isPayable ? kLightPaper : kDarkPaper.Shaded(0.97f))

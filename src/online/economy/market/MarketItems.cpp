@@ -20,10 +20,15 @@ std::string GetItemCount(const std::string& name, int count, GunType gun, int hp
   return std::to_string(count);
 }
 
-Box LotSide(const std::string& prefix, const std::string& caption, bool isGun, std::string icon, std::string count) {
-  Box picture = Stack(Image(std::move(icon), isGun ? 190 : 72, isGun ? 80 : 72).Named(prefix + "Icon")).Width(200);
+bool OnlineMarketItem::Recheck(const KVMRJSON& base) const {
+  return lot.stts != OnlineMarket::kBought && MarketRules::CanBuyLot(base, lot);
+}
+
+Box LotSide(std::string iconName, std::string countName, const std::string& caption, bool isGun, std::string icon,
+            std::string count) {
+  Box picture = Stack(Image(std::move(icon), isGun ? 190 : 72, isGun ? 80 : 72).Named(std::move(iconName))).Width(200);
   return Column(Caption(caption).Size(kSmallText).Inked(kFadedInk).OneLine(),
-                Row(std::move(picture), Label(prefix + "Count", std::move(count)).Bold().OneLine().Grow()).Gap(8))
+                Row(std::move(picture), Label(std::move(countName), std::move(count)).Bold().OneLine().Grow()).Gap(8))
       .Gap(0)
       .Grow();
 }

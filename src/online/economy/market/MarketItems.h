@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/records/KVMRJSON.h"
 #include "data/records/OnlineMarket.h"
 #include "ui/widgets/Box.h"
 
@@ -20,6 +21,9 @@ struct OnlineMarketItem {
   std::string lotID;
   OnlineMarket lot;
   bool isHidden = false;  ///< By the only-can-buy filter.
+
+  /// Whether its buy button is enabled: the lot is not bought, as far as this player knows, and can be paid for.
+  bool Recheck(const KVMRJSON& base) const;
 };
 
 /// One of the player's own lots.
@@ -28,8 +32,9 @@ struct OnlineMarketMyItem {
   OnlineMarket lot;
 };
 
-/// One side of a lot in a row: a caption over the goods' picture and text, called `prefix` + "Icon" and "Count".
-ui::Box LotSide(const std::string& prefix, const std::string& caption, bool isGun, std::string icon, std::string count);
+/// One side of a lot in a row: a caption over the goods' picture and text, which are called `iconName` and `countName`.
+ui::Box LotSide(std::string iconName, std::string countName, const std::string& caption, bool isGun, std::string icon,
+                std::string count);
 
 /// The market's ten items as cards to tick, five to a row, called `name`; each card is called by its item's name.
 /// `selected` is an item name, or "" for none.

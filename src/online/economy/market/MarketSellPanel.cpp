@@ -110,10 +110,10 @@ Nodes MarketSellPanel::RowOf(int row) {
                                 Button("completeLot", "mcollect", [this, row] { CompleteLot(row); }).Gain())
                        : Column(Caption("mwaiting").Size(kSmallText).Inked(kFadedInk).Centred().OneLine(),
                                 Button("cancelLot", "mcancel", [this, row] { CancelLot(row); }).Danger());
-  return Row(LotSide("sell", "myougive", lot.lot == "Gun", GetItemIcon(lot.lot, lot.gun, guns),
+  return Row(LotSide("sellIcon", "sellCount", "myougive", lot.lot == "Gun", GetItemIcon(lot.lot, lot.gun, guns),
                      GetItemCount(lot.lot, lot.cnt, lot.gun, lot.hp, lot.lvl)),
              Image("ui/swap", 56),
-             LotSide("buy", "myouwant", lot.wlot == "Gun", GetItemIcon(lot.wlot, lot.wgun, guns),
+             LotSide("buyIcon", "buyCount", "myouwant", lot.wlot == "Gun", GetItemIcon(lot.wlot, lot.wgun, guns),
                      GetItemCount(lot.wlot, lot.wcnt, lot.wgun, lot.whp, lot.wlvl)),
              state.Gap(4).Width(280))
       .On(Surface::Card, isBought ? Color::Hex(0xe4ecc8) : kLightPaper)
