@@ -89,10 +89,8 @@ TEST(MarketRules, BuyOnlyWhatIsPaidForAndExists) {
     OnlineMarket lot;
     bool canBuy;
   } cases[] = {
-      {ResourceLot("Bullets", 5, "Food", 10), true},
-      {ResourceLot("Bullets", 5, "Food", 11), false},
-      {ResourceLot("Banana", 5, "Food", 1), false},
-      {ResourceLot("Bullets", 5, "Banana", 0), false},
+      {ResourceLot("Bullets", 5, "Food", 10), true},    {ResourceLot("Bullets", 5, "Food", 11), false},
+      {ResourceLot("Banana", 5, "Food", 1), false},     {ResourceLot("Bullets", 5, "Banana", 0), false},
       {ResourceLot("Bullets", 5, "Tickets", 0), false},
   };
   for (const auto& c : cases) {
@@ -209,7 +207,8 @@ TEST(MarketRules, BindTheOfferedCountToTheValueOfWhatIsWanted) {
   }
   // A wanted gun is valued at its condition and level.
   const OnlineMarket lot = GunWanted("Bullets", 0, AK47, 100, 1);
-  const float value = OnlineHelpers::Price(guns[AK47].gunName, false, 100, 1) / OnlineHelpers::Price("Bullets", false, 0, 0);
+  const float value =
+      OnlineHelpers::Price(guns[AK47].gunName, false, 100, 1) / OnlineHelpers::Price("Bullets", false, 0, 0);
   EXPECT_EQ(ExchangeCount(lot, guns), RoundToInt(value));
 }
 

@@ -42,7 +42,8 @@ class Seat {
 
   /// Set MARKET_SHOTS to a folder to look at the panels.
   void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("MARKET_SHOTS")) EXPECT_TRUE(Play(fmt::format("shot {}/{}.png", folder, name)));
+    if (const char* folder = std::getenv("MARKET_SHOTS"))
+      EXPECT_TRUE(Play(fmt::format("shot {}/{}.png", folder, name)));
   }
 
   /// Leaves through the lost connection, and comes back as after a new start.
@@ -236,7 +237,8 @@ TEST_F(Market, OfTwoBuyersOneWinsAndTheSellerGetsTheGunThatWasPaid) {
   for (Seat* buyer : {&bob, &cid}) {
     ASSERT_TRUE(buyer->Play("enter OnlineHome\nuntil marketButton 5\ntap marketButton\ntap OpenMarketBuy"));
   }
-  ASSERT_TRUE(bob.Play("tap buyButton\nexpect get warningText == {\"text\":\"It's a deal! The goods are at your base.\"}"));
+  ASSERT_TRUE(
+      bob.Play("tap buyButton\nexpect get warningText == {\"text\":\"It's a deal! The goods are at your base.\"}"));
   ASSERT_TRUE(cid.Play(R"(tap buyButton
                           expect get warningText == {"text":"Too late: another player has bought this lot."}
                           expect record /guns/1 == {"gun":0,"own":"","hp":100,"lvl":4})"));
@@ -308,6 +310,28 @@ TEST_F(Market, ACutConnectionAtAnyStepMakesAndLosesNothing) {
   EXPECT_EQ(Everything({&ann, &bob}), before);
   EXPECT_EQ(Stored(ann).dtl, 10);
   EXPECT_EQ(Stored(bob).dtl, 15);
+}
+
+TEST_F(Market, ACommitWhoseAnswerWasLostLeavesNoStaleBaseBehind) {
+  Seat ann(server, "ann", Night(900, 0));
+  Seat bob(server, "bob", Night(0, 25));
+  const Holdings before = Everything({&ann, &bob});
+  ASSERT_TRUE(ann.Play(std::string(kPublishBullets) + "\ntap MarketAddLot"));
+  ASSERT_TRUE(bob.Play("enter OnlineHome\nuntil marketButton 5\ntap marketButton\ntap OpenMarketBuy"));
+  const Keyed<OnlineMarket> lot = Lots().at(0);
+  const std::optional<MarketRules::Purchase> purchase = MarketRules::Buy(bob.Live(), lot.record);
+  ASSERT_TRUE(purchase);
+
+  server.Stop();
+  ASSERT_TRUE(bob.Play("tap buyButton\nuntil lostConnectPanel 15"));
+  // As if the commit had arrived and only its answer had been lost.
+  server.Restart();
+  server.Put({"market", lot.key}, ToJson(purchase->claimed));
+  server.Put({"kvmr", bob.UserId()}, ToJson(purchase->base));
+  ASSERT_TRUE(bob.Play("restart"));
+  bob.SignIn();
+  ASSERT_TRUE(bob.Play("enter OnlineHome\nuntil marketButton 5\nexpect record == {\"blts\":833,\"dtl\":15}"));
+  EXPECT_EQ(Everything({&ann, &bob}), before);
 }
 
 /// Lots of a player who is not in the game: a hostile or broken record is planted past the access rules.

@@ -15,10 +15,11 @@ Market::Market(SceneContext& scene)
 
 Nodes Market::Layout() {
   const auto side = [](std::string name, std::string picture, std::string title, std::string hint, Action open) {
-    Box content = Column(Image(std::move(picture), 300, 220), UpperCaption(std::move(title)).Heading().Centred().OneLine(),
-                         Caption(std::move(hint)).Size(kSmallText).Centred())
-                      .Gap(6)
-                      .Centred();
+    Box content =
+        Column(Image(std::move(picture), 300, 220), UpperCaption(std::move(title)).Heading().Centred().OneLine(),
+               Caption(std::move(hint)).Size(kSmallText).Centred())
+            .Gap(6)
+            .Centred();
     return Button(std::move(name), std::move(content), std::move(open)).Paper().Pad(20).Grow();
   };
   return Dialog("markettitle", CloseButton("CloseMarket", [this] { CloseMarket(); }),

@@ -2,8 +2,8 @@
 
 #include "core/Math.h"
 #include "data/records/Limits.h"
-#include "data/tables/GunsData.h"
 #include "data/rules/OnlineHelpers.h"
+#include "data/tables/GunsData.h"
 #include "online/economy/market/MarketItems.h"
 #include "online/economy/market/MarketRules.h"
 #include "online/items/ItemWidgets.h"
@@ -163,8 +163,7 @@ std::string MarketAddLotPanel::LevelText() const {
 }
 
 std::string MarketAddLotPanel::ConditionText() const {
-  return Tr("mminhp") + " <color=" + OnlineHelpers::GunHPColor(wgunHp_) + ">" + std::to_string(wgunHp_) +
-         "%</color>";
+  return Tr("mminhp") + " <color=" + OnlineHelpers::GunHPColor(wgunHp_) + ">" + std::to_string(wgunHp_) + "%</color>";
 }
 
 Nodes MarketAddLotPanel::TypeChooser() {

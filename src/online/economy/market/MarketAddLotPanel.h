@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/routine/Routines.h"
 #include "data/records/OnlineMarket.h"
+#include "engine/routine/Routines.h"
 #include "online/items/Goods.h"
 #include "ui/Panel.h"
 

@@ -40,7 +40,8 @@ Box ItemToggles(std::string name, const std::string& selected,
   for (const Item item : MarketRules::kMarketItems) {
     const std::string itemName(NameOf(item));
     const bool isOn = itemName == selected;
-    Box content = Column(Image(ItemIcon(item), 72), Caption(ItemNameCode(item)).Size(kSmallText).Bold().Centred().OneLine());
+    Box content =
+        Column(Image(ItemIcon(item), 72), Caption(ItemNameCode(item)).Size(kSmallText).Bold().Centred().OneLine());
     cards.Add(Button(itemName, content.Gap(2).Centred(), [onChoose, itemName] { onChoose(itemName); })
                   .Face(isOn ? kAmber : kLightPaper, kInk)
                   .Sound(isOn ? "" : "ui/click")

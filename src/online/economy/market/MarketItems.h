@@ -38,6 +38,7 @@ ui::Box LotSide(std::string iconName, std::string countName, const std::string& 
 
 /// The market's ten items as cards to tick, five to a row, called `name`; each card is called by its item's name.
 /// `selected` is an item name, or "" for none.
-ui::Box ItemToggles(std::string name, const std::string& selected, const std::function<void(const std::string&)>& onChoose);
+ui::Box ItemToggles(std::string name, const std::string& selected,
+                    const std::function<void(const std::string&)>& onChoose);
 
 }  // namespace dunmere

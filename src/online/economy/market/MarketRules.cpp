@@ -61,12 +61,11 @@ std::optional<OnlineMarket> ReadLot(std::string_view json) {
   OnlineMarket lot;
   std::int64_t stts = lot.stts, gun = ToIndex(lot.gun), cnt = lot.cnt, hp = lot.hp, lvl = lot.lvl;
   std::int64_t wgun = ToIndex(lot.wgun), wcnt = lot.wcnt, whp = lot.whp, wlvl = lot.wlvl;
-  const bool parses = ReadNumber(object, "stts", stts) && ReadText(object, "lot", lot.lot) &&
-                      ReadNumber(object, "gun", gun) && ReadNumber(object, "cnt", cnt) &&
-                      ReadNumber(object, "hp", hp) && ReadNumber(object, "lvl", lvl) &&
-                      ReadText(object, "wlot", lot.wlot) && ReadNumber(object, "wgun", wgun) &&
-                      ReadNumber(object, "wcnt", wcnt) && ReadNumber(object, "whp", whp) &&
-                      ReadNumber(object, "wlvl", wlvl);
+  const bool parses =
+      ReadNumber(object, "stts", stts) && ReadText(object, "lot", lot.lot) && ReadNumber(object, "gun", gun) &&
+      ReadNumber(object, "cnt", cnt) && ReadNumber(object, "hp", hp) && ReadNumber(object, "lvl", lvl) &&
+      ReadText(object, "wlot", lot.wlot) && ReadNumber(object, "wgun", wgun) && ReadNumber(object, "wcnt", wcnt) &&
+      ReadNumber(object, "whp", whp) && ReadNumber(object, "wlvl", wlvl);
   if (!parses) return std::nullopt;
 
   lvl = LotLevel(lvl);

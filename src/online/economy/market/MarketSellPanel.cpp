@@ -79,8 +79,7 @@ Routine MarketSellPanel::MarketGetMyLots() {
 
 Routine MarketSellPanel::Settle(std::string lotId, int expectedStatus, KVMRJSON changed) {
   const auto waiting = scene_.busy.WaitStart();
-  const CloudRequest claim =
-      co_await scene_.carrier.cloud.ClaimMarketLot(lotId, expectedStatus, std::nullopt, changed);
+  const CloudRequest claim = co_await scene_.carrier.cloud.ClaimMarketLot(lotId, expectedStatus, std::nullopt, changed);
   if (claim->haveErrors) co_return scene_.LostConnectionOpen(claim->errorMessage);
   // Bought meanwhile, or gone: nothing moves, and the list that follows shows why.
   if (claim->claimResult != MarketClaimResult::Claimed) co_return;
