@@ -137,12 +137,11 @@ class Market : public testing::Test {
   std::optional<CloudClient> referee_;
 };
 
-/// Ann offers 833 bullets for 10 details through the wizard.
-constexpr const char* kPublishBullets = R"(enter OnlineHome
-    until marketButton 5
-    tap marketButton
-    tap OpenMarketSell
-    expect get mylotsCount == {"text":"0/5"}
+constexpr const char* kOpenBuy = "enter OnlineHome\nuntil marketButton 5\ntap marketButton\ntap OpenMarketBuy\n";
+constexpr const char* kOpenSell = "enter OnlineHome\nuntil marketButton 5\ntap marketButton\ntap OpenMarketSell\n";
+
+/// Ann offers 833 bullets for 10 details through the wizard, from the sell panel.
+constexpr const char* kOfferBullets = R"(expect get mylotsCount == {"text":"0/5"}
     tap marketAddLotButton
     expect get marketAddlotTitle == {"text":"WHAT DO YOU WANT FOR IT?"}
     tap Details
@@ -160,7 +159,7 @@ TEST_F(Market, PublishBuyAndCollectMoveTheGoodsExactlyOnce) {
   Seat bob(server, "bob", Night(0, 25));
   const Holdings before = Everything({&ann, &bob});
 
-  ASSERT_TRUE(ann.Play(kPublishBullets));
+  ASSERT_TRUE(ann.Play(std::string(kOpenSell) + kOfferBullets));
   ann.Shot("wizard");
   ASSERT_TRUE(ann.Play(R"(tap MarketAddLot
                           expect get marketPanel == {"visible":true}
@@ -174,11 +173,7 @@ TEST_F(Market, PublishBuyAndCollectMoveTheGoodsExactlyOnce) {
   EXPECT_EQ(Stored(ann).mrkt, ann.Live().mrkt);
   ann.Shot("own_open");
 
-  ASSERT_TRUE(bob.Play(R"(enter OnlineHome
-                          until marketButton 5
-                          tap marketButton
-                          tap OpenMarketBuy
-                          expect get buyCount == {"text":"833"}
+  ASSERT_TRUE(bob.Play(std::string(kOpenBuy) + R"(expect get buyCount == {"text":"833"}
                           expect get sellCount == {"text":"10"}
                           expect get marketmoreButton == {"visible":false}
                           expect audit == [])"));
@@ -212,11 +207,7 @@ TEST_F(Market, OfTwoBuyersOneWinsAndTheSellerGetsTheGunThatWasPaid) {
   Seat cid(server, "cid", Night(0, 0, {{AK47, "", 100, 4}}));
   const Holdings before = Everything({&ann, &bob, &cid});
 
-  ASSERT_TRUE(ann.Play(R"(enter OnlineHome
-                          until marketButton 5
-                          tap marketButton
-                          tap OpenMarketSell
-                          tap marketAddLotButton
+  ASSERT_TRUE(ann.Play(std::string(kOpenSell) + R"(tap marketAddLotButton
                           tap Gun
                           tap MarketAddLot
                           choose marketwgunDrop 0
@@ -235,7 +226,7 @@ TEST_F(Market, OfTwoBuyersOneWinsAndTheSellerGetsTheGunThatWasPaid) {
   ASSERT_EQ(Lots().size(), 1U);
 
   for (Seat* buyer : {&bob, &cid}) {
-    ASSERT_TRUE(buyer->Play("enter OnlineHome\nuntil marketButton 5\ntap marketButton\ntap OpenMarketBuy"));
+    ASSERT_TRUE(buyer->Play(kOpenBuy));
   }
   ASSERT_TRUE(
       bob.Play("tap buyButton\nexpect get warningText == {\"text\":\"It's a deal! The goods are at your base.\"}"));
@@ -269,12 +260,11 @@ TEST_F(Market, ACutConnectionAtAnyStepMakesAndLosesNothing) {
   };
 
   // Publishing.
-  ASSERT_TRUE(ann.Play(kPublishBullets));
+  ASSERT_TRUE(ann.Play(std::string(kOpenSell) + kOfferBullets));
   cut(ann, "tap MarketAddLot");
   EXPECT_TRUE(Lots().empty());
   EXPECT_EQ(ann.Live().blts, 900);
-  ASSERT_TRUE(ann.Play(std::string(kPublishBullets).substr(std::string_view("enter OnlineHome\n").size()) +
-                       "\ntap MarketAddLot"));
+  ASSERT_TRUE(ann.Play(std::string("tap marketButton\ntap OpenMarketSell\n") + kOfferBullets + "\ntap MarketAddLot"));
   ASSERT_TRUE(ann.Play(R"(tap OpenMarketSell
                           tap marketAddLotButton
                           tap Wood
@@ -286,7 +276,7 @@ TEST_F(Market, ACutConnectionAtAnyStepMakesAndLosesNothing) {
   ASSERT_EQ(Lots().size(), 2U);
 
   // Buying the lot of bullets.
-  ASSERT_TRUE(bob.Play("enter OnlineHome\nuntil marketButton 5\ntap marketButton\ntap OpenMarketBuy"));
+  ASSERT_TRUE(bob.Play(kOpenBuy));
   ASSERT_TRUE(bob.Play("expect get sellCount#1 == {\"text\":\"10\"}"));
   cut(bob, "tap buyButton#1");
   ASSERT_TRUE(bob.Play(R"(tap marketButton
@@ -316,8 +306,8 @@ TEST_F(Market, ACommitWhoseAnswerWasLostLeavesNoStaleBaseBehind) {
   Seat ann(server, "ann", Night(900, 0));
   Seat bob(server, "bob", Night(0, 25));
   const Holdings before = Everything({&ann, &bob});
-  ASSERT_TRUE(ann.Play(std::string(kPublishBullets) + "\ntap MarketAddLot"));
-  ASSERT_TRUE(bob.Play("enter OnlineHome\nuntil marketButton 5\ntap marketButton\ntap OpenMarketBuy"));
+  ASSERT_TRUE(ann.Play(std::string(kOpenSell) + kOfferBullets + "\ntap MarketAddLot"));
+  ASSERT_TRUE(bob.Play(kOpenBuy));
   const Keyed<OnlineMarket> lot = Lots().at(0);
   const std::optional<MarketRules::Purchase> purchase = MarketRules::Buy(bob.Live(), lot.record);
   ASSERT_TRUE(purchase);
@@ -348,11 +338,7 @@ class StrangersMarket : public Market {
 TEST_F(StrangersMarket, PagesLeadOnAndDropNoLotUnseen) {
   for (int i = 0; i < 35; ++i) Plant(fmt::format("k{:02}", i), Lot(i == 30 ? 1 : 0, i + 1));
   Seat bob(server, "bob", Night(0, 5));
-  ASSERT_TRUE(bob.Play(R"(enter OnlineHome
-                          until marketButton 5
-                          tap marketButton
-                          tap OpenMarketBuy
-                          expect get buyCount == {"text":"35"}
+  ASSERT_TRUE(bob.Play(std::string(kOpenBuy) + R"(expect get buyCount == {"text":"35"}
                           expect get marketItem#28 == {"visible":true}
                           expect get marketItem#29 == {"visible":false}
                           expect get marketmoreButton == {"visible":true})"));
@@ -373,11 +359,7 @@ TEST_F(StrangersMarket, ListNoLotOutOfRangeAndSellNoneThatGivesNothing) {
   Plant("k4", R"({"stts":0,"lot":"Gun","gun":1,"cnt":0,"hp":-1,"lvl":12,"wlot":"Details","wcnt":1})");
   Plant("k5", Lot(0, 8, R"("wlot":"Details","wcnt":6)"));
   Seat bob(server, "bob", Night(0, 5));
-  ASSERT_TRUE(bob.Play(R"play(enter OnlineHome
-                          until marketButton 5
-                          tap marketButton
-                          tap OpenMarketBuy
-                          expect get marketItem#2 == {"visible":true}
+  ASSERT_TRUE(bob.Play(std::string(kOpenBuy) + R"play(expect get marketItem#2 == {"visible":true}
                           expect get marketItem#3 == {"visible":false}
                           expect get buyCount == {"text":"8"}
                           expect get buyButton == {"enabled":false}
@@ -406,11 +388,7 @@ TEST_F(StrangersMarket, OwnLotsCountTheKeysAndForgetThoseThatHaveGone) {
   Seat ann(server, "ann", base);
   for (const char* key : {"a1", "a2", "a3"}) Plant(key, Lot(0, 4));
   Plant("a4", Lot(1, 4));
-  ASSERT_TRUE(ann.Play(R"(enter OnlineHome
-                          until marketButton 5
-                          tap marketButton
-                          tap OpenMarketSell
-                          expect get mylotsCount == {"text":"4/5"}
+  ASSERT_TRUE(ann.Play(std::string(kOpenSell) + R"(expect get mylotsCount == {"text":"4/5"}
                           expect get marketMyItem#3 == {"visible":true}
                           expect get completeLot == {"visible":true}
                           expect get marketAddLotButton == {"enabled":true}

@@ -13,20 +13,13 @@
 namespace dunmere::MarketRules {
 namespace {
 
-/// A member that is there must be a whole number; one that is not keeps the record's default.
-bool ReadNumber(const Json& object, const char* name, std::int64_t& value) {
+/// A member that is there must be of its field's kind: text, or a whole number. One that is not keeps the default.
+template <class Value>
+bool ReadMember(const Json& object, const char* name, Value& value) {
   const auto member = object.find(name);
   if (member == object.end()) return true;
-  if (!member->is_number_integer()) return false;
-  value = member->get<std::int64_t>();
-  return true;
-}
-
-bool ReadText(const Json& object, const char* name, std::string& value) {
-  const auto member = object.find(name);
-  if (member == object.end()) return true;
-  if (!member->is_string()) return false;
-  value = member->get<std::string>();
+  if (std::is_same_v<Value, std::string> ? !member->is_string() : !member->is_number_integer()) return false;
+  value = member->get<Value>();
   return true;
 }
 
@@ -62,10 +55,10 @@ std::optional<OnlineMarket> ReadLot(std::string_view json) {
   std::int64_t stts = lot.stts, gun = ToIndex(lot.gun), cnt = lot.cnt, hp = lot.hp, lvl = lot.lvl;
   std::int64_t wgun = ToIndex(lot.wgun), wcnt = lot.wcnt, whp = lot.whp, wlvl = lot.wlvl;
   const bool parses =
-      ReadNumber(object, "stts", stts) && ReadText(object, "lot", lot.lot) && ReadNumber(object, "gun", gun) &&
-      ReadNumber(object, "cnt", cnt) && ReadNumber(object, "hp", hp) && ReadNumber(object, "lvl", lvl) &&
-      ReadText(object, "wlot", lot.wlot) && ReadNumber(object, "wgun", wgun) && ReadNumber(object, "wcnt", wcnt) &&
-      ReadNumber(object, "whp", whp) && ReadNumber(object, "wlvl", wlvl);
+      ReadMember(object, "stts", stts) && ReadMember(object, "lot", lot.lot) && ReadMember(object, "gun", gun) &&
+      ReadMember(object, "cnt", cnt) && ReadMember(object, "hp", hp) && ReadMember(object, "lvl", lvl) &&
+      ReadMember(object, "wlot", lot.wlot) && ReadMember(object, "wgun", wgun) && ReadMember(object, "wcnt", wcnt) &&
+      ReadMember(object, "whp", whp) && ReadMember(object, "wlvl", wlvl);
   if (!parses) return std::nullopt;
 
   lvl = LotLevel(lvl);
