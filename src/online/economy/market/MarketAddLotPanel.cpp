@@ -179,9 +179,19 @@ Nodes MarketAddLotPanel::CountChooser() {
   return Column(Row(Image(item ? ItemIcon(*item) : "", 96).Named("marketAddlotIcon"),
                     Label("marketAddlotCount", std::to_string(count_)).Size(64).Bold().OneLine())
                     .Centred(),
-                Slider("marketAddlotSlider", static_cast<float>(count_), [this](float v) { MarketChooseCount(v); })
-                    .Range(static_cast<float>(countMin_), static_cast<float>(countMax_))
-                    .Enabled(countMax_ > countMin_),
+                Row(IconButton(
+                        "marketCountMinus", "ui/minus", [this] { MarketChooseCount(count_ - 1.f); }, kSmallestControl)
+                        .Silent()
+                        .Enabled(count_ > countMin_),
+                    Slider("marketAddlotSlider", static_cast<float>(count_), [this](float v) { MarketChooseCount(v); })
+                        .Range(static_cast<float>(countMin_), static_cast<float>(countMax_))
+                        .Enabled(countMax_ > countMin_)
+                        .Grow(),
+                    IconButton(
+                        "marketCountPlus", "ui/plus", [this] { MarketChooseCount(count_ + 1.f); }, kSmallestControl)
+                        .Silent()
+                        .Enabled(count_ < countMax_))
+                    .Gap(16),
                 Row(Label(std::to_string(countMin_)).Note(), Spacer(), Label(std::to_string(countMax_)).Note()),
                 Label("marketPrice", Tr("mprice") + " " + std::to_string(exchangeCount_.value_or(0)))
                     .Bold()
