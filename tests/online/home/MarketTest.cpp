@@ -186,9 +186,11 @@ TEST_F(Market, PublishBuyAndCollectMoveTheGoodsExactlyOnce) {
   EXPECT_EQ(Stored(bob).blts, 833);
   EXPECT_EQ(Everything({&ann, &bob}), before);
 
-  ASSERT_TRUE(ann.Play(R"(tap CloseMarketSell
-                          tap OpenMarketSell
+  // Ann's list still shows the lot open: withdrawing it now pays nothing back, and shows it bought.
+  ASSERT_TRUE(ann.Play(R"(tap cancelLot
                           expect get completeLot == {"visible":true}
+                          expect get cancelLot == {"visible":false}
+                          expect record /blts == 67
                           expect audit == [])"));
   ann.Shot("own_bought");
   ASSERT_TRUE(ann.Play(R"(tap completeLot
