@@ -153,7 +153,7 @@ Nodes Assault::HouseBar::OnlineInfo() const {
   const auto& countries = assault_.raid_.scene.tables.countriesData.countrydata;
   const int country = opponent->user.cntr;
   const bool isKnown = country >= 0 && country < Count(countries);
-  const std::string line = Literal(opponent->user.nick) + " (" + (isKnown ? Tr(countries[country].name) : "") + ")";
+  const std::string line = Literal(opponent->user.nick) + " (" + (isKnown ? Literal(countries[country].name) : "") + ")";
   return Row(Image(isKnown ? countries[country].flag : "", 66, 44).Named("onlineFlag"),
              Label("onlineInfo", line).Bold().OneLine().Typed())
       .On(Surface::Pill)
@@ -170,7 +170,7 @@ Nodes HouseBarCounter(std::string name, std::string icon, int value) {
 Nodes Assault::HouseBar::Layout() {
   const KVMRJSON& base = assault_.raid_.scene.kvmrjson;
   SceneSkeleton& skeleton = assault_.raid_.skeleton;
-  return Stack(Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
+  return Nodes::Of(Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
                    HouseBarCounter("medkitsText", "icons/medkits", base.meds),
                    HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
                    .Gap(10)

@@ -8,7 +8,7 @@ std::vector<std::string> Props(std::string_view folder, std::initializer_list<st
   std::vector<std::string> props;
   for (const bool isMirrored : {false, true}) {
     for (const std::string_view name : names) {
-      props.push_back(std::string(folder) + std::string(name) + (isMirrored ? kMirroredProp : ""));
+      props.push_back(std::string(folder) + std::string(name) + (isMirrored ? std::string(kMirroredProp) : ""));
     }
   }
   return props;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "figures/SurvivorFigure.h"
-#include "online/combat/Arena.h"
+#include "data/records/SubRecords.h"
+#include "data/tables/Tables.h"
+#include "engine/world/Object.h"
 
 namespace dunmere {
 

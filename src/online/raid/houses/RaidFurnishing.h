@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/combat/house/House.h"
+#include "online/combat/house/HousePainter.h"
 #include "online/raid/houses/HousePlan.h"
 
 namespace dunmere {

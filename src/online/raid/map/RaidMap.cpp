@@ -18,23 +18,22 @@ constexpr float kCellGap = 10;
 struct EventLook {
   std::string_view name;
   std::string_view picture;
-  std::string_view code;
 };
 
 EventLook LookOf(RaidEvent event) {
   switch (event) {
-    case RaidEvent::Destroyed: return {"destroyedHouse", "raid/events/destroyed", "raideventdestroyed"};
-    case RaidEvent::Base: return {"baseHouse", "raid/events/base", "raideventbase"};
-    case RaidEvent::Catch: return {"catchHouse", "raid/events/catch", "raideventcatch"};
-    case RaidEvent::Trader: return {"traderHouse", "raid/events/trader", "raideventtrader"};
-    case RaidEvent::Gunsmith: return {"gunsmithHouse", "raid/events/gunsmith", "raideventgunsmith"};
-    case RaidEvent::Military: return {"militaryHouse", "raid/events/military", "raideventmilitary"};
-    case RaidEvent::People: return {"peopleHouse", "raid/events/people", "raideventpeople"};
-    case RaidEvent::Craft: return {"craftHouse", "raid/events/craft", "raideventcraft"};
-    case RaidEvent::Cards: return {"cardsHouse", "raid/events/cards", "raideventcards"};
+    case RaidEvent::Destroyed: return {"destroyedHouse", "raid/events/destroyed"};
+    case RaidEvent::Base: return {"baseHouse", "raid/events/base"};
+    case RaidEvent::Catch: return {"catchHouse", "raid/events/catch"};
+    case RaidEvent::Trader: return {"traderHouse", "raid/events/trader"};
+    case RaidEvent::Gunsmith: return {"gunsmithHouse", "raid/events/gunsmith"};
+    case RaidEvent::Military: return {"militaryHouse", "raid/events/military"};
+    case RaidEvent::People: return {"peopleHouse", "raid/events/people"};
+    case RaidEvent::Craft: return {"craftHouse", "raid/events/craft"};
+    case RaidEvent::Cards: return {"cardsHouse", "raid/events/cards"};
     case RaidEvent::CardsCup: break;
   }
-  return {"cupHouse", "raid/events/cup", "raideventcup"};
+  return {"cupHouse", "raid/events/cup"};
 }
 
 /// The fixed ids of the events that a map holds at most once; the others count their own kind.
@@ -143,7 +142,7 @@ void RaidMap::DisableEvent(const RaidTarget& target) {
   Refresh();
 }
 
-void RaidMap::InDaHouse(const OnlineRaidHouse& event) {
+void RaidMap::InDaHouse(const OnlineRaidHouse& event) const {
   if (event.IsFight()) showHouse(event.Target());
 }
 

@@ -48,7 +48,7 @@ class RaidMap : public ui::Panel {
   void LayOut(const std::vector<RaidEvent>& list);
   ui::Nodes Cell(int row, int column) const;
   ui::Nodes EventButton(const OnlineRaidHouse& event) const;
-  void InDaHouse(const OnlineRaidHouse& event);
+  void InDaHouse(const OnlineRaidHouse& event) const;
 
   RaidContext& raid_;
   std::vector<OnlineRaidHouse> events_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Locale.h"
 #include "core/Math.h"
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
@@ -104,7 +105,7 @@ void AddFinds(KVMRJSON& base, const Finds& finds, std::vector<OnlineRaidAwardIte
   }
   if (finds.card) {
     base.cards.free.push_back(*finds.card);
-    rows.push_back({.kind = OnlineRaidAwardItem::Kind::Card, .icon = "icons/cards", .count = Tr("ocard"), .card = *finds.card});
+    rows.push_back({.kind = OnlineRaidAwardItem::Kind::Card, .icon = "icons/cards", .count = Tr("itemCards"), .card = *finds.card});
   }
   if (finds.tool) {
     struct Tool {
@@ -216,7 +217,7 @@ Loot TakeLoot(KVMRJSON& base, const LootDraw& draw, const Tables& tables, Random
   } else if (draw.kind == RaidHouseKind::Military) {
     if (base.gle == kGlobalMapEpisode) {
       base.gl2 += 1;
-      if (base.gl2 == kMilitaryHousesForMap) rows.push_back(OnlineRaidAwardItem::Plain(Tr("glmap") + "  (1)", "icons/map"));
+      if (base.gl2 == kMilitaryHousesForMap) rows.push_back(OnlineRaidAwardItem::Plain(Tr("glmap") + "  (1)", "icons/raid"));
     }
     const int guns = std::clamp(Nint(static_cast<float>(t) / 15), 1, 3);
     for (int i = 0; i < guns; ++i) {
