@@ -27,7 +27,7 @@ ui::Box OnlineRaidAwardItem::Row(ItemPopups* popups) const {
   const bool hasInfo = popups != nullptr && kind != Kind::Plain;
   return ui::Row(ui::Image(icon, kIconSize).Trimmed().Named("icon"),
                  ui::Label("count", count).Bold().OneLine().Typed().Grow(),
-                 ui::IconButton("Info", "ui/info", info, 56).Visible(hasInfo))
+                 ui::IconButton("Info", "ui/info", info).Visible(hasInfo))
       .On(ui::Surface::Card)
       .Gap(14);
 }
@@ -39,11 +39,11 @@ std::string PersonLabel(const OnlinePeople& person) {
 }
 
 std::string ZombieLabel(const OnlineZZ& zombie) {
-  return Tr("ozombie") + " (" + Tr("lvl") + " " + std::to_string(zombie.lvl) + ")";
+  return Tr("penzombie") + " (" + Tr("lvl") + " " + std::to_string(zombie.lvl) + ")";
 }
 
 std::string SquadZombieName(const OnlineZZ& zombie) {
-  return Tr("ozombie") + " " + Tr("lvl") + " " + std::to_string(zombie.lvl);
+  return Tr("penzombie") + " " + Tr("lvl") + " " + std::to_string(zombie.lvl);
 }
 
 OnlineRaidAwardItem CountRow(std::string_view code, int count, std::string icon) {

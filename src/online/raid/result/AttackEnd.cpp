@@ -113,7 +113,7 @@ Nodes AttackEnd::AwardGunPanel::Layout() {
                         [this, index] { awardgunIndex = index; })
                      .Paper()
                      .Grow(),
-                 IconButton("GunInfo", "ui/info", [this, gun] { end_.popups_.GunInfoOpen(gun); }, 56)));
+                 IconButton("GunInfo", "ui/info", [this, gun] { end_.popups_.GunInfoOpen(gun); })));
   }
   return Dialog("awardguntitle", {}, Caption("awardguntext").Centred(),
                 Scroll("awardgunContent", Column(std::move(rows)).Gap(8)).Height(560),
