@@ -15,9 +15,7 @@ namespace {
 
 using OnlineHelpers::MakeFloat;
 
-HouseDraw DrawOf(RaidHouseKind kind, int day) {
-  return {.art = ArtOf(kind), .day = day, .names = RealTables().names};
-}
+HouseDraw DrawOf(RaidHouseKind kind, int day) { return {.art = ArtOf(kind), .day = day, .names = RealTables().names}; }
 
 TEST(RaidMap, AlwaysSixEventsAndEachRareOneOnce) {
   for (const int day : {1, 7, 8, 40}) {
@@ -255,10 +253,12 @@ TEST(RaidLoot, TheDeadLeaveTheirGunsOrLoseThemWithTheLast) {
   const OnlinePeople gunless{.name = "Nobody", .id = "nogun000"};
   base.ppl.erase(base.ppl.begin(), base.ppl.begin() + 2);
   const int guns = Count(base.guns);
-  const std::vector<OnlineRaidAwardItem> rows =
-      CountLosses(base, {.startBullets = base.blts + 7, .startMedkits = base.meds, .startFuel = base.fuel,
-                         .lostPeople = {first, second, gunless}},
-                  RealTables());
+  const std::vector<OnlineRaidAwardItem> rows = CountLosses(base,
+                                                            {.startBullets = base.blts + 7,
+                                                             .startMedkits = base.meds,
+                                                             .startFuel = base.fuel,
+                                                             .lostPeople = {first, second, gunless}},
+                                                            RealTables());
   EXPECT_EQ(Count(rows), 4);  // The bullets and three people.
   EXPECT_EQ(Count(base.guns), guns);
   EXPECT_TRUE(std::ranges::none_of(base.guns, [&](const OnlineGuns& gun) { return gun.own == first.id; }));
@@ -266,10 +266,9 @@ TEST(RaidLoot, TheDeadLeaveTheirGunsOrLoseThemWithTheLast) {
   KVMRJSON lost = FirstRunBase();
   const OnlinePeople last = lost.ppl[0];
   lost.ppl.clear();
-  const std::vector<OnlineRaidAwardItem> lastRows =
-      CountLosses(lost, {.startBullets = lost.blts, .startMedkits = lost.meds, .startFuel = lost.fuel,
-                         .lostPeople = {last}},
-                  RealTables());
+  const std::vector<OnlineRaidAwardItem> lastRows = CountLosses(
+      lost, {.startBullets = lost.blts, .startMedkits = lost.meds, .startFuel = lost.fuel, .lostPeople = {last}},
+      RealTables());
   EXPECT_EQ(Count(lastRows), 2);  // Him and his gun.
   EXPECT_TRUE(lost.guns.empty());
 }

@@ -71,8 +71,8 @@ void DrawRoom(const HousePainter& painter, const House& house, int room) {
   const bool isLaboratory = room == kLaboratoryRoom && house.HasLaboratory();
   const std::vector<std::string>& pictures = house.Look().rooms;
   const std::string_view picture = room < Count(pictures) && !pictures[room].empty() ? std::string_view(pictures[room])
-                                   : isLaboratory                                   ? kLaboratory
-                                                                                    : kRoomPictures[room];
+                                   : isLaboratory                                    ? kLaboratory
+                                                                                     : kRoomPictures[room];
   painter.Draw(picture, corner, painter.light.indoors, kRoomOrder);
   if (isLaboratory) DrawLaboratoryAtWork(painter, corner);
   if (house.Look().isLit) DrawLamp(painter, room);

@@ -82,11 +82,10 @@ void Assault::SpawnZombie(int index) {
   World& world = raid_.arena.world;
   const OnlineZZ& zz = raid_.scene.kvmrjson.zmbs[index];
   Random& random = raid_.scene.random;
-  auto& zombie = world.Spawn<OnlineZombieRaid>(raid_.arena, ZombieRaidSpawn{.isDefender = false,
-                                                                              .depth = random.Range(2, 5),
-                                                                              .skin = zz.skin,
-                                                                              .lvl = zz.lvl,
-                                                                              .zombieID = zz.id});
+  auto& zombie = world.Spawn<OnlineZombieRaid>(
+      raid_.arena,
+      ZombieRaidSpawn{
+          .isDefender = false, .depth = random.Range(2, 5), .skin = zz.skin, .lvl = zz.lvl, .zombieID = zz.id});
   const float y = kGroundY + kStandingHeight;
   zombie.position = {random.Range(kStartLeft, kStartRight), random.Range(y, y + kStartHeight)};
   zombie.zhealth = OnlineHelpers::MakeFloat(zz.hp);
@@ -153,7 +152,8 @@ Nodes Assault::HouseBar::OnlineInfo() const {
   const auto& countries = assault_.raid_.scene.tables.countriesData.countrydata;
   const int country = opponent->user.cntr;
   const bool isKnown = country >= 0 && country < Count(countries);
-  const std::string line = Literal(opponent->user.nick) + " (" + (isKnown ? Literal(countries[country].name) : "") + ")";
+  const std::string line =
+      Literal(opponent->user.nick) + " (" + (isKnown ? Literal(countries[country].name) : "") + ")";
   return Row(Image(isKnown ? countries[country].flag : "", 66, 44).Named("onlineFlag"),
              Label("onlineInfo", line).Bold().OneLine().Typed())
       .On(Surface::Pill)
@@ -171,21 +171,21 @@ Nodes Assault::HouseBar::Layout() {
   const KVMRJSON& base = assault_.raid_.scene.kvmrjson;
   SceneSkeleton& skeleton = assault_.raid_.skeleton;
   return Nodes::Of(Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
-                   HouseBarCounter("medkitsText", "icons/medkits", base.meds),
-                   HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
-                   .Gap(10)
-                   .Pad(24, 18)
-                   .At(kTopLeft),
-               Row(skeleton.SpeedButton(), skeleton.PauseButton()).Gap(12).Pad(0, 18, 24, 0).At(kTopRight),
-               Row(Button("Runaway", "raidrunaway", [this] { assault_.Runaway(); }).Icon("ui/back"),
-                   Button("attackButton", "raidattack", [this] { assault_.AttackOpen(); })
-                       .Icon("icons/damage")
-                       .Danger()
-                       .Enabled(assault_.canAttack_)
-                       .Visible(!assault_.isAttack_))
-                   .Gap(16)
-                   .Pad(0, 0, 40, 36)
-                   .At(kBottomRight));
+                       HouseBarCounter("medkitsText", "icons/medkits", base.meds),
+                       HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
+                       .Gap(10)
+                       .Pad(24, 18)
+                       .At(kTopLeft),
+                   Row(skeleton.SpeedButton(), skeleton.PauseButton()).Gap(12).Pad(0, 18, 24, 0).At(kTopRight),
+                   Row(Button("Runaway", "raidrunaway", [this] { assault_.Runaway(); }).Icon("ui/back"),
+                       Button("attackButton", "raidattack", [this] { assault_.AttackOpen(); })
+                           .Icon("icons/damage")
+                           .Danger()
+                           .Enabled(assault_.canAttack_)
+                           .Visible(!assault_.isAttack_))
+                       .Gap(16)
+                       .Pad(0, 0, 40, 36)
+                       .At(kBottomRight));
 }
 
 }  // namespace dunmere

@@ -29,7 +29,8 @@ class Assault {
   /// The house view's bar: stocks, the attack and the way out.
   class HouseBar : public ui::Panel {
    public:
-    explicit HouseBar(Assault& assault) : Panel(assault.raid_.scene.canvas, "topPanel", ui::Level::Hud), assault_(assault) {}
+    explicit HouseBar(Assault& assault)
+        : Panel(assault.raid_.scene.canvas, "topPanel", ui::Level::Hud), assault_(assault) {}
 
    protected:
     ui::Nodes Layout() override;

@@ -66,10 +66,9 @@ Nodes AttackPanel::Layout() {
   }
   return Dialog("attacktitle", CloseButton("AttackClose", [this] { Close(); }),
                 Scroll("attackContent", Grid(2, std::move(rows)).Gap(10)).Height(620),
-                ButtonRow(Button("AttackTakeAll", "attacktakeall", [this] { AttackTakeAll(); }),
-                          Button("AttackStart", "attackstart", [this] { AttackStart(); })
-                              .Danger()
-                              .Enabled(!chosen_.empty())))
+                ButtonRow(
+                    Button("AttackTakeAll", "attacktakeall", [this] { AttackTakeAll(); }),
+                    Button("AttackStart", "attackstart", [this] { AttackStart(); }).Danger().Enabled(!chosen_.empty())))
       .Width(1400);
 }
 

@@ -21,25 +21,24 @@ std::vector<std::string> Numbered(std::string_view prefix, int count) {
 }
 
 HouseArt RuinArt() {
-  return {.roomsLeft = Numbered("house/ruin/left", 4),
-          .roomsRight = Numbered("house/ruin/right", 4),
-          .props = Props("house/props/",
-                         {"armchair", "bed", "boxes", "cabinet", "fridge", "rubble", "table", "tyres"}),
-          // Painted by hand, so never translated: what survivors wrote on the walls in English or in Russian.
-          .graffitiEN = {"RUN", "NO HOPE", "THEY HEAR YOU", "GOD LEFT", "DON'T OPEN", "ANNA WAS HERE", "EAST IS SAFE",
-                         "HELP"},
-          .graffitiRU = {"БЕГИ", "НАДЕЖДЫ НЕТ", "ОНИ СЛЫШАТ", "НЕ ОТКРЫВАТЬ", "ПОМОГИТЕ", "ТУТ БЫЛА АНЯ",
-                         "НА ВОСТОК", "ЖИВЫЕ ЕСТЬ"},
-          .graffitiWW = {"house/graffiti/skull", "house/graffiti/arrow", "house/graffiti/cross",
-                         "house/graffiti/tally"},
-          .barricades = {"house/barricade/boards", "house/barricade/furniture"}};
+  return {
+      .roomsLeft = Numbered("house/ruin/left", 4),
+      .roomsRight = Numbered("house/ruin/right", 4),
+      .props = Props("house/props/", {"armchair", "bed", "boxes", "cabinet", "fridge", "rubble", "table", "tyres"}),
+      // Painted by hand, so never translated: what survivors wrote on the walls in English or in Russian.
+      .graffitiEN = {"RUN", "NO HOPE", "THEY HEAR YOU", "GOD LEFT", "DON'T OPEN", "ANNA WAS HERE", "EAST IS SAFE",
+                     "HELP"},
+      .graffitiRU = {"БЕГИ", "НАДЕЖДЫ НЕТ", "ОНИ СЛЫШАТ", "НЕ ОТКРЫВАТЬ", "ПОМОГИТЕ", "ТУТ БЫЛА АНЯ", "НА ВОСТОК",
+                     "ЖИВЫЕ ЕСТЬ"},
+      .graffitiWW = {"house/graffiti/skull", "house/graffiti/arrow", "house/graffiti/cross", "house/graffiti/tally"},
+      .barricades = {"house/barricade/boards", "house/barricade/furniture"}};
 }
 
 HouseArt MilitaryArt() {
-  return {.roomsLeft = Numbered("house/military/left", 4),
-          .roomsRight = Numbered("house/military/right", 4),
-          .props = Props("house/props/",
-                         {"ammo", "bunk", "crates", "desk", "locker", "radio", "sandbags", "stretcher"})};
+  return {
+      .roomsLeft = Numbered("house/military/left", 4),
+      .roomsRight = Numbered("house/military/right", 4),
+      .props = Props("house/props/", {"ammo", "bunk", "crates", "desk", "locker", "radio", "sandbags", "stretcher"})};
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "figures/SurvivorFigure.h"
 #include "data/records/SubRecords.h"
 #include "data/tables/Tables.h"
 #include "engine/world/Object.h"
+#include "figures/SurvivorFigure.h"
 
 namespace dunmere {
 

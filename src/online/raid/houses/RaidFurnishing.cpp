@@ -61,8 +61,8 @@ void RaidFurnishing::DrawGraffiti(DrawList& list, const HousePainter& painter, c
   const ui::TextBlock block(world.engine.fonts, Literal(graffiti.words), style);
   if (block.Size().x <= 0) return;
   const float zoom = std::min(kWordsHeight / style.size, kWordsWidth / block.Size().x);
-  const Transform place = house_.ToWorld() * Transform::At(at, graffiti.degrees, {zoom, -zoom}) *
-                          Transform::At(-block.Size() / 2);
+  const Transform place =
+      house_.ToWorld() * Transform::At(at, graffiti.degrees, {zoom, -zoom}) * Transform::At(-block.Size() / 2);
   block.Draw(list, place, paint, kFurnitureOrder - 1);
 }
 

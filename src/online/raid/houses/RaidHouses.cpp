@@ -94,8 +94,7 @@ void RaidHouses::SetOpponents(std::vector<Opponent> opponents) {
 
 House* RaidHouses::Find(const RaidTarget& target) const {
   if (target.isOnline) {
-    return target.houseID >= 0 && target.houseID < Count(onlineHouses_) ? onlineHouses_[target.houseID].Get()
-                                                                          : nullptr;
+    return target.houseID >= 0 && target.houseID < Count(onlineHouses_) ? onlineHouses_[target.houseID].Get() : nullptr;
   }
   const std::vector<Built>& list = ListOf(target.kind);
   return target.houseID >= 0 && target.houseID < Count(list) ? list[target.houseID].house.Get() : nullptr;

@@ -15,9 +15,8 @@ struct Chance {
   float chance;
 };
 
-constexpr Chance kOccasional[] = {{RaidEvent::Trader, 0.15f},   {RaidEvent::Gunsmith, 0.6f},
-                                  {RaidEvent::Military, 0.5f},  {RaidEvent::People, 0.6f},
-                                  {RaidEvent::Craft, 0.35f},    {RaidEvent::Cards, 0.6f},
+constexpr Chance kOccasional[] = {{RaidEvent::Trader, 0.15f}, {RaidEvent::Gunsmith, 0.6f}, {RaidEvent::Military, 0.5f},
+                                  {RaidEvent::People, 0.6f},  {RaidEvent::Craft, 0.35f},   {RaidEvent::Cards, 0.6f},
                                   {RaidEvent::CardsCup, 0.5f}};
 
 constexpr float kRareGoodsChance = 0.05f;

@@ -72,9 +72,9 @@ Routine RaidMap::GenerateMap(bool getRating) {
     raid_.traderItems = RaidTraderStock(scene.kvmrjson, scene.offlineMode, scene.tables.cardData, random);
   }
   raid_.houses.ClearHouses();
-  for (const auto& [event, kind] : {std::pair{RaidEvent::Destroyed, RaidHouseKind::Destroyed},
-                                    std::pair{RaidEvent::Military, RaidHouseKind::Military},
-                                    std::pair{RaidEvent::People, RaidHouseKind::People}}) {
+  for (const auto& [event, kind] :
+       {std::pair{RaidEvent::Destroyed, RaidHouseKind::Destroyed},
+        std::pair{RaidEvent::Military, RaidHouseKind::Military}, std::pair{RaidEvent::People, RaidHouseKind::People}}) {
     for (int i = 0; i < CountEvents(list, event); ++i) raid_.houses.Generate(kind, random);
   }
 
@@ -148,17 +148,17 @@ void RaidMap::InDaHouse(const OnlineRaidHouse& event) const {
 
 Nodes RaidMap::EventButton(const OnlineRaidHouse& event) const {
   const EventLook look = LookOf(event.event);
-  const int index = event.event == RaidEvent::Destroyed || event.event == RaidEvent::Base ||
-                            event.event == RaidEvent::People
-                        ? event.houseID
-                    : event.event == RaidEvent::Catch ? event.houseID - 10
-                                                      : -1;
+  const int index =
+      event.event == RaidEvent::Destroyed || event.event == RaidEvent::Base || event.event == RaidEvent::People
+          ? event.houseID
+      : event.event == RaidEvent::Catch ? event.houseID - 10
+                                        : -1;
   const std::string name = std::string(look.name) + (index >= 0 ? std::to_string(index) : "");
   Box picture = Stack(Image(std::string(look.picture), kCellSize - 12).Named("icon"));
   if (event.event == RaidEvent::Base) {
     const auto& countries = raid_.scene.tables.countriesData.countrydata;
-    const std::string flag = event.country >= 0 && event.country < Count(countries) ? countries[event.country].flag
-                                                                                    : std::string();
+    const std::string flag =
+        event.country >= 0 && event.country < Count(countries) ? countries[event.country].flag : std::string();
     picture = Stack(Image(std::string(look.picture), kCellSize - 12).Named("icon"),
                     Image(flag, 44, 30).Named("flag").At(kTopLeft),
                     Label("people", std::to_string(event.people)).Bold().Outlined().OneLine().At(kBottomRight),

@@ -66,8 +66,8 @@ void AttackEnd::End(bool isWin) {
                   .awardgunIndex = awardgunPanel_.awardgunIndex,
                   .totalEnemies = totalEnemies_,
                   .hasLucky = hasLucky_,
-                  .offlineMode = raid_.scene.offlineMode || (current_.isOnline &&
-                                                             raid_.houses.OpponentOf(current_)->IsGenerated()),
+                  .offlineMode = raid_.scene.offlineMode ||
+                                 (current_.isOnline && raid_.houses.OpponentOf(current_)->IsGenerated()),
                   .locked = plan && current_.kind == RaidHouseKind::People ? plan->locked : std::vector<LockedPlan>{}},
                  tables, raid_.scene.random);
     raid_.myData.sc += loot.rating;
@@ -108,8 +108,9 @@ Nodes AttackEnd::AwardGunPanel::Layout() {
   for (int index = 0; index < Count(guns); ++index) {
     const OnlineGuns& gun = guns[index];
     const bool isOn = index == awardgunIndex;
-    rows.Add(Row(Button("check", Row(TickBox(isOn), Image(tables.gunsData[gun.gun].icon, 150, 66).Named("icon"),
-                                     Label("count", GunLine(gun)).Bold().OneLine().Grow()),
+    rows.Add(Row(Button("check",
+                        Row(TickBox(isOn), Image(tables.gunsData[gun.gun].icon, 150, 66).Named("icon"),
+                            Label("count", GunLine(gun)).Bold().OneLine().Grow()),
                         [this, index] { awardgunIndex = index; })
                      .Paper()
                      .Grow(),

@@ -105,7 +105,10 @@ void AddFinds(KVMRJSON& base, const Finds& finds, std::vector<OnlineRaidAwardIte
   }
   if (finds.card) {
     base.cards.free.push_back(*finds.card);
-    rows.push_back({.kind = OnlineRaidAwardItem::Kind::Card, .icon = "icons/cards", .count = Tr("itemCards"), .card = *finds.card});
+    rows.push_back({.kind = OnlineRaidAwardItem::Kind::Card,
+                    .icon = "icons/cards",
+                    .count = Tr("itemCards"),
+                    .card = *finds.card});
   }
   if (finds.tool) {
     struct Tool {
@@ -217,7 +220,8 @@ Loot TakeLoot(KVMRJSON& base, const LootDraw& draw, const Tables& tables, Random
   } else if (draw.kind == RaidHouseKind::Military) {
     if (base.gle == kGlobalMapEpisode) {
       base.gl2 += 1;
-      if (base.gl2 == kMilitaryHousesForMap) rows.push_back(OnlineRaidAwardItem::Plain(Tr("glmap") + "  (1)", "icons/raid"));
+      if (base.gl2 == kMilitaryHousesForMap)
+        rows.push_back(OnlineRaidAwardItem::Plain(Tr("glmap") + "  (1)", "icons/raid"));
     }
     const int guns = std::clamp(Nint(static_cast<float>(t) / 15), 1, 3);
     for (int i = 0; i < guns; ++i) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "online/raid/houses/HousePlan.h"
 #include "online/items/OnlineRaidAwardItem.h"
+#include "online/raid/houses/HousePlan.h"
 
 namespace dunmere {
 
