@@ -50,6 +50,8 @@ class ZombieBody : public Combatant {
 
   void TakeDamage(float damageHit, std::string_view killerID = {}) override;
   bool IsAttacking() const { return attack_; }
+  /// Until something wakes it.
+  bool IsStanding() const { return isStoyak_; }
 
   /// Sets `route_`, as a rule through `HeadFor`.
   virtual void CheckDestination() = 0;

@@ -122,8 +122,11 @@ void OnlineSurvRaid::OnNoTarget() {
 
 // Only zombies listen, and only in a house or the lab: at another player's base they are the player's own.
 void OnlineSurvRaid::OnNoise(float heardWithin) {
-  if (isDefender || isOnline) return;
-  for (Object* object : world.physics.OverlapCircle(Position(), heardWithin, style_.enemies)) {
+  if (!isDefender && !isOnline) AlertZombies(heardWithin);
+}
+
+void OnlineSurvRaid::AlertZombies(float alertDistance) {
+  for (Object* object : world.physics.OverlapCircle(Position(), alertDistance, style_.enemies)) {
     if (auto* zombie = dynamic_cast<ZombieBody*>(object)) zombie->CheckDestination();
   }
 }

@@ -40,6 +40,8 @@ class OnlineSurvRaid : public Fighter {
   /// Chooses where to walk: an enemy on his floor, a lift, a defence, the far end of the house.
   void CheckDestination();
   void StopWalk();
+  /// Wakes the zombies within that reach, which then go for the nearest survivor that they see.
+  void AlertZombies(float alertDistance);
 
   void TakeDamage(float damageHit, std::string_view killerID = {}) override;
 

@@ -20,7 +20,7 @@ class OpponentLoader {
   std::optional<std::string> error;
 
   /// Online: samples profiles, skips the player's own and those with no readable base, and reads the bases of up to
-  /// `count` others. The rest are made up. Await it.
+  /// `count` others. The rest are made up. Await it; until it ends, the last map's opponents stay.
   Routine LoadOnline(int count);
   /// Offline: `count` made-up ones.
   void Generate(int count);

@@ -107,6 +107,8 @@ void CleanOpponent(KVMRJSON& base, Random& random) {
   Shorten(base.bnt, ui::kBannerLength);
 }
 
+void CleanProfile(OnlineUser& user) { Shorten(user.nick, ui::kNameLength); }
+
 Opponent GenerateOpponent(const Names& names, Random& random) {
   Opponent opponent;
   opponent.user = {.nick = names.GenerateName(random),

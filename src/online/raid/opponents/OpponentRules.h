@@ -39,6 +39,10 @@ std::vector<Keyed<OnlineUser>> RaidableProfiles(std::vector<Keyed<OnlineUser>> p
 /// stands inside the base with one gun of his own, no gun is unused at 0, and the lists are of a size a base can have.
 void CleanOpponent(KVMRJSON& base, Random& random);
 
+/// Another player's profile, already through the entry check, as the raid shows it: a nick of a length that can be
+/// typed. Show it with `Literal`, as it was typed.
+void CleanProfile(OnlineUser& user);
+
 /// A base and a player made up from nothing.
 Opponent GenerateOpponent(const Names& names, Random& random);
 
