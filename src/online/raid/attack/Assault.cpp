@@ -20,6 +20,9 @@ constexpr float kHoldBackSeconds = 15;
 constexpr float kStartLeft = -15.5f;
 constexpr float kStartRight = -12.5f;
 constexpr float kStartHeight = 0.09f;
+/// Where the view's right edge goes: the whole house, or the squad with the house's first rooms.
+constexpr float kHouseViewRight = 9;
+constexpr float kSquadViewRight = 2;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ void Assault::ShowHouse(const RaidTarget& target) {
   current_ = target;
   house->SetActive(true);
   canAttack_ = true;
+  alignView(kHouseViewRight);
   hideMap();
   bar_.Open();
 }
@@ -56,6 +60,7 @@ void Assault::AttackStart(const std::set<int>& chosen) {
   base.rdtm -= 1;
   timetocheck_ = world.time.Now() + kCheckSeconds;
   raid_.loadRes();
+  alignView(kSquadViewRight);
   if (!current_.isOnline) return;
   if (Count(delayesAttackers_) < Count(chosen)) {
     delayed_ = raid_.scene.Run(DelayedAttack());

@@ -15,6 +15,8 @@ class Assault {
 
   std::function<void()> showMap = [] {};
   std::function<void()> hideMap = [] {};
+  /// Puts the view's right edge there.
+  std::function<void(float right)> alignView = [](float) {};
 
   void ShowHouse(const RaidTarget& target);
   /// Leaves the house. During an attack, the attack is lost.
