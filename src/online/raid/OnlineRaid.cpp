@@ -60,6 +60,9 @@ void OnlineRaid::ConnectFeatures() {
 void OnlineRaid::OnUpdate() { assault_.Update(); }
 
 void OnlineRaid::LateStart() {
+  music_.loop = true;
+  music_.SetClip("music/raid");
+  music_.Play();
   gameOver.RememberBase();
   context.Run(map_.GenerateMap(true));
 }

@@ -75,6 +75,7 @@ void AttackEnd::End(bool isWin) {
   }
   raid_.loadRes();
   raid_.scene.SaveDataOffline();
+  raid_.scene.engine.audio.PlayOneShot(isWin ? "ui/reward" : "ui/warning");
   awardPanel_.Open();
   GameOverCheck();
 }
