@@ -6,6 +6,7 @@
 #include "core/Math.h"
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
+#include "online/items/GunText.h"
 #include "online/raid/opponents/OpponentRules.h"
 
 namespace dunmere {
@@ -100,7 +101,7 @@ void AddFinds(KVMRJSON& base, const Finds& finds, std::vector<OnlineRaidAwardIte
     scheme = OnlineHelpers::GetSchemeNextLevelString(scheme)[0];
     rows.push_back({.kind = OnlineRaidAwardItem::Kind::Scheme,
                     .icon = "icons/scheme",
-                    .count = Tr("gunscheme"),
+                    .count = SchemeLine(static_cast<GunType>(*finds.schemeSlot), OnlineHelpers::GetSchemeCurrentLevelInt(scheme)),
                     .gunHP = *finds.schemeSlot});
   }
   if (finds.card) {
