@@ -308,9 +308,9 @@ TEST(RaidLoot, RareFindsChangeTheRecordAsTheirRowsSay) {
         seen.insert("ticket");
       }
     }
-    if (base.schm == before.schm) EXPECT_TRUE(std::ranges::none_of(loot.found, [](const auto& row) {
-      return row.kind == OnlineRaidAwardItem::Kind::Scheme;
-    }));
+    if (base.schm == before.schm)
+      EXPECT_TRUE(std::ranges::none_of(loot.found,
+                                       [](const auto& row) { return row.kind == OnlineRaidAwardItem::Kind::Scheme; }));
   }
   EXPECT_EQ(seen, (std::set<std::string>{"card", "clover", "rod", "scheme", "ticket"}));
 }

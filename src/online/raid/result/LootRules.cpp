@@ -99,10 +99,11 @@ void AddFinds(KVMRJSON& base, const Finds& finds, std::vector<OnlineRaidAwardIte
   if (finds.schemeSlot) {
     char& scheme = base.schm[*finds.schemeSlot];
     scheme = OnlineHelpers::GetSchemeNextLevelString(scheme)[0];
-    rows.push_back({.kind = OnlineRaidAwardItem::Kind::Scheme,
-                    .icon = "icons/scheme",
-                    .count = SchemeLine(static_cast<GunType>(*finds.schemeSlot), OnlineHelpers::GetSchemeCurrentLevelInt(scheme)),
-                    .gunHP = *finds.schemeSlot});
+    rows.push_back(
+        {.kind = OnlineRaidAwardItem::Kind::Scheme,
+         .icon = "icons/scheme",
+         .count = SchemeLine(static_cast<GunType>(*finds.schemeSlot), OnlineHelpers::GetSchemeCurrentLevelInt(scheme)),
+         .gunHP = *finds.schemeSlot});
   }
   if (finds.card) {
     base.cards.free.push_back(*finds.card);
