@@ -74,7 +74,7 @@ void FurnishRooms(HousePlan& plan, const HouseDraw& draw, Random& random) {
   }
 }
 
-/// On which floors the zombies wait: as many as the rooms fill, or all four in a house of locked survivors.
+/// A zombie waits somewhere on one of the floors that the rooms fill.
 void PlaceDefender(DefenderPlan& defender, const HousePlan& plan, int floors, Random& random) {
   defender.floor = random.Range(1, floors + 1) - 1;
   const FloorSpan span = SpanOfFloor(defender.floor, plan.rooms);
@@ -96,7 +96,7 @@ struct KindRules {
   int leastPerRoom = 0;
   int mostPerRoom = 0;
   int mostInFirstWeek = 0;
-  /// Counts one room less: the one on the roof where survivors are locked in.
+  /// One room fewer is counted: the one that the survivors are locked in.
   bool spareRoom = false;
   /// Soldiers, who are as strong on the first day as on the hundredth.
   bool isMilitary = false;
