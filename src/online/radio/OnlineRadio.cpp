@@ -543,6 +543,7 @@ Nodes OnlineRadio::Knob() {
         StopTuner();
         break;
     }
+    Refresh();
   });
   const std::string frequency = FormatFixed(tunerPos / 10, 1);
   return Column(knob.Named("tuner").Sized(kKnobSize, kKnobSize),

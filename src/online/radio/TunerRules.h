@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/Math.h"
 #include "core/Random.h"
 
 namespace dunmere {

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Playtest.h"
+#include "core/Json.h"
+#include "online/radio/RadioHelper.h"
+#include "support/GameData.h"
+#include "support/LoopbackHttp.h"
+#include "support/TestServer.h"
+
+namespace dunmere {
+namespace {
+
+/// A player at night in the base, signed in on the test server, with the best antenna.
+class Survivor {
+ public:
+  Survivor(TestServer& server, const std::string& nick, std::uint64_t seed)
+      : settings_(server.PointHere(folder_.Path())), playtest_({.dataFolder = folder_.Path(), .seed = seed}) {
+    KVMRJSON base = FirstRunBase(seed);
+    base.day = 5;
+    base.isd = false;
+    base.ant = 3;
+    carrier.loader.SetKVMRJSON(base);
+    carrier.cloud.Initialize();
+    carrier.cloud.CreateUser(nick + "@test", "secret-1");
+    carrier.cloud.WaitUntilIdle();
+    server.Put({"users", carrier.cloud.UserId()}, fmt::format(R"({{"nick":"{}","cntr":4,"indx":"0.50","sc":40}})", nick));
+  }
+
+  std::filesystem::path Folder() const { return folder_.Path(); }
+
+  void Play(std::string_view script) {
+    const Result<> played = playtest_.RunScript(script);
+    ASSERT_TRUE(played) << played.error();
+  }
+
+  Json Get(const std::string& name) {
+    const Result<std::string> answer = playtest_.Run("get " + name);
+    EXPECT_TRUE(answer) << answer.error();
+    return answer ? ParseJson(*answer).value_or(Json::object()) : Json::object();
+  }
+  std::string Text(const std::string& name) { return Get(name).value("text", ""); }
+  bool Shows(const std::string& name) { return Get(name).value("visible", false); }
+
+  void SwitchOn(std::string_view mode) {
+    Play(fmt::format("until radioButton 5\ntap radioButton\nuntil radioPanel 5\ntap standbyButton\ntap {}", mode));
+  }
+
+  /// Turns the knob a little at a time, as a player listens along the band, until a station decodes.
+  bool TuneIn() {
+    for (int turn = 0; turn < 800; ++turn) {
+      Play("turn tuner 15");
+      if (Text("signalPercent") == "Decoding...") {
+        Play("wait 2");
+        return true;
+      }
+    }
+    ADD_FAILURE() << "no station on the band: " << Get("tunerFreq").dump() << *playtest_.Run("record /ant");
+    return false;
+  }
+
+  /// Goes past the stations of other kinds.
+  bool TuneTo(const std::function<bool()>& isWanted) {
+    for (int station = 0; station < 12; ++station) {
+      if (!TuneIn()) return false;
+      if (isWanted()) return true;
+      Play("turn tuner 120");
+    }
+    return false;
+  }
+
+  void Say(const std::string& message) { Play("tap StartRecord\ntype inputField " + message + "\ntap CompleteRecord"); }
+
+  RadioHelper& Radio() { return dynamic_cast<RadioHelper&>(*carrier.radio); }
+
+ private:
+  TempFolder folder_;
+  Settings settings_;
+  Playtest playtest_;
+
+ public:
+  Carrier& carrier = playtest_.player.GetGame().carrier;
+};
+
+std::vector<std::string> Chats(TestServer& server) {
+  std::vector<std::string> keys;
+  for (const db::Snapshot& chat : server.OpenStorage()->List({"radio", "chats", "EN"}, {})) keys.push_back(chat.key);
+  return keys;
+}
+
+TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
+  TestServer server;
+  Survivor ann(server, "Ann", 1), bob(server, "Bob", 2);
+  ann.Play("pref Lang \"EN\"\nenter OnlineHome");
+  bob.Play("pref Lang \"EN\"\nenter OnlineHome");
+
+  ann.SwitchOn("mode2Button");
+  EXPECT_EQ(ann.Text("signalPercent"), "Write a message to open a channel of your own");
+  ann.Say("Anyone out there? <color=red></n>");
+  ann.Play("wait 1");
+  EXPECT_EQ(ann.Text("message"), "<color=#456A84>Ann:</color> Anyone out there? <color=red></n>");
+  ASSERT_EQ(Chats(server).size(), 1u);
+  const std::string chat = Chats(server)[0];
+
+  bob.SwitchOn("mode1Button");
+  ASSERT_TRUE(bob.TuneTo([&] { return bob.Shows("peoplePanel"); }));
+  EXPECT_EQ(bob.Text("message"), ann.Text("message"));
+  EXPECT_EQ(bob.Text("peopleCounter"), "2");
+  ann.Play("wait 0.5");
+  EXPECT_EQ(ann.Text("peopleCounter"), "2");
+  bob.Play("expect audit == []\nshot " + (bob.Folder() / "chat.png").string());
+
+  for (int said = 1; said <= 34; ++said) {
+    (said % 2 ? bob : ann).Say(fmt::format("word {}", said));
+    ann.Play("wait 0.2");
+    bob.Play("wait 0.2");
+  }
+  // Each sees all 35, and the channel keeps the newest 31.
+  for (Survivor* player : {&ann, &bob}) {
+    EXPECT_EQ(player->Text("message#34"), "<color=#456A84>Ann:</color> word 34");
+    EXPECT_EQ(player->Text("message#33"), "<color=#456A84>Bob:</color> word 33");
+    EXPECT_FALSE(player->Shows("message#35"));
+  }
+  EXPECT_EQ(server.Get({"radio", "chats", "EN", chat}), "31");
+  const auto stored = server.OpenStorage()->List({"radio", "EN", chat, "msgs"}, {});
+  ASSERT_EQ(stored.size(), 31u);
+  EXPECT_EQ(stored.back().json, R"("<n>Ann</n>word 34")");
+
+  // The last to switch off closes the channel.
+  bob.Play("tap standbyButton\nwait 0.5");
+  ann.Play("wait 0.5");
+  EXPECT_EQ(ann.Text("peopleCounter"), "1");
+  ann.Play("tap standbyButton\nwait 0.5");
+  EXPECT_TRUE(Chats(server).empty());
+}
+
+TEST(Radio, SkipsAMessageOrCountOfTheWrongTypeAndShowsAFailedProfileRead) {
+  TestServer server;
+  Survivor ann(server, "Ann", 1), bob(server, "Bob", 2);
+  ann.Play("pref Lang \"EN\"\nenter OnlineHome");
+  ann.SwitchOn("mode2Button");
+  ann.Say("hello");
+  ann.Play("wait 1");
+  const std::string chat = Chats(server).at(0);
+  server.Put({"radio", "EN", chat, "msgs", chat + "-1"}, "42");
+  server.Put({"radio", "EN", chat, "msgs", chat + "-2"}, R"("<n>Ann</n>still here")");
+
+  bob.Play("pref Lang \"EN\"\nenter OnlineHome");
+  bob.SwitchOn("mode1Button");
+  ASSERT_TRUE(bob.TuneTo([&] { return bob.Shows("peoplePanel"); }));
+  EXPECT_EQ(bob.Text("message#1"), "<color=#456A84>Ann:</color> still here");
+  EXPECT_FALSE(bob.Shows("message#2"));
+  EXPECT_EQ(bob.Text("peopleCounter"), "2");
+
+  server.Stop();
+  bob.Say("are you there?");
+  bob.Play("wait 12");
+  EXPECT_EQ(bob.Text("signalPercent"), "No connection to the server. Check your network and try again.");
+
+  // Back on line, the listeners read the count again, and find it spoilt.
+  server.Put({"radio", "EN", chat, "usrs"}, R"("many")");
+  server.Restart();
+  bob.Say("are you there?");
+  bob.Play("wait 3");
+  EXPECT_EQ(bob.Text("peopleCounter"), "2");
+}
+
+TEST(Radio, PlaysAStreamOnThroughASceneChangeUntilTheMainMenu) {
+  TestServer server;
+  Survivor ann(server, "Ann", 1);
+  const LoopbackHttp stream({.body = *ReadFile(AssetFolder() / "radio" / "night.mp3")});
+  ASSERT_TRUE(WriteFileAtomic(ann.Folder() / "radio.json",
+                              fmt::format(R"({{"channels":[{{"name":"Loopback FM","url":"{}"}}]}})", stream.Url())));
+  ann.Play("pref Lang \"EN\"\nenter OnlineHome");
+  ann.SwitchOn("mode1Button");
+  ASSERT_TRUE(ann.TuneTo([&] { return ann.Text("signalPercent") == "Loopback FM"; }));
+  ann.Play("wait 1");
+  EXPECT_TRUE(ann.Radio().radioPlayer().IsAudioPlaying());
+  EXPECT_EQ(ann.Radio().filter().volume, 1);
+
+  ann.Play("enter OnlineHome\nwait 2");
+  EXPECT_TRUE(ann.Radio().radioPlayer().IsAudioPlaying());
+  EXPECT_EQ(stream.Connections(), 1);
+
+  ann.Play("enter MM");
+  EXPECT_EQ(ann.carrier.radio, nullptr);
+}
+
+TEST(Radio, AClickOnTheKnobDecodesNothingFromBeforeTheRadioWasReset) {
+  TestServer server;
+  Survivor ann(server, "Ann", 1);
+  ann.Play("pref Lang \"EN\"\nenter OnlineHome");
+  ann.SwitchOn("mode1Button");
+  ASSERT_TRUE(ann.TuneIn());
+  ASSERT_EQ(ann.Text("signalPercent"), ann.Radio().radioPlayer().station.name);
+
+  // Off and on again puts the tuner back at 0, away from every station.
+  ann.Play("tap standbyButton");
+  ann.SwitchOn("mode1Button");
+  ann.Play("tap tuner\nwait 2");
+  EXPECT_NE(ann.Text("signalPercent"), "Decoding...");
+  EXPECT_FALSE(ann.Shows("signalPercent"));
+}
+
+}  // namespace
+}  // namespace dunmere
