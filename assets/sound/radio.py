@@ -4,7 +4,7 @@ from foley import *
 
 
 def static(seconds):
-    hiss = noise(seconds).band(2600, q=0.6)
+    hiss = noise(seconds).band(2200, q=0.7).low(5500)
     hum = 0.12 * sine(50, seconds) + 0.05 * sine(100, seconds)
     return mix(hiss, hum, 0.5 * crackle(seconds, 9).band(3000, q=0.8))
 
@@ -27,9 +27,10 @@ def signal(tones, beat):
     return (carrier + 0.15 * noise(1.8).band(1800, q=1)).wrapped(1.8)
 
 
-@family("radio/crackle", 4, level=-28)
+@family("radio/crackle", 4, level=-30)
 def crackle_burst():
-    return crackle(0.22, (260, 40)).band(between(2000, 4000), q=0.7).shaped(1, 0.6, 0)
+    pops = crackle(0.22, (900, 150)).band(between(2000, 4000), q=0.7)
+    return (pops + 0.4 * noise(0.22).band(3000, q=0.8)).shaped(1, 0.6, 0)
 
 
 @sound("radio/button", level=-27)

@@ -45,7 +45,9 @@ class LoopbackHttp {
     close(listener_);
   }
 
-  std::string Url(std::string_view path = "/stream.mp3") const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+  std::string Url(std::string_view path = "/stream.mp3") const {
+    return fmt::format("http://127.0.0.1:{}{}", port_, path);
+  }
   int Connections() const { return connections_; }
 
  private:

@@ -29,8 +29,9 @@ constexpr Color kCabinet = Color::Hex(0x5d6b3a);
 constexpr Color kScreen = Color::Hex(0x17231c);
 constexpr Color kGlow = Color::Hex(0x9fe870);
 constexpr Color kNeedle = Color::Hex(0xe0503a);
-constexpr Color kNickColor = Color::Hex(0x456a84);
-constexpr Color kDevColor = Color::Hex(0xb5452f);
+/// On the dark screen: the nicks in amber, the developers' in a warm red.
+constexpr Color kNickColor = Color::Hex(0xf0b03c);
+constexpr Color kDevColor = Color::Hex(0xff6f59);
 
 /// Degrees about the centre, counterclockwise from the right, as on paper with y up.
 float PointerAngle(Vec2 pointer, Vec2 centre) {
@@ -61,9 +62,9 @@ OnlineRadio::~OnlineRadio() { LeaveChat(); }
 RadioHelper& OnlineRadio::Helper() {
   Carrier& carrier = scene_.carrier;
   if (!carrier.radio) {
-    carrier.radio = std::make_unique<RadioHelper>(
-        MakeStreamPlayer(scene_.engine.audio),
-        OrFatal(RadioStations::Load(carrier.host.assetFolder, carrier.host.dataFolder)));
+    carrier.radio =
+        std::make_unique<RadioHelper>(MakeStreamPlayer(scene_.engine.audio),
+                                      OrFatal(RadioStations::Load(carrier.host.assetFolder, carrier.host.dataFolder)));
   }
   return dynamic_cast<RadioHelper&>(*carrier.radio);
 }
@@ -518,10 +519,8 @@ Routine OnlineRadio::ScrollChatToLast() {
 // What it looks like
 
 Nodes OnlineRadio::Layout() {
-  return DialogOf(UpperCaption("rdotitle"), Button("Minimize", Image("ui/minimize", 48), [this] { Minimize(); })
-                                                 .Cancels()
-                                                 .Silent()
-                                                 .Sized(96, 80),
+  return DialogOf(UpperCaption("rdotitle"),
+                  Button("Minimize", Image("ui/minimize", 48), [this] { Minimize(); }).Cancels().Silent().Sized(96, 80),
                   Nodes::Of(Row(Knob(), Column(Display(), Controls()).Gap(20)).Gap(36).Align(kTop)))
       .Width(1520);
 }
@@ -530,12 +529,8 @@ Nodes OnlineRadio::Knob() {
   Painting knob([this](DrawList& list, const Rect& rect) { DrawKnob(list, rect); });
   knob.Touched([this](const PointerEvent& event, const Rect&) {
     switch (event.phase) {
-      case PointerEvent::Phase::Down:
-        StartTuner(event.position);
-        break;
-      case PointerEvent::Phase::Move:
-        pointer_ = event.position;
-        break;
+      case PointerEvent::Phase::Down: StartTuner(event.position); break;
+      case PointerEvent::Phase::Move: pointer_ = event.position; break;
       case PointerEvent::Phase::Up:
       case PointerEvent::Phase::Cancel:
         // The last stretch of a turn counts before the knob is let go.
@@ -576,12 +571,12 @@ Nodes OnlineRadio::Display() {
   Nodes text;
   if (isLit && isDown_) {
     if (isInputShown_) {
-      text.Add(Column(TextInput("inputField", inputField, [this](std::string typed) { inputField = std::move(typed); })
+      text.Add(Column(Row(TextInput("inputField", inputField, [this](std::string typed) { inputField = std::move(typed); })
                           .Limit(kChatLength)
                           .Placeholder("rdotype")
                           .OnSubmit([this] { CompleteRecord(); })
                           .Focused()
-                          .Width(kDisplaySize.x - 60),
+                          .Grow()),
                       Row(Button("CancelRecord", "rdocancel", [this] { CancelRecord(); }).Silent().Grow(),
                           Button("CompleteRecord", "rdosend", [this] { CompleteRecord(); })
                               .Icon("ui/send")
@@ -596,7 +591,7 @@ Nodes OnlineRadio::Display() {
       Nodes rows;
       for (const std::string& row : chatRows_) rows.Add(Label("message", row).Typed().Inked(kGlow));
       if (chatRows_.empty()) rows.Add(Caption("rdoempty").Note().Inked(kGlow.Faded(0.6f)));
-      text.Add(Scroll("chatScroll", Column(rows).Gap(6).Named("chatContent")).Grow());
+      text.Add(Scroll("chatScroll", Column(rows).Gap(6).Align(kTopLeft).Named("chatContent")).Grow());
     }
     if (isSignalShown_ && !signalPercent.empty()) {
       text.Add(Label("signalPercent", signalPercent).Heading().Centred().Typed().Inked(kGlow));
@@ -604,33 +599,31 @@ Nodes OnlineRadio::Display() {
   }
   Nodes corner;
   if (isLit && isPeopleShown_) {
-    corner.Add(Row(Image("ui/user", 40).Tint(kGlow), Label("peopleCounter", peopleCounter).Bold().OneLine().Inked(kGlow))
-                   .Gap(8)
-                   .Named("peoplePanel")
-                   .At(kTopRight));
+    corner.Add(
+        Row(Image("ui/user", 40).Tint(kGlow), Label("peopleCounter", peopleCounter).Bold().OneLine().Inked(kGlow))
+            .Gap(8)
+            .Named("peoplePanel")
+            .At(kTopRight));
   }
   if (isLit && (isBusy || isDecoding_ || !isBandReady_)) {
-    corner.Add(Image("ui/spinner", 48)
-                   .Tint(kGlow)
-                   .Named("busyIndicator")
-                   .At(kTopLeft)
-                   .Animate([](float seconds) { return Pose{.rotation = seconds * 300}; }));
+    corner.Add(Image("ui/spinner", 48).Tint(kGlow).Named("busyIndicator").At(kTopLeft).Animate([](float seconds) {
+      return Pose{.rotation = seconds * 300};
+    }));
   }
   const float glow = isLit ? 1.f : 0.f;
-  Box screen = Stack(Column(top, text).Gap(12).Pad(20, 16), corner);
+  Box screen = Stack(Column(top, text).Gap(12).Pad(20, 16).Fill(), corner);
   return screen.On(Surface::Steel, Lerp(Color::Hex(0x0c110e), kScreen, glow))
       .Sized(kDisplaySize.x, kDisplaySize.y)
       .Named("radioDisplay")
-      .Animate(isDecoding_ ? std::function<Pose(float)>([](float seconds) {
-        return Pose{.opacity = 0.75f + 0.25f * std::cos(seconds * 12)};
-      })
+      .Animate(isDecoding_ ? std::function<Pose(float)>(
+                                 [](float seconds) { return Pose{.opacity = 0.75f + 0.25f * std::cos(seconds * 12)}; })
                            : nullptr);
 }
 
 Nodes OnlineRadio::Controls() {
   const auto lamp = [](bool isLit, Color color) { return isLit ? color : kSteel; };
-  const bool canWrite = isOn && (mode == Mode::Messages ||
-                                 (mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID));
+  const bool canWrite =
+      isOn && (mode == Mode::Messages || (mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID));
   return Row(Button("standbyButton", "rdopower", [this] { OnOff(); })
                  .Face(lamp(isOn, kRust), kLightPaper)
                  .Silent()
@@ -643,7 +636,10 @@ Nodes OnlineRadio::Controls() {
                  .Face(lamp(mode == Mode::Messages, kAmber), mode == Mode::Messages ? kInk : kLightPaper)
                  .Silent()
                  .Grow(),
-             Button("StartRecord", Image("ui/edit", 48), [this] { StartRecord(); }).Silent().Enabled(canWrite).Sized(96, 96),
+             Button("StartRecord", Image("ui/edit", 48), [this] { StartRecord(); })
+                 .Silent()
+                 .Enabled(canWrite)
+                 .Sized(96, 96),
              Button("Up", Image("ui/up", 48), [this] { Up(); }).Silent().Enabled(isChatShown_).Sized(96, 96),
              Button("Down", Image("ui/down", 48), [this] { Down(); }).Silent().Enabled(isChatShown_).Sized(96, 96))
       .Gap(14)
@@ -679,7 +675,8 @@ void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const {
     const bool isMajor = frequency % 100 == 0;
     const float x = left + width * static_cast<float>(frequency) / kTopFrequency;
     const float length = isMajor ? 34 : 16;
-    AddLine(list, {x, rect.max.y - 10 - length}, {x, rect.max.y - 10}, isMajor ? 4 : 2, kGlow.Faded(isMajor ? 0.9f : 0.5f));
+    AddLine(list, {x, rect.max.y - 10 - length}, {x, rect.max.y - 10}, isMajor ? 4 : 2,
+            kGlow.Faded(isMajor ? 0.9f : 0.5f));
   }
   const float needle = left + width * tunerPos / kTopFrequency;
   AddLine(list, {needle, rect.min.y + 6}, {needle, rect.max.y - 6}, 5, kNeedle);
@@ -690,7 +687,8 @@ void OnlineRadio::DrawBars(DrawList& list, const Rect& rect) const {
   for (int bar = 0; bar < kBarCount; ++bar) {
     const float height = std::max(waveBars[bar], 1.f) * kBarScale;
     const float x = rect.min.x + step * (static_cast<float>(bar) + 0.5f);
-    const Rect shape{{x - kBarWidth / 2 * kBarScale / 2, rect.max.y - height}, {x + kBarWidth / 2 * kBarScale / 2, rect.max.y}};
+    const Rect shape{{x - kBarWidth / 2 * kBarScale / 2, rect.max.y - height},
+                     {x + kBarWidth / 2 * kBarScale / 2, rect.max.y}};
     AddRoundedRect(list, shape, 3, bar == 25 ? kAmber : kGlow);
   }
 }

@@ -37,10 +37,9 @@ int RadioHelp::PageCount() const { return guide_ == Guide::Tuner ? kTunerPages :
 Nodes RadioHelp::Layout() {
   if (guide_ == Guide::None) {
     return Dialog("rdohelp", CloseButton("CloseHelp", [this] { CloseHelp(); }), Caption("rdohelpintro").Centred(),
-                  ButtonRow(Button("OpenHelpMode1", "rdohelptuner", [this] { OpenHelpMode1(); }).Icon("icons/radio").Silent(),
-                            Button("OpenHelpMode2", "rdohelpmessages", [this] { OpenHelpMode2(); })
-                                .Icon("ui/send")
-                                .Silent()))
+                  ButtonRow(
+                      Button("OpenHelpMode1", "rdohelptuner", [this] { OpenHelpMode1(); }).Icon("icons/radio").Silent(),
+                      Button("OpenHelpMode2", "rdohelpmessages", [this] { OpenHelpMode2(); }).Icon("ui/send").Silent()))
         .Width(900);
   }
   const bool isTuner = guide_ == Guide::Tuner;

@@ -51,20 +51,15 @@ void RadioHelper::PrevStation() {
 
 void RadioHelper::OnError(const StreamPlayer::Station& /*station*/, const std::string& /*message*/) {
   switch (RetryAfter(++errorsCount_)) {
-    case StreamRetry::SameStation:
-      radioPlayer_->Restart(kRestartSeconds);
-      break;
-    case StreamRetry::NextStation:
-      NextStation();
-      break;
-    case StreamRetry::Stop:
-      radioPlayer_->Stop();
-      break;
+    case StreamRetry::SameStation: radioPlayer_->Restart(kRestartSeconds); break;
+    case StreamRetry::NextStation: NextStation(); break;
+    case StreamRetry::Stop: radioPlayer_->Stop(); break;
   }
 }
 
 void RadioHelper::LogStation() const {
-  Log("radio: {}/{}. {}", activeStation_ + 1, radioStations_.channels.size(), radioStations_.channels[activeStation_].name);
+  Log("radio: {}/{}. {}", activeStation_ + 1, radioStations_.channels.size(),
+      radioStations_.channels[activeStation_].name);
 }
 
 }  // namespace dunmere

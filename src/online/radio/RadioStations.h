@@ -17,8 +17,7 @@ struct RadioStations {
   };
 
   /// "radio.json" of the data folder when there is one, else the shipped list. Never empty.
-  static Result<RadioStations> Load(const std::filesystem::path& assetFolder,
-                                    const std::filesystem::path& dataFolder);
+  static Result<RadioStations> Load(const std::filesystem::path& assetFolder, const std::filesystem::path& dataFolder);
   static Result<RadioStations> Parse(std::string_view json, const std::filesystem::path& assetFolder);
 
   std::vector<Channel> channels;

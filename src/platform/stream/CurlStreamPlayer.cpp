@@ -144,7 +144,7 @@ class Fetch {
       if (session_.isStopped) return false;
       const std::size_t frames = session_.source->Push(samples);
       samples = samples.subspan(frames * StreamSource::kChannels);
-      if (frames == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (frames == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
   }

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <thread>
+
 #include "Playtest.h"
 #include "core/Json.h"
 #include "online/radio/RadioHelper.h"
@@ -25,7 +28,8 @@ class Survivor {
     carrier.cloud.Initialize();
     carrier.cloud.CreateUser(nick + "@test", "secret-1");
     carrier.cloud.WaitUntilIdle();
-    server.Put({"users", carrier.cloud.UserId()}, fmt::format(R"({{"nick":"{}","cntr":4,"indx":"0.50","sc":40}})", nick));
+    server.Put({"users", carrier.cloud.UserId()},
+               fmt::format(R"({{"nick":"{}","cntr":4,"indx":"0.50","sc":40}})", nick));
   }
 
   std::filesystem::path Folder() const { return folder_.Path(); }
@@ -74,6 +78,16 @@ class Survivor {
 
   RadioHelper& Radio() { return dynamic_cast<RadioHelper&>(*carrier.radio); }
 
+  /// Frames here run much faster than the stream's real time, so this gives the stream real time to come in.
+  bool HearsTheStream() {
+    for (int tries = 0; tries < 200; ++tries) {
+      if (Radio().radioPlayer().IsAudioPlaying()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      Play("wait 0.1");
+    }
+    return false;
+  }
+
  private:
   TempFolder folder_;
   Settings settings_;
@@ -99,7 +113,7 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
   EXPECT_EQ(ann.Text("signalPercent"), "Write a message to open a channel of your own");
   ann.Say("Anyone out there? <color=red></n>");
   ann.Play("wait 1");
-  EXPECT_EQ(ann.Text("message"), "<color=#456A84>Ann:</color> Anyone out there? <color=red></n>");
+  EXPECT_EQ(ann.Text("message"), "<color=#F0B03C>Ann:</color> Anyone out there? <color=red></n>");
   ASSERT_EQ(Chats(server).size(), 1u);
   const std::string chat = Chats(server)[0];
 
@@ -118,8 +132,8 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
   }
   // Each sees all 35, and the channel keeps the newest 31.
   for (Survivor* player : {&ann, &bob}) {
-    EXPECT_EQ(player->Text("message#34"), "<color=#456A84>Ann:</color> word 34");
-    EXPECT_EQ(player->Text("message#33"), "<color=#456A84>Bob:</color> word 33");
+    EXPECT_EQ(player->Text("message#34"), "<color=#F0B03C>Ann:</color> word 34");
+    EXPECT_EQ(player->Text("message#33"), "<color=#F0B03C>Bob:</color> word 33");
     EXPECT_FALSE(player->Shows("message#35"));
   }
   EXPECT_EQ(server.Get({"radio", "chats", "EN", chat}), "31");
@@ -149,7 +163,7 @@ TEST(Radio, SkipsAMessageOrCountOfTheWrongTypeAndShowsAFailedProfileRead) {
   bob.Play("pref Lang \"EN\"\nenter OnlineHome");
   bob.SwitchOn("mode1Button");
   ASSERT_TRUE(bob.TuneTo([&] { return bob.Shows("peoplePanel"); }));
-  EXPECT_EQ(bob.Text("message#1"), "<color=#456A84>Ann:</color> still here");
+  EXPECT_EQ(bob.Text("message#1"), "<color=#F0B03C>Ann:</color> still here");
   EXPECT_FALSE(bob.Shows("message#2"));
   EXPECT_EQ(bob.Text("peopleCounter"), "2");
 
@@ -175,12 +189,12 @@ TEST(Radio, PlaysAStreamOnThroughASceneChangeUntilTheMainMenu) {
   ann.Play("pref Lang \"EN\"\nenter OnlineHome");
   ann.SwitchOn("mode1Button");
   ASSERT_TRUE(ann.TuneTo([&] { return ann.Text("signalPercent") == "Loopback FM"; }));
-  ann.Play("wait 1");
-  EXPECT_TRUE(ann.Radio().radioPlayer().IsAudioPlaying());
+  EXPECT_TRUE(ann.HearsTheStream());
   EXPECT_EQ(ann.Radio().filter().volume, 1);
 
   ann.Play("enter OnlineHome\nwait 2");
-  EXPECT_TRUE(ann.Radio().radioPlayer().IsAudioPlaying());
+  EXPECT_TRUE(ann.Radio().radioPlayer().IsPlaybackRunning());
+  EXPECT_TRUE(ann.HearsTheStream());
   EXPECT_EQ(stream.Connections(), 1);
 
   ann.Play("enter MM");

@@ -82,10 +82,10 @@ TEST(Bars, StayFiniteOnAStationAndPeakTwentyFiveBarsAway) {
 }
 
 TEST(Stream, IsRetriedTwiceThenMovedOnAndStoppedFromTheSixtiethFailure) {
-  const std::pair<int, StreamRetry> cases[] = {
-      {1, StreamRetry::SameStation}, {2, StreamRetry::SameStation}, {3, StreamRetry::NextStation},
-      {57, StreamRetry::NextStation}, {59, StreamRetry::SameStation}, {60, StreamRetry::Stop},
-      {61, StreamRetry::SameStation}, {63, StreamRetry::Stop}};
+  const std::pair<int, StreamRetry> cases[] = {{1, StreamRetry::SameStation},  {2, StreamRetry::SameStation},
+                                               {3, StreamRetry::NextStation},  {57, StreamRetry::NextStation},
+                                               {59, StreamRetry::SameStation}, {60, StreamRetry::Stop},
+                                               {61, StreamRetry::SameStation}, {63, StreamRetry::Stop}};
   for (const auto& [failures, retry] : cases) EXPECT_EQ(RetryAfter(failures), retry) << failures;
 }
 
