@@ -571,21 +571,22 @@ Nodes OnlineRadio::Display() {
   Nodes text;
   if (isLit && isDown_) {
     if (isInputShown_) {
-      text.Add(Column(Row(TextInput("inputField", inputField, [this](std::string typed) { inputField = std::move(typed); })
-                          .Limit(kChatLength)
-                          .Placeholder("rdotype")
-                          .OnSubmit([this] { CompleteRecord(); })
-                          .Focused()
-                          .Grow()),
-                      Row(Button("CancelRecord", "rdocancel", [this] { CancelRecord(); }).Silent().Grow(),
-                          Button("CompleteRecord", "rdosend", [this] { CompleteRecord(); })
-                              .Icon("ui/send")
-                              .Primary()
-                              .Silent()
-                              .Grow())
-                          .Gap(16))
-                   .Gap(16)
-                   .Named("inputPanel"));
+      text.Add(
+          Column(Row(TextInput("inputField", inputField, [this](std::string typed) { inputField = std::move(typed); })
+                         .Limit(kChatLength)
+                         .Placeholder("rdotype")
+                         .OnSubmit([this] { CompleteRecord(); })
+                         .Focused()
+                         .Grow()),
+                 Row(Button("CancelRecord", "rdocancel", [this] { CancelRecord(); }).Silent().Grow(),
+                     Button("CompleteRecord", "rdosend", [this] { CompleteRecord(); })
+                         .Icon("ui/send")
+                         .Primary()
+                         .Silent()
+                         .Grow())
+                     .Gap(16))
+              .Gap(16)
+              .Named("inputPanel"));
     }
     if (isChatShown_) {
       Nodes rows;

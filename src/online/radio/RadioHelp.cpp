@@ -47,7 +47,9 @@ Nodes RadioHelp::Layout() {
   const bool isLast = helpStage + 1 >= PageCount();
   return Dialog(isTuner ? "rdohelptuner" : "rdohelpmessages",
                 CloseButton(isTuner ? "CloseHelpMode1" : "CloseHelpMode2", [this] { CloseGuide(); }),
-                Caption(page).Named(isTuner ? "helpMode1Stages" : "helpMode2Stages"),
+                Row(Image(isTuner ? "icons/radio" : "ui/send", 120),
+                    Caption(page).Named(isTuner ? "helpMode1Stages" : "helpMode2Stages").Grow())
+                    .Gap(24),
                 Label("helpPage", fmt::format("{}/{}", helpStage + 1, PageCount())).Note().Centred(),
                 ButtonRow(Button(isTuner ? "NextHelpMode1" : "NextHelpMode2", isLast ? "rdohelpdone" : "rdohelpnext",
                                  [this] { NextHelp(); })
