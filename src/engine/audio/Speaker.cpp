@@ -31,6 +31,9 @@ void Speaker::Play(const std::vector<Voice>& voices, std::vector<StreamChunk> ch
       return std::ranges::none_of(chunks, [&](const StreamChunk& chunk) { return chunk.id == old.id; });
     });
     for (StreamChunk& chunk : chunks) chunks_.push_back(std::move(chunk));
+    // With no card nothing takes them, and two seconds' worth is plenty to catch up on.
+    constexpr std::size_t kMostWaiting = 64;
+    if (chunks_.size() > kMostWaiting) chunks_.erase(chunks_.begin(), chunks_.end() - kMostWaiting);
   }
   changed_.notify_one();
 }
