@@ -125,21 +125,32 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
   EXPECT_EQ(ann.Text("peopleCounter"), "2");
   bob.Play("expect audit == []\nshot " + (bob.Folder() / "chat.png").string());
 
-  for (int said = 1; said <= 34; ++said) {
+  for (int said = 1; said <= 50; ++said) {
     (said % 2 ? bob : ann).Say(fmt::format("word {}", said));
     ann.Play("wait 0.2");
     bob.Play("wait 0.2");
   }
-  // Each sees all 35, and the channel keeps the newest 31.
+  // Each sees the newest 50 of the 51, and the channel keeps the newest 31.
   for (Survivor* player : {&ann, &bob}) {
-    EXPECT_EQ(player->Text("message#34"), "<color=#F0B03C>Ann:</color> word 34");
-    EXPECT_EQ(player->Text("message#33"), "<color=#F0B03C>Bob:</color> word 33");
-    EXPECT_FALSE(player->Shows("message#35"));
+    EXPECT_EQ(player->Text("message"), "<color=#F0B03C>Bob:</color> word 1");
+    EXPECT_EQ(player->Text("message#49"), "<color=#F0B03C>Ann:</color> word 50");
+    EXPECT_FALSE(player->Shows("message#50"));
   }
   EXPECT_EQ(server.Get({"radio", "chats", "EN", chat}), "31");
   const auto stored = server.OpenStorage()->List({"radio", "EN", chat, "msgs"}, {});
   ASSERT_EQ(stored.size(), 31u);
-  EXPECT_EQ(stored.back().json, R"("<n>Ann</n>word 34")");
+  EXPECT_EQ(stored.front().json, R"("<n>Ann</n>word 20")");
+  EXPECT_EQ(stored.back().json, R"("<n>Ann</n>word 50")");
+
+  // Minimised, the radio counts what comes in on the base's button.
+  ann.Play("tap Minimize");
+  bob.Say("psst");
+  bob.Say("still there?");
+  ann.Play("wait 0.5");
+  EXPECT_EQ(ann.Text("msgsCount"), "2");
+  ann.Play("tap radioButton");
+  EXPECT_FALSE(ann.Shows("msgsCounter"));
+  EXPECT_EQ(ann.Text("message#49"), "<color=#F0B03C>Bob:</color> still there?");
 
   // The last to switch off closes the channel.
   bob.Play("tap standbyButton\nwait 0.5");
