@@ -123,7 +123,7 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
   EXPECT_EQ(bob.Text("peopleCounter"), "2");
   ann.Play("wait 0.5");
   EXPECT_EQ(ann.Text("peopleCounter"), "2");
-  bob.Play("expect audit == []\nshot " + (bob.Folder() / "chat.png").string());
+  bob.Play("expect audit == []");
 
   for (int said = 1; said <= 50; ++said) {
     (said % 2 ? bob : ann).Say(fmt::format("word {}", said));
