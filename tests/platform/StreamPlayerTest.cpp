@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -10,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "platform/stream/StreamPlayer.h"
 #include "support/LoopbackHttp.h"
+#include "support/TempFolder.h"
 
 namespace dunmere {
 namespace {
@@ -108,6 +114,60 @@ TEST_F(StreamPlayerTest, ReportsADeadAddressAndRefusesOtherSchemes) {
   failures.clear();
   Tune("ftp://127.0.0.1/stream.mp3");
   ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+}
+
+/// An https server on a loopback port, with a certificate that nobody signed. It stops by itself after a minute.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    const std::string make = fmt::format(
+        "cd '{}' && openssl req -x509 -newkey rsa:2048 -nodes -keyout key.pem -out cert.pem -days 1 "
+        "-subj /CN=127.0.0.1 >/dev/null 2>&1",
+        folder_.Path().string());
+    if (std::system(make.c_str()) != 0) return;
+    const std::string serve =
+        fmt::format("cd '{}' && exec timeout 60 openssl s_server -accept 0 -cert cert.pem -key key.pem -WWW 2>&1",
+                    folder_.Path().string());
+    int pipe[2];
+    if (::pipe(pipe) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    const char* argv[] = {"sh", "-c", serve.c_str(), nullptr};
+    posix_spawnp(&pid_, "sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    FILE* output = fdopen(pipe[0], "r");
+    char line[256];
+    while (output && std::fgets(line, sizeof line, output)) {
+      const std::string_view text = line;
+      if (!text.starts_with("ACCEPT")) continue;
+      port_ = std::atoi(text.substr(text.rfind(':') + 1).data());
+      break;
+    }
+    if (output) std::fclose(output);
+  }
+  ~SelfSignedServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  int Port() const { return port_; }
+
+ private:
+  TempFolder folder_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+};
+
+TEST_F(StreamPlayerTest, RefusesACertificateThatNobodySigned) {
+  const SelfSignedServer server;
+  ASSERT_NE(server.Port(), 0);
+  Tune(fmt::format("https://127.0.0.1:{}/stream.mp3", server.Port()));
+  ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+  EXPECT_NE(failures[0].find("certificate"), std::string::npos) << failures[0];
 }
 
 TEST_F(StreamPlayerTest, RestartsAfterTheDelay) {
