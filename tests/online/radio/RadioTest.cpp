@@ -97,6 +97,15 @@ class Survivor {
   Carrier& carrier = playtest_.player.GetGame().carrier;
 };
 
+/// Lets the players' frames and the server's real time run until `holds`, for what another client sends.
+bool Eventually(std::initializer_list<Survivor*> players, const std::function<bool()>& holds) {
+  for (int tries = 0; tries < 300 && !holds(); ++tries) {
+    for (Survivor* player : players) player->Play("wait 0.1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return holds();
+}
+
 std::vector<std::string> Chats(TestServer& server) {
   std::vector<std::string> keys;
   for (const db::Snapshot& chat : server.OpenStorage()->List({"radio", "chats", "EN"}, {})) keys.push_back(chat.key);
@@ -121,8 +130,7 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
   ASSERT_TRUE(bob.TuneTo([&] { return bob.Shows("peoplePanel"); }));
   EXPECT_EQ(bob.Text("message"), ann.Text("message"));
   EXPECT_EQ(bob.Text("peopleCounter"), "2");
-  ann.Play("wait 0.5");
-  EXPECT_EQ(ann.Text("peopleCounter"), "2");
+  EXPECT_TRUE(Eventually({&ann, &bob}, [&] { return ann.Text("peopleCounter") == "2"; }));
   bob.Play("expect audit == []");
 
   for (int said = 1; said <= 50; ++said) {
@@ -131,6 +139,7 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
     bob.Play("wait 0.2");
   }
   // Each sees the newest 50 of the 51, and the channel keeps the newest 31.
+  EXPECT_TRUE(Eventually({&ann, &bob}, [&] { return ann.Shows("message#49") && bob.Shows("message#49"); }));
   for (Survivor* player : {&ann, &bob}) {
     EXPECT_EQ(player->Text("message"), "<color=#F0B03C>Bob:</color> word 1");
     EXPECT_EQ(player->Text("message#49"), "<color=#F0B03C>Ann:</color> word 50");
@@ -146,18 +155,16 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
   ann.Play("tap Minimize");
   bob.Say("psst");
   bob.Say("still there?");
-  ann.Play("wait 0.5");
-  EXPECT_EQ(ann.Text("msgsCount"), "2");
+  EXPECT_TRUE(Eventually({&ann, &bob}, [&] { return ann.Text("msgsCount") == "2"; }));
   ann.Play("tap radioButton");
   EXPECT_FALSE(ann.Shows("msgsCounter"));
   EXPECT_EQ(ann.Text("message#49"), "<color=#F0B03C>Bob:</color> still there?");
 
   // The last to switch off closes the channel.
-  bob.Play("tap standbyButton\nwait 0.5");
-  ann.Play("wait 0.5");
-  EXPECT_EQ(ann.Text("peopleCounter"), "1");
-  ann.Play("tap standbyButton\nwait 0.5");
-  EXPECT_TRUE(Chats(server).empty());
+  bob.Play("tap standbyButton");
+  EXPECT_TRUE(Eventually({&ann, &bob}, [&] { return ann.Text("peopleCounter") == "1"; }));
+  ann.Play("tap standbyButton");
+  EXPECT_TRUE(Eventually({&ann}, [&] { return Chats(server).empty(); }));
 }
 
 TEST(Radio, SkipsAMessageOrCountOfTheWrongTypeAndShowsAFailedProfileRead) {
