@@ -24,6 +24,8 @@ constexpr float kDecodeSeconds = 1.6f;
 constexpr float kKnobSize = 380;
 constexpr Vec2 kDisplaySize{980, 470};
 constexpr float kBarScale = 1.6f;
+/// With the best antenna.
+constexpr float kTallestBar = 100;
 
 constexpr Color kCabinet = Color::Hex(0x5d6b3a);
 constexpr Color kScreen = Color::Hex(0x17231c);
@@ -566,7 +568,7 @@ Nodes OnlineRadio::Display() {
                 .Sized(kDisplaySize.x - 40, 70));
     top.Add(Painting([this](DrawList& list, const Rect& rect) { DrawBars(list, rect); })
                 .Named("waveBars")
-                .Sized(kDisplaySize.x - 40, (25 * 4 + 25) * kBarScale / 2 + 20));
+                .Sized(kDisplaySize.x - 40, kTallestBar * kBarScale + 10));
   }
   Nodes text;
   if (isLit && isDown_) {
@@ -596,6 +598,15 @@ Nodes OnlineRadio::Display() {
     }
     if (isSignalShown_ && !signalPercent.empty()) {
       text.Add(Label("signalPercent", signalPercent).Heading().Centred().Typed().Inked(kGlow));
+    }
+    if (mode == Mode::Tuner && stationDecoded && nearestStationID == webStationID) {
+      text.Add(Row(Image("ui/music", 96).Tint(kGlow),
+                   Painting([this](DrawList& list, const Rect& rect) { DrawMusic(list, rect); })
+                       .Named("nowPlaying")
+                       .Sized(560, 200))
+                   .Gap(30)
+                   .Centred()
+                   .Pad(0, 30));
     }
   }
   Nodes corner;
@@ -681,6 +692,23 @@ void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const {
   }
   const float needle = left + width * tunerPos / kTopFrequency;
   AddLine(list, {needle, rect.min.y + 6}, {needle, rect.max.y - 6}, 5, kNeedle);
+}
+
+void OnlineRadio::DrawMusic(DrawList& list, const Rect& rect) const {
+  // The level of the music, as the needles of a set would show it.
+  constexpr int kBands = 16;
+  const auto seconds = static_cast<float>(scene_.engine.time.RealNow());
+  auto* radio = dynamic_cast<RadioHelper*>(scene_.carrier.radio.get());
+  const float loudness = radio && radio->radioPlayer().IsAudioPlaying() ? Clamp01(radio->filter().volume) : 0;
+  const float step = rect.Width() / kBands;
+  for (int band = 0; band < kBands; ++band) {
+    const auto phase = static_cast<float>(band);
+    const float swing = 0.5f + 0.25f * std::sin(seconds * (3 + phase * 0.7f) + phase) +
+                        0.2f * std::sin(seconds * (7.3f - phase * 0.3f) + 2 * phase);
+    const float height = std::max(6.f, rect.Height() * loudness * std::clamp(swing, 0.f, 1.f));
+    const float x = rect.min.x + step * phase;
+    AddRoundedRect(list, {{x + 6, rect.max.y - height}, {x + step - 6, rect.max.y}}, 4, band % 4 == 3 ? kAmber : kGlow);
+  }
 }
 
 void OnlineRadio::DrawBars(DrawList& list, const Rect& rect) const {

@@ -86,6 +86,7 @@ class OnlineRadio : public ui::Panel {
   void DrawKnob(DrawList& list, const Rect& rect) const;
   void DrawDial(DrawList& list, const Rect& rect) const;
   void DrawBars(DrawList& list, const Rect& rect) const;
+  void DrawMusic(DrawList& list, const Rect& rect) const;
 
   SceneContext& scene_;
   RadioHelp help_;
