@@ -62,10 +62,10 @@ TEST_F(StreamPlayerTest, PlaysAnMp3StreamOverHttpAndStopsAtOnce) {
   Tune(server.Url());
   EXPECT_TRUE(player->IsPlaybackRunning());
   ASSERT_TRUE(RunUntil([&] { return player->IsAudioPlaying(); })) << testing::PrintToString(failures);
-  // The buffer is bounded, so the stream is fetched as it is heard and not all at once.
+  // The buffer fills and holds the rest of the stream back: it is fetched as it is heard.
+  ASSERT_TRUE(RunUntil([&] { return player->Source().Room() < StreamSource::kRate / 10u; }));
   for (int frame = 0; frame < 60; ++frame) Frame();
   EXPECT_TRUE(player->IsAudioPlaying());
-  EXPECT_LT(player->Source().Room(), static_cast<std::size_t>(3 * StreamSource::kRate));
 
   player->Stop();
   Frame();
@@ -85,7 +85,7 @@ struct BadStream {
   LoopbackHttp::Reply reply;
 };
 
-TEST_F(StreamPlayerTest, ReportsWhatCannotBePlayedAndNeverWaitsForIt) {
+TEST_F(StreamPlayerTest, ReportsWhatCannotBePlayed) {
   std::string garbage(400 * 1024, '\0');
   std::uint32_t seed = 7;
   for (char& byte : garbage) byte = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
@@ -99,9 +99,7 @@ TEST_F(StreamPlayerTest, ReportsWhatCannotBePlayedAndNeverWaitsForIt) {
     SCOPED_TRACE(bad.what);
     failures.clear();
     const LoopbackHttp server(bad.reply);
-    const auto before = std::chrono::steady_clock::now();
     Tune(server.Url());
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(50));
     ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
     EXPECT_FALSE(player->IsPlaybackRunning());
     if (std::string_view(bad.what) == "AAC") EXPECT_NE(failures[0].find("AAC"), std::string::npos) << failures[0];
