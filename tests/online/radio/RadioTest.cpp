@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "Playtest.h"
 #include "core/Json.h"
+#include "core/Text.h"
 #include "online/radio/RadioHelper.h"
 #include "support/GameData.h"
 #include "support/LoopbackHttp.h"
@@ -18,8 +22,9 @@ namespace {
 /// A player at night in the base, signed in on the test server, with the best antenna.
 class Survivor {
  public:
-  Survivor(TestServer& server, const std::string& nick, std::uint64_t seed)
-      : settings_(server.PointHere(folder_.Path())), playtest_({.dataFolder = folder_.Path(), .seed = seed}) {
+  /// On the database at `address`, such as that of a `TestServer`.
+  Survivor(const std::string& address, const std::string& nick, std::uint64_t seed)
+      : isPointed_(PointAt(folder_.Path(), address)), playtest_({.dataFolder = folder_.Path(), .seed = seed}) {
     KVMRJSON base = FirstRunBase(seed);
     base.day = 5;
     base.isd = false;
@@ -28,8 +33,8 @@ class Survivor {
     carrier.cloud.Initialize();
     carrier.cloud.CreateUser(nick + "@test", "secret-1");
     carrier.cloud.WaitUntilIdle();
-    server.Put({"users", carrier.cloud.UserId()},
-               fmt::format(R"({{"nick":"{}","cntr":4,"indx":"0.50","sc":40}})", nick));
+    carrier.cloud.CreateUserData({.nick = nick, .cntr = 4, .indx = "0.50", .sc = 40});
+    carrier.cloud.WaitUntilIdle();
   }
 
   std::filesystem::path Folder() const { return folder_.Path(); }
@@ -89,12 +94,51 @@ class Survivor {
   }
 
  private:
+  static bool PointAt(const std::filesystem::path& folder, const std::string& address) {
+    return WriteFileAtomic(folder / "settings.json", fmt::format(R"({{"CloudDatabaseAddress":"{}"}})", address))
+        .has_value();
+  }
+
   TempFolder folder_;
-  Settings settings_;
+  bool isPointed_;
   Playtest playtest_;
 
  public:
   Carrier& carrier = playtest_.player.GetGame().carrier;
+};
+
+/// A run of the real dunmere-server on a loopback port, which it leaves when the test ends.
+class ServerProgram {
+ public:
+  ServerProgram() {
+    const auto command = fmt::format("echo $$; exec '{}' --db '{}' --listen 127.0.0.1:0", DUNMERE_SERVER,
+                                     (folder_ / "server.db").string());
+    output_ = popen(command.c_str(), "r");
+    id_ = std::stoi(ReadLine());
+    const std::string line = ReadLine();
+    constexpr std::string_view kLead = "listening on ";
+    EXPECT_TRUE(line.starts_with(kLead)) << line;
+    address_ = std::string(Trim(line.substr(std::min(line.size(), kLead.size()))));
+  }
+  ~ServerProgram() {
+    kill(id_, SIGTERM);
+    pclose(output_);
+  }
+
+  const std::string& Address() const { return address_; }
+  /// Reads what it has stored, behind its back.
+  std::unique_ptr<db::Storage> OpenStorage() { return OrFatal(db::OpenSqliteStorage(folder_ / "server.db")); }
+
+ private:
+  std::string ReadLine() {
+    std::array<char, 512> line{};
+    return std::fgets(line.data(), line.size(), output_) ? line.data() : "";
+  }
+
+  TempFolder folder_;
+  std::FILE* output_ = nullptr;
+  pid_t id_ = 0;
+  std::string address_;
 };
 
 /// Lets the players' frames and the server's real time run until `holds`, for what another client sends.
@@ -106,15 +150,16 @@ bool Eventually(std::initializer_list<Survivor*> players, const std::function<bo
   return holds();
 }
 
-std::vector<std::string> Chats(TestServer& server) {
+template <class Server>
+std::vector<std::string> Chats(Server& server) {
   std::vector<std::string> keys;
   for (const db::Snapshot& chat : server.OpenStorage()->List({"radio", "chats", "EN"}, {})) keys.push_back(chat.key);
   return keys;
 }
 
 TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
-  TestServer server;
-  Survivor ann(server, "Ann", 1), bob(server, "Bob", 2);
+  ServerProgram server;
+  Survivor ann(server.Address(), "Ann", 1), bob(server.Address(), "Bob", 2);
   ann.Play("pref Lang \"EN\"\nenter OnlineHome");
   bob.Play("pref Lang \"EN\"\nenter OnlineHome");
 
@@ -145,7 +190,7 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
     EXPECT_EQ(player->Text("message#49"), "<color=#F0B03C>Ann:</color> word 50");
     EXPECT_FALSE(player->Shows("message#50"));
   }
-  EXPECT_EQ(server.Get({"radio", "chats", "EN", chat}), "31");
+  EXPECT_EQ(server.OpenStorage()->Get({"radio", "chats", "EN", chat}).value_or(db::Document()).json, "31");
   const auto stored = server.OpenStorage()->List({"radio", "EN", chat, "msgs"}, {});
   ASSERT_EQ(stored.size(), 31u);
   EXPECT_EQ(stored.front().json, R"("<n>Ann</n>word 20")");
@@ -169,7 +214,7 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
 
 TEST(Radio, SkipsAMessageOrCountOfTheWrongTypeAndShowsAFailedProfileRead) {
   TestServer server;
-  Survivor ann(server, "Ann", 1), bob(server, "Bob", 2);
+  Survivor ann(server.Address().Url(), "Ann", 1), bob(server.Address().Url(), "Bob", 2);
   ann.Play("pref Lang \"EN\"\nenter OnlineHome");
   ann.SwitchOn("mode2Button");
   ann.Say("hello");
@@ -200,7 +245,7 @@ TEST(Radio, SkipsAMessageOrCountOfTheWrongTypeAndShowsAFailedProfileRead) {
 
 TEST(Radio, PlaysAStreamOnThroughASceneChangeUntilTheMainMenu) {
   TestServer server;
-  Survivor ann(server, "Ann", 1);
+  Survivor ann(server.Address().Url(), "Ann", 1);
   const LoopbackHttp stream({.body = *ReadFile(AssetFolder() / "radio" / "night.mp3")});
   ASSERT_TRUE(WriteFileAtomic(ann.Folder() / "radio.json",
                               fmt::format(R"({{"channels":[{{"name":"Loopback FM","url":"{}"}}]}})", stream.Url())));
@@ -221,7 +266,7 @@ TEST(Radio, PlaysAStreamOnThroughASceneChangeUntilTheMainMenu) {
 
 TEST(Radio, AClickOnTheKnobDecodesNothingFromBeforeTheRadioWasReset) {
   TestServer server;
-  Survivor ann(server, "Ann", 1);
+  Survivor ann(server.Address().Url(), "Ann", 1);
   ann.Play("pref Lang \"EN\"\nenter OnlineHome");
   ann.SwitchOn("mode1Button");
   ASSERT_TRUE(ann.TuneIn());
