@@ -260,6 +260,9 @@ TEST(Radio, PlaysAStreamOnThroughASceneChangeUntilTheMainMenu) {
   EXPECT_TRUE(ann.HearsTheStream());
   EXPECT_EQ(stream.Connections(), 1);
 
+  // Switching the new scene's radio on stops what the last one played; the main menu ends the player.
+  ann.Play("until radioButton 5\ntap radioButton\nuntil radioPanel 5\ntap standbyButton");
+  EXPECT_FALSE(ann.Radio().radioPlayer().IsPlaybackRunning());
   ann.Play("enter MM");
   EXPECT_EQ(ann.carrier.radio, nullptr);
 }
