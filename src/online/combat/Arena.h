@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/Geometry.h"
 #include "data/records/KVMRJSON.h"
@@ -30,9 +31,20 @@ struct Arena {
   /// The fight is decided. From then on nobody fires or is hurt, so that no actor changes a record.
   bool isOver = false;
 
+  // What the scene's frame does for its actors, at the base, in a raid and in the lab.
+
   /// A counter of the top bar has changed. Comes with every shot, so keep it cheap.
   std::function<void()> loadRes = [] {};
+  /// Shows a text that the caller has localised.
+  std::function<void(std::string message)> warningOpen = [](const std::string&) {};
+  /// The scene's save point.
+  std::function<void()> saveDataAll = [] {};
+  /// Shows the cloud's last error.
+  std::function<void()> lostConnectionOpen = [] {};
+  /// A headshot's slow motion, unless one is running.
   std::function<void()> slowMotion = [] {};
+  /// Stops a slow motion, and sets the game's speed back to 1.
+  std::function<void()> defaultSpeed = [] {};
   std::function<void(float intensity)> doShake = [](float) {};
   /// Placement mode turns the camera's drag off, and on again.
   std::function<void(bool isEnabled)> enableSwipe = [](bool) {};
@@ -40,6 +52,8 @@ struct Arena {
   std::function<void(const OnlinePeople&)> survivorDied = [](const OnlinePeople&) {};
   /// A hostile zombie, whose kill has already been counted.
   std::function<void()> zombieDied = [] {};
+  /// One of the player's pen zombies, who has already left the record.
+  std::function<void(const OnlineZZ&)> zombieLost = [](const OnlineZZ&) {};
 };
 
 }  // namespace dunmere

@@ -2,13 +2,12 @@
 
 #include "engine/draw/DrawList.h"
 #include "online/combat/DrawOrder.h"
+#include "online/combat/house/HouseLayout.h"
 
 namespace dunmere {
 namespace {
 
 constexpr int kSettleFrames = 60;
-constexpr float kLeftMargin = 1.05f;
-constexpr float kRightMargin = 0.95f;
 constexpr Color kRadarColor = Color::Hex(0xffd97a);
 
 }  // namespace
@@ -35,7 +34,7 @@ void Dragging::Update() {
   if (!dragging_) return;
   const Rect& area = owner_.arena_.dragArea;
   const Vec2 pointer = owner_.world.PointerPosition();
-  owner_.SetPosition({std::clamp(pointer.x, area.min.x * kLeftMargin, area.max.x * kRightMargin),
+  owner_.SetPosition({std::clamp(pointer.x, area.min.x * kPlaceLeftMargin, area.max.x * kPlaceRightMargin),
                       std::clamp(pointer.y, area.min.y, area.max.y)});
   owner_.StepOutOfFloor();
 }

@@ -30,6 +30,7 @@ void Fighter::Equip() {
   const OnlinePeople* person = kvmrjson_.FindSurvivor(peopleID);
   const OnlineGuns* gun = kvmrjson_.FindGunOf(peopleID);
   if (person) vitals.ReadStats(*person);
+  if (!style_.hasSpec) vitals.spec = PeopleSpec::None;
   // Without a gun he has a broken pistol's ways, which are to punch.
   const GunSpecs& row = arena_.tables.gunsData[gun ? gun->gun : GunType::Makarov];
   if (person && gun && guntype_ != gun->gun) {

@@ -25,6 +25,8 @@ struct FighterStyle {
   int firstDayOfRisk = 2;
   bool bleeds = false;
   float corpseSeconds = 5;
+  /// Without, a specialisation does nothing.
+  bool hasSpec = true;
 };
 
 /// A survivor in a fight, of whichever side. A scene's own class says when he fights and where he walks.

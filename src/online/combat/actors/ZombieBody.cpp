@@ -51,7 +51,7 @@ ZombieBody::ZombieBody(World& world, Arena& arena, ZombieType ztype, int skin, i
 
 void ZombieBody::OnStart() {
   PrepareLoop();
-  timetovoice_ = world.time.Now() + Roll(style_.voicePause, world.engine.decoration);
+  timetovoice_ = world.time.Now() + Roll(style_.firstVoicePause, world.engine.decoration);
   CheckDestination();
   if (!CheckToxicShot()) MakeWalk();
   figure_.Advance(world.engine.decoration.Value());

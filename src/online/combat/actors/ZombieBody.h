@@ -29,6 +29,8 @@ struct ZombieStyle {
   std::array<Range, kEnumCount<ZombieType>> speedFactor{
       {{1.01f, 1.51f}, {1.01f, 1.51f}, {4.51f, 8.51f}, {2.01f, 2.51f}}};
   Range voicePause{2.51f, 10.51f};
+  /// Till its first groan.
+  Range firstVoicePause = voicePause;
 
   bool fencesHeadshot = true;
   /// A toxic zombie draws a new reach after each shot, so that it closes in, and bites what it touches. Otherwise it
@@ -48,6 +50,8 @@ class ZombieBody : public Combatant {
 
   void TakeDamage(float damageHit, std::string_view killerID = {}) override;
   bool IsAttacking() const { return attack_; }
+  /// Until something wakes it.
+  bool IsStanding() const { return isStoyak_; }
 
   /// Sets `route_`, as a rule through `HeadFor`.
   virtual void CheckDestination() = 0;

@@ -14,10 +14,6 @@ namespace {
 constexpr float kSolidDepth = 2;
 constexpr float kEndWallTop = 10;
 
-constexpr float kDragLeft = -5.45f;
-constexpr float kDragHeightOfOneFloor = 2.5f;
-constexpr float kDragHeightPerFloor = 1.5f;
-
 /// The episode of the global quest from which the top floor holds the laboratory.
 constexpr int kLaboratoryEpisode = 4;
 
@@ -76,10 +72,7 @@ void House::LoadRooms(int rms) {
   for (int floor = 1; floor < kFloorCount; ++floor) upperFloors_[floor - 1]->SetActive(floor < FloorCount(rooms_));
 }
 
-Rect House::RoomCollider() const {
-  const float height = kDragHeightOfOneFloor + kDragHeightPerFloor * static_cast<float>(FloorCount(rooms_) - 1);
-  return Rect{{kDragLeft, kGroundY}, {kHouseRight, kGroundY + height}}.Moved(Position());
-}
+Rect House::RoomCollider() const { return PlacingArea(rooms_).Moved(Position()); }
 
 HouseLight House::Light() const { return HouseLight::Under(backdrop_.Get()); }
 

@@ -50,4 +50,16 @@ constexpr Rect RoomArea(int room) {
           {isRight ? kHouseRight : kHouseMiddle, kFloorY[floor + 1]}};
 }
 
+/// Where survivors and defences may be put in a house of so many rooms: the yard before it, and the rooms.
+constexpr Rect PlacingArea(int rooms) {
+  constexpr float kLeft = -5.45f;
+  constexpr float kOneFloor = 2.5f;
+  constexpr float kPerFloor = 1.5f;
+  return {{kLeft, kGroundY},
+          {kHouseRight, kGroundY + kOneFloor + kPerFloor * static_cast<float>(FloorCount(rooms) - 1)}};
+}
+/// A figure or defence is held this far within the ends of `PlacingArea`.
+inline constexpr float kPlaceLeftMargin = 1.05f;
+inline constexpr float kPlaceRightMargin = 0.95f;
+
 }  // namespace dunmere

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "data/cloud/CloudClient.h"
+#include "engine/routine/Routines.h"
+#include "online/raid/opponents/OpponentRules.h"
+
+namespace dunmere {
+
+/// Finds the bases of a new map: other players' online, and made-up ones offline or where too few players were found.
+class OpponentLoader {
+ public:
+  OpponentLoader(CloudClient& cloud, const Names& names, Random& random)
+      : cloud_(cloud), names_(names), random_(random) {}
+
+  /// Their index is that of the map's base events.
+  std::vector<Opponent> opponents;
+  /// The first failed request's message. The bases found are then not to be built.
+  std::optional<std::string> error;
+
+  /// Online: samples profiles, skips the player's own and those with no readable base, and reads the bases of up to
+  /// `count` others. The rest are made up. Await it; until it ends, the last map's opponents stay.
+  Routine LoadOnline(int count);
+  /// Offline: `count` made-up ones.
+  void Generate(int count);
+
+ private:
+  void Fill(int count);
+
+  CloudClient& cloud_;
+  const Names& names_;
+  Random& random_;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,63 @@
+#include "data/cloud/CloudFixture.h"
+#include "data/records/RecordJson.h"
+#include "engine/Time.h"
+#include "online/raid/opponents/OpponentLoader.h"
+#include "support/GameData.h"
+
+namespace dunmere {
+namespace {
+
+class OpponentLoaderTest : public CloudFixture {
+ protected:
+  void Load(int count) {
+    Routines routines(time);
+    const RoutineHandle loading = routines.Run(loader.LoadOnline(count));
+    while (loading.IsRunning()) {
+      cloud.Poll();
+      routines.Update();
+    }
+  }
+
+  /// Every profile's key comes after any sample's start.
+  void AddPlayer(const std::string& id, std::optional<std::string> base) {
+    server.Put({"users", id}, ToJson(OnlineUser{.nick = "<b>" + id, .indx = "0.99"}));
+    if (base) server.Put({"kvmr", id}, *base);
+  }
+
+  CloudClient& cloud = NewPlayer("ann", "0.99");
+  Random random{7};
+  Time time;
+  OpponentLoader loader{cloud, RealTables().names, random};
+};
+
+TEST_F(OpponentLoaderTest, SkipsThePlayersOwnAndThoseWithNoBaseAndMakesUpTheRest) {
+  cloud.CreateKVMRData(FirstRunBase());
+  KVMRJSON crowded = LateGameBase();
+  crowded.ppl.resize(40, crowded.ppl.back());
+  AddPlayer("a", ToJson(FirstRunBase()));
+  AddPlayer("b", std::nullopt);
+  AddPlayer("c", "[1]");
+  AddPlayer("d", ToJson(crowded));
+
+  Load(5);
+  ASSERT_FALSE(loader.error);
+  ASSERT_EQ(Count(loader.opponents), 5);
+  EXPECT_EQ(loader.opponents[0].userID, "a");
+  EXPECT_EQ(loader.opponents[0].user.nick, "<b>a");
+  EXPECT_EQ(loader.opponents[1].userID, "d");
+  EXPECT_EQ(Count(loader.opponents[1].kvmrjson.ppl), kMostOpponentSurvivors);
+  for (int i = 2; i < 5; ++i) EXPECT_TRUE(loader.opponents[i].IsGenerated());
+  for (const Opponent& opponent : loader.opponents) EXPECT_NE(opponent.userID, cloud.UserId());
+}
+
+TEST_F(OpponentLoaderTest, AFailedRequestIsReportedAndBuildsNothing) {
+  AddPlayer("a", ToJson(FirstRunBase()));
+  server.Stop();
+  Load(2);
+  ASSERT_TRUE(loader.error);
+  EXPECT_FALSE(loader.error->empty());
+  EXPECT_TRUE(loader.opponents.empty());
+}
+
+}  // namespace
+}  // namespace dunmere

@@ -1,0 +1,91 @@
+#include "RaidYard.h"
+
+namespace dunmere {
+namespace {
+
+/// One attack in a world of its own, with everything drawn from its seed.
+class SeededFight {
+ public:
+  explicit SeededFight(std::uint64_t seed) : engine_(AssetFolder(), Audio::Output::Silent, seed), random_(seed) {}
+
+  /// Another player's made-up base, or a house with one to three zombies a room, of any size.
+  void Prepare(bool isBase) {
+    const int rooms = random_.Range(1, kMaxRooms + 1);
+    if (isBase) {
+      opponent_ = GenerateOpponent(RealTables().names, random_);
+      opponent_->kvmrjson.rms = rooms;
+      CleanOpponent(opponent_->kvmrjson, random_);
+      BuildOpponentBase(arena_, *opponent_, true).SetActive(true);
+      for (int i = 0; i < random_.Range(0, 6); ++i) PenZombie(i);
+    } else {
+      world_.Spawn<House>().LoadRooms(rooms);
+      for (int i = 0; i < rooms * random_.Range(1, 4); ++i) HouseZombie(FloorCount(rooms), i);
+    }
+    for (int i = 0; i < random_.Range(1, 5); ++i) Attacker(i, isBase);
+  }
+
+  /// Game seconds until one side had nobody left, or nothing if none had after a quarter of an hour.
+  std::optional<float> Run() {
+    for (int frame = 0; frame < 15 * 60 * Time::kFramesPerSecond; ++frame) {
+      if (world_.FindByTag(kSurvTag).empty() || world_.FindByTag(kEnemyTag).empty()) return engine_.time.Now();
+      engine_.time.BeginFrame();
+      world_.Update();
+      engine_.audio.Update(Time::kFrameSeconds);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  Vec2 Start() { return {random_.Range(-15.5f, -12.5f), random_.Range(-3.92f, -3.83f)}; }
+
+  void HouseZombie(int floors, int i) {
+    const int floor = random_.Range(0, floors);
+    const float x = random_.Range(floor == 0 ? 0.f : kHouseLeft, Route::kFarEndX);
+    const auto ztype = static_cast<ZombieType>(random_.Value() < 0.3f ? random_.Range(1, 4) : 0);
+    auto& zombie = world_.Spawn<OnlineZombieRaid>(
+        arena_, ZombieRaidSpawn{.ztype = ztype, .minX = x - 2, .maxX = x + 2, .depth = 2 + i % 3});
+    zombie.position = {x, kFloorY[floor] + kStandingHeight};
+    zombie.zhealth = 3 * static_cast<float>(player_.day) + 50;
+  }
+
+  void PenZombie(int i) {
+    const OnlineZZ& row = player_.zmbs.emplace_back(
+        OnlineZZ{.skin = i, .id = "z" + std::to_string(i), .hp = "100.0", .lvl = random_.Range(1, 60)});
+    auto& zombie = world_.Spawn<OnlineZombieRaid>(
+        arena_,
+        ZombieRaidSpawn{.isDefender = false, .depth = 2 + i % 3, .skin = row.skin, .lvl = row.lvl, .zombieID = row.id});
+    zombie.position = Start();
+    zombie.zhealth = row.FullHealth();
+    zombie.damage = static_cast<float>(row.lvl * 15 + 35);
+  }
+
+  void Attacker(int i, bool isOnline) {
+    const std::string id = "a" + std::to_string(i);
+    player_.guns.push_back({OnlineHelpers::GetRandomGun(random_), id, random_.Range(1, 101), random_.Range(0, 3)});
+    const OnlinePeople& person = player_.ppl.emplace_back(OnlinePeople{.skin = i,
+                                                                       .id = id,
+                                                                       .st = random_.Range(0, 11),
+                                                                       .hp = random_.Range(0, 11),
+                                                                       .lv = random_.Range(0, 11),
+                                                                       .exp = "0.00"});
+    world_.Spawn<OnlineSurvRaid>(arena_, player_, person, SurvRaidSpawn{.isOnline = isOnline}).position = Start();
+  }
+
+  Engine engine_;
+  World world_{engine_};
+  Random random_;
+  KVMRJSON player_{.day = 30, .blts = 5000, .meds = 20, .fuel = 100};
+  Arena arena_{world_, player_, RealTables()};
+  std::optional<Opponent> opponent_;
+};
+
+TEST(SeededFights, EveryAttackOnAHouseOrABaseOfAnySizeEndsByItself) {
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SeededFight fight(seed);
+    fight.Prepare(seed % 2 == 0);
+    EXPECT_TRUE(fight.Run()) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace dunmere
