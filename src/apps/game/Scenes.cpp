@@ -1,6 +1,7 @@
 #include "apps/game/Scenes.h"
 
 #include "online/home/OnlineHome.h"
+#include "online/raid/OnlineRaid.h"
 #include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 
@@ -21,6 +22,7 @@ constexpr SceneEntry kScenes[] = {
     {"MainMenu", Make<MainMenu>},
     {"Loading", Make<Loading>},
     {"OnlineHome", Make<OnlineHome>},
+    {"OnlineRaid", Make<OnlineRaid>},
 };
 
 }  // namespace
