@@ -38,9 +38,9 @@ TEST(GunsmithTest, ChargesTheShareOfAFullRepairRoundedToEven) {
     float target;
     int price;
   } cases[] = {
-      {AK47, 40, 100, 36},        {AK47, 40, 70, 18},       {Makarov, -1, 100, 30}, {Makarov, 0, 100, 30},
-      {Makarov, 85, 100, 4},      {Makarov, 95, 100, 2},    {Glock, 99, 100, 1},    {Glock, 100, 100, 1},
-      {Flamethrower, 0, 100, 120}, {Ithaca, -1, 100, 77},   {Bat, 50, 100, 10},     {Katana, 30, 100, 35},
+      {AK47, 40, 100, 36},         {AK47, 40, 70, 18},    {Makarov, -1, 100, 30}, {Makarov, 0, 100, 30},
+      {Makarov, 85, 100, 4},       {Makarov, 95, 100, 2}, {Glock, 99, 100, 1},    {Glock, 100, 100, 1},
+      {Flamethrower, 0, 100, 120}, {Ithaca, -1, 100, 77}, {Bat, 50, 100, 10},     {Katana, 30, 100, 35},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GunnerRepairCost({c.gun, "", c.hp, 0}, c.target), c.price) << "case " << &c - cases;
@@ -54,10 +54,8 @@ TEST(GunsmithTest, RepairsInPlaceForFoodAndOneRaidAction) {
     GunnerAnswer answer;
     int hp, foodLeft, rdtmLeft;
   } cases[] = {
-      {36, 3, 100, GunnerAnswer::Repaired, 100, 0, 2},
-      {50, 1, 40, GunnerAnswer::Repaired, 40, 49, 0},
-      {35, 3, 100, GunnerAnswer::NoFood, 40, 35, 3},
-      {500, 0, 100, GunnerAnswer::NoTime, 40, 500, 0},
+      {36, 3, 100, GunnerAnswer::Repaired, 100, 0, 2},   {50, 1, 40, GunnerAnswer::Repaired, 40, 49, 0},
+      {35, 3, 100, GunnerAnswer::NoFood, 40, 35, 3},     {500, 0, 100, GunnerAnswer::NoTime, 40, 500, 0},
       {500, -2, 100, GunnerAnswer::NoTime, 40, 500, -2},
   };
   for (const auto& c : cases) {

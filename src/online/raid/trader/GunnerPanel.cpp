@@ -17,6 +17,7 @@ using namespace ui;
 namespace {
 
 constexpr std::string_view kNothing = "---";
+constexpr float kJumpSeconds = 0.4f;
 
 std::string TargetText(float target) {
   return fmt::format("<color={}>{}%</color>", OnlineHelpers::GunHPColor(RoundToInt(target)), target);
@@ -65,6 +66,7 @@ void GunnerPanel::GunnerRepair() {
     case GunnerAnswer::Repaired: break;
   }
   PlaySound("ui/repair");
+  repairedAt_ = raid_.scene.engine.time.RealNow();
   OpenGunner();
   raid_.loadRes();
 }
@@ -77,8 +79,15 @@ Nodes GunnerPanel::Bench() {
   const OnlineGuns* gun = index ? &base.guns[*index] : nullptr;
   const std::optional<GunType> type = gun ? gun->gun : picker_.Filter();
   const float condition = gun ? static_cast<float>(std::clamp(gun->hp, 0, kFullCondition)) : 0;
-  return Column(Image("raid/gunsmith", 560, 300).Named("gunnerFigure"),
-                GunDisplay("gunnerPic", type ? raid_.scene.tables.gunsData[*type].icon : "", false, 400).Height(190),
+  const auto breathe = [](float seconds) { return Pose{.offset = {0, 2 * std::sin(seconds * 2)}}; };
+  const auto jump = [this](float) {
+    const float share = repairedAt_ ? (raid_.scene.engine.time.RealNow() - *repairedAt_) / kJumpSeconds : 1;
+    return Pose{.scale = 1 + 0.08f * std::sin(Clamp01(share) * kPi)};
+  };
+  return Column(Image("raid/gunsmith", 560, 300).Named("gunnerFigure").Animate(breathe),
+                GunDisplay("gunnerPic", type ? raid_.scene.tables.gunsData[*type].icon : "", false, 400)
+                    .Height(190)
+                    .Animate(jump),
                 Row(Bar("gunnerBar", condition, kFullCondition).Colored(kSteel).Grow(),
                     Bar("gunnerTargetBar", target_, kFullCondition).Grow())
                     .Gap(8))
@@ -93,35 +102,34 @@ Nodes GunnerPanel::Order() {
   const float lowest = index ? static_cast<float>(std::clamp(base.guns[*index].hp, 0, kFullCondition)) : 0;
   const float highest = index ? static_cast<float>(kFullCondition) : 0;
   const bool canPay = price && base.food >= *price;
-  return Column(picker_.Drop("gunnerDrop", "gunnerchoose", picker_.Guns(), lastrepairedgunID_,
-                             [this](int position) {
-                               PlaySound("ui/click");
-                               GunnerChooseGun(position);
-                             }),
-                picker_.FilterButton(),
-                Column(Row(Caption("gunnertarget").Bold().Grow(),
-                           Label("gunnerPercent", index ? TargetText(target_) : std::string(kNothing))
-                               .Heading()
-                               .OneLine()),
-                       Slider("gunnerSlider", target_, [this](float value) { GunnerCalculate(value); })
-                           .Range(lowest, highest)
-                           .Enabled(index.has_value()))
-                    .On(Surface::Well)
-                    .Pad(24, 14)
-                    .Gap(6),
-                Row(Caption("gunnerprice").Bold(),
-                    ItemAmount("gunnerCost", Item::Food, price ? std::to_string(*price) : std::string(kNothing),
-                               price && !canPay)
-                        .Grow(),
-                    Label("totalFood", Tr("gunnerfood", {std::to_string(base.food)})).OneLine())
-                    .Gap(16),
-                Row(Image("icons/moon", 44), Label("gunnerHours", Tr("gunnerhours", {std::to_string(base.rdtm)})))
-                    .Gap(8),
-                Button("gunnerButton", "gunnermake", [this] { GunnerRepair(); })
-                    .Icon("icons/gunrepair")
-                    .Primary()
-                    .Silent()
-                    .Enabled(canPay))
+  return Column(
+             picker_.Drop("gunnerDrop", "gunnerchoose", picker_.Guns(), lastrepairedgunID_,
+                          [this](int position) {
+                            PlaySound("ui/click");
+                            GunnerChooseGun(position);
+                          }),
+             picker_.FilterButton(),
+             Column(
+                 Row(Caption("gunnertarget").Bold().Grow(),
+                     Label("gunnerPercent", index ? TargetText(target_) : std::string(kNothing)).Heading().OneLine()),
+                 Slider("gunnerSlider", target_, [this](float value) { GunnerCalculate(value); })
+                     .Range(lowest, highest)
+                     .Enabled(index.has_value()))
+                 .On(Surface::Well)
+                 .Pad(24, 14)
+                 .Gap(6),
+             Row(Caption("gunnerprice").Bold(),
+                 ItemAmount("gunnerCost", Item::Food, price ? std::to_string(*price) : std::string(kNothing),
+                            price && !canPay)
+                     .Grow(),
+                 Label("totalFood", Tr("gunnerfood", {std::to_string(base.food)})).OneLine())
+                 .Gap(16),
+             Row(Image("icons/moon", 44), Label("gunnerHours", Tr("gunnerhours", {std::to_string(base.rdtm)}))).Gap(8),
+             Button("gunnerButton", "gunnermake", [this] { GunnerRepair(); })
+                 .Icon("icons/gunrepair")
+                 .Primary()
+                 .Silent()
+                 .Enabled(canPay))
       .Gap(14)
       .Grow();
 }

@@ -35,6 +35,8 @@ class GunnerPanel : public ui::Panel {
   int lastrepairedgunID_ = 0;
   /// The slider: the condition that the gun is to have.
   float target_ = 0;
+  /// Real time of the last repair, which the gun jumps at.
+  std::optional<float> repairedAt_;
 };
 
 }  // namespace dunmere
