@@ -316,3 +316,45 @@ TEST(RaidLoot, TheDeadLeaveTheirGunsOrLoseThemWithTheLast) {
 
 }  // namespace
 }  // namespace dunmere
+
+namespace dunmere {
+namespace {
+
+TEST(RaidLoot, RareFindsChangeTheRecordAsTheirRowsSay) {
+  std::set<std::string> seen;
+  for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+    KVMRJSON base = FirstRunBase();
+    base.schm = std::string(kEnumCount<GunType>, 'X');
+    base.schm[5] = '3';
+    const KVMRJSON before = base;
+    Random random(seed);
+    const Loot loot = TakeLoot(base, {.totalEnemies = 6, .hasLucky = true}, RealTables(), random);
+    for (const OnlineRaidAwardItem& row : loot.found) {
+      if (row.kind == OnlineRaidAwardItem::Kind::Scheme) {
+        EXPECT_EQ(row.gunHP, 5);
+        EXPECT_EQ(base.schm[5], '4');
+        seen.insert("scheme");
+      } else if (row.kind == OnlineRaidAwardItem::Kind::Card) {
+        ASSERT_EQ(Count(base.cards.free), Count(before.cards.free) + 1);
+        EXPECT_EQ(base.cards.free.back(), row.card);
+        seen.insert("card");
+      } else if (row.icon == "icons/clover") {
+        EXPECT_TRUE(base.clvr);
+        seen.insert("clover");
+      } else if (row.icon == "gathering/rod") {
+        EXPECT_EQ(base.lake.tls, before.lake.tls + 1);
+        seen.insert("rod");
+      } else if (row.icon == "icons/tickets") {
+        EXPECT_EQ(base.tic, before.tic + 1);
+        seen.insert("ticket");
+      }
+    }
+    if (base.schm == before.schm)
+      EXPECT_TRUE(std::ranges::none_of(loot.found,
+                                       [](const auto& row) { return row.kind == OnlineRaidAwardItem::Kind::Scheme; }));
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"card", "clover", "rod", "scheme", "ticket"}));
+}
+
+}  // namespace
+}  // namespace dunmere
