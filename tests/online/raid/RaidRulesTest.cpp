@@ -118,7 +118,7 @@ TEST(RaidHouses, RuinDefendersByRoomsAndDay) {
   for (const Case test : {Case{7, 3}, Case{8, 4}}) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
       Random random(seed);
-      const HousePlan plan = PlanDestroyedHouse(DrawOf(RaidHouseKind::Destroyed, test.day), random);
+      const HousePlan plan = PlanHouse(RaidHouseKind::Destroyed, DrawOf(RaidHouseKind::Destroyed, test.day), random);
       ASSERT_GE(plan.rooms, 1);
       ASSERT_LE(plan.rooms, 8);
       EXPECT_GE(Count(plan.defenders), plan.rooms);
@@ -144,7 +144,8 @@ TEST(RaidHouses, SpecialZombiesComeInTheFourthWeek) {
     std::set<ZombieType> seen;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
       Random random(seed);
-      for (const DefenderPlan& defender : PlanDestroyedHouse(DrawOf(RaidHouseKind::Destroyed, day), random).defenders) {
+      for (const DefenderPlan& defender :
+           PlanHouse(RaidHouseKind::Destroyed, DrawOf(RaidHouseKind::Destroyed, day), random).defenders) {
         seen.insert(defender.ztype);
         if (defender.ztype == ZombieType::Skeleton) EXPECT_EQ(defender.damage, static_cast<float>(5 * day + 50));
       }
@@ -158,7 +159,7 @@ TEST(RaidHouses, SpecialZombiesComeInTheFourthWeek) {
 
 TEST(RaidHouses, MilitaryHousesHaveSoldiers) {
   Random random(3);
-  const HousePlan plan = PlanMilitaryHouse(DrawOf(RaidHouseKind::Military, 2), random);
+  const HousePlan plan = PlanHouse(RaidHouseKind::Military, DrawOf(RaidHouseKind::Military, 2), random);
   EXPECT_GE(plan.rooms, 2);
   EXPECT_GE(Count(plan.defenders), 3 * plan.rooms);
   EXPECT_LE(Count(plan.defenders), 5 * plan.rooms);
@@ -173,7 +174,7 @@ TEST(RaidHouses, MilitaryHousesHaveSoldiers) {
 TEST(RaidHouses, LockedSurvivorsWaitApartWithTheirGuns) {
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     Random random(seed);
-    const HousePlan plan = PlanPeopleHouse(DrawOf(RaidHouseKind::People, 12), random);
+    const HousePlan plan = PlanHouse(RaidHouseKind::People, DrawOf(RaidHouseKind::People, 12), random);
     ASSERT_TRUE(plan.rooms == 4 || plan.rooms == 6 || plan.rooms == 8);
     const int perRoom = Count(plan.defenders) / (plan.rooms - 1);
     EXPECT_EQ(Count(plan.defenders) % (plan.rooms - 1), 0);
@@ -255,7 +256,7 @@ TEST(RaidLoot, ABaseGivesAShareUpToWhatTheSquadCarries) {
 
 TEST(RaidLoot, FreedSurvivorsJoinWhileThereIsRoom) {
   Random random(1);
-  const HousePlan plan = PlanPeopleHouse(DrawOf(RaidHouseKind::People, 3), random);
+  const HousePlan plan = PlanHouse(RaidHouseKind::People, DrawOf(RaidHouseKind::People, 3), random);
   KVMRJSON base = FirstRunBase();
   base.rms = 1;  // Room for one more.
   TakeLoot(base, {.kind = RaidHouseKind::People, .totalEnemies = 9, .locked = plan.locked}, RealTables(), random);
