@@ -49,6 +49,8 @@ void OnlineRaid::ConnectArena() {
 
 void OnlineRaid::ConnectFeatures() {
   map_.showHouse = [this](const RaidTarget& target) { assault_.ShowHouse(target); };
+  map_.openTrade = [this] { trader_.OpenTrade(); };
+  map_.openGunner = [this] { trader_.OpenGunner(); };
   map_.goHomeAsk = [this] { GoHomeAsk(); };
   map_.reloadMap = [this] { ReloadMap(); };
   assault_.hideMap = [this] { map_.Close(); };

@@ -5,6 +5,7 @@
 #include "online/raid/attack/Assault.h"
 #include "online/raid/frame/RaidTutorial.h"
 #include "online/raid/map/RaidMap.h"
+#include "online/raid/trader/OnlineRaidTrader.h"
 #include "scenery/Backdrop.h"
 #include "scenery/OnlineSwipe.h"
 #include "shell/Ads.h"
@@ -44,6 +45,7 @@ class OnlineRaid : public SceneSkeleton {
   ItemPopups popups_{context};
   AttackEnd attackEnd_{raid_, popups_};
   Assault assault_{raid_, attackEnd_};
+  OnlineRaidTrader trader_{raid_, popups_};
 
   // The ways out.
   QuestionPanel gohomePanel_{context.canvas, "gohomePanel"};
