@@ -2,6 +2,7 @@
 
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
+#include "online/raid/lab/OnlineLab.h"
 #include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 
@@ -23,6 +24,7 @@ constexpr SceneEntry kScenes[] = {
     {"Loading", Make<Loading>},
     {"OnlineHome", Make<OnlineHome>},
     {"OnlineRaid", Make<OnlineRaid>},
+    {"OnlineLab", Make<OnlineLab>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "online/raid/OnlineRaid.h"
 
+#include "online/raid/frame/ArenaFrame.h"
 #include "scenery/Weather.h"
 #include "ui/Ui.h"
 
@@ -28,23 +29,13 @@ OnlineRaid::OnlineRaid(Carrier& carrier)
   swipe_.leftBound = kRoadLeft;
   world.Spawn<Weather>(sky_, WeatherOptions{.thundersWithAnyRain = true});
   context.ratingProfile = &myData_;
-  ConnectArena();
+  ConnectArenaFrame(arena_, *this, swipe_);
   ConnectFeatures();
   context.LoadRecord([this] { LateStart(); });
 }
 
 PauseOptions OnlineRaid::PauseRules(OnlineRaid& raid) {
   return {.tutorialRestart = [&raid] { raid.tutorial_.TutorialStart(); }};
-}
-
-void OnlineRaid::ConnectArena() {
-  arena_.loadRes = [this] { context.LoadRes(); };
-  arena_.warningOpen = [this](std::string message) { context.WarningOpen(std::move(message)); };
-  arena_.saveDataAll = [this] { context.SaveDataAll(); };
-  arena_.lostConnectionOpen = [this] { context.LostConnectionOpen(Tr("lostconnection")); };
-  arena_.slowMotion = [this] { speed.SlowMotion(); };
-  arena_.defaultSpeed = [this] { speed.DefaultSpeed(); };
-  arena_.doShake = [this](float intensity) { swipe_.DoShake(intensity); };
 }
 
 void OnlineRaid::ConnectFeatures() {

@@ -20,7 +20,6 @@ class OnlineRaid : public SceneSkeleton {
   /// Once the record is there.
   void LateStart();
   static PauseOptions PauseRules(OnlineRaid& raid);
-  void ConnectArena();
   void ConnectFeatures();
   void OnUpdate() override;
 
