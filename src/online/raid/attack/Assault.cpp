@@ -23,6 +23,9 @@ constexpr float kStartHeight = 0.09f;
 /// Where the view's right edge goes: the whole house, or the squad with the house's first rooms.
 constexpr float kHouseViewRight = 9;
 constexpr float kSquadViewRight = 2;
+/// How far ahead of the squad's front the view reaches, and how much of the way there it goes each frame.
+constexpr float kFollowLead = 6;
+constexpr float kFollowShare = 0.05f;
 
 }  // namespace
 
@@ -61,6 +64,7 @@ void Assault::AttackStart(const std::set<int>& chosen) {
   timetocheck_ = world.time.Now() + kCheckSeconds;
   raid_.loadRes();
   alignView(kSquadViewRight);
+  isFollowing_ = true;
   if (!current_.isOnline) return;
   if (Count(delayesAttackers_) < Count(chosen)) {
     delayed_ = raid_.scene.Run(DelayedAttack());
@@ -119,7 +123,19 @@ void Assault::RemoveHeldBack() {
   delayesAttackers_.clear();
 }
 
+void Assault::FollowSquad() {
+  World& world = raid_.arena.world;
+  if (world.pointer.isHeld) isFollowing_ = false;
+  if (!isFollowing_) return;
+  std::optional<float> front;
+  for (const Object* attacker : world.FindByTag(kSurvTag))
+    front = std::max(front.value_or(-1e9f), attacker->Position().x);
+  const float right = world.camera.Visible().max.x;
+  if (front && *front + kFollowLead > right) alignView(Lerp(right, *front + kFollowLead, kFollowShare));
+}
+
 void Assault::Update() {
+  if (isAttack_) FollowSquad();
   if (!isAttack_ || isDelayed_) return;
   World& world = raid_.arena.world;
   if (world.time.Now() < timetocheck_) return;
