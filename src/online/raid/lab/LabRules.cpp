@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kDetailChance = 0.25f;
 constexpr float kPropChance = 0.8f;
+/// The placard on the roof of the top room, and the guard post before the door.
+constexpr Vec2 kSignPlace{6.1f, kFloorY[kFloorCount]};
+constexpr Vec2 kPostPlace{-1.9f, kGroundY};
 
 std::vector<std::string> Numbered(std::string_view prefix, int count) {
   std::vector<std::string> names;
@@ -41,6 +44,8 @@ HousePlan PlanLab(int guards, Random& random) {
   for (int slot = 0; slot < 2 * plan.rooms; ++slot) {
     if (random.Value() <= kPropChance) plan.props.push_back({slot, props[random.Range(0, Count(props))]});
   }
+  plan.barricades = {{.picture = "house/lab/sign", .position = kSignPlace},
+                     {.picture = "house/lab/post", .position = kPostPlace}};
 
   for (int i = 0; i < guards; ++i) {
     DefenderPlan& guard = plan.defenders.emplace_back();

@@ -1,5 +1,6 @@
 #include "online/raid/lab/OnlineLab.h"
 
+#include "online/combat/Layers.h"
 #include "online/raid/frame/ArenaFrame.h"
 #include "online/raid/lab/LabRules.h"
 #include "scenery/Weather.h"
@@ -54,7 +55,8 @@ void OnlineLab::LateStart() {
 
 void OnlineLab::OnUpdate() {
   assault_.Update();
-  if (LabScientist* scientist = scientist_.Get()) scientist->SetScary(context.kvmrjson.gl3 > 0);
+  // She stops shaking only when the last guard is down, not when a lost game clears the record.
+  if (LabScientist* scientist = scientist_.Get()) scientist->SetScary(!world.FindByTag(kEnemyTag).empty());
 }
 
 void OnlineLab::GoHome() {
