@@ -20,11 +20,8 @@ std::unique_ptr<Scene> Make(Carrier& carrier) {
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"MainMenu", Make<MainMenu>},
-    {"Loading", Make<Loading>},
-    {"OnlineHome", Make<OnlineHome>},
-    {"OnlineRaid", Make<OnlineRaid>},
-    {"OnlineLab", Make<OnlineLab>},
+    {"MainMenu", Make<MainMenu>},     {"Loading", Make<Loading>},     {"OnlineHome", Make<OnlineHome>},
+    {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>},
 };
 
 }  // namespace

@@ -17,11 +17,10 @@ TEST(LabRules, GuardsGrowBackByATenthUpToFifty) {
     int gl3;
     int grown;
   } cases[] = {
-      {50, 50},  // full: nothing grows
-      {49, 50},  // 49 + 4, held at 50
-      {44, 48},  {25, 27}, {10, 11},
-      {9, 9},  // a tenth of 9 is none
-      {1, 1},    {0, 1},  // never fewer than one when the lab opens
+      {50, 50},                              // full: nothing grows
+      {49, 50},                              // 49 + 4, held at 50
+      {44, 48}, {25, 27}, {10, 11}, {9, 9},  // a tenth of 9 is none
+      {1, 1},   {0, 1},                      // never fewer than one when the lab opens
   };
   for (const auto& [gl3, grown] : cases) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {

@@ -77,9 +77,9 @@ void Assault::SpawnSurvivor(int index) {
   World& world = raid_.arena.world;
   KVMRJSON& base = raid_.scene.kvmrjson;
   Random& random = raid_.scene.random;
-  auto& survivor = world.Spawn<OnlineSurvRaid>(raid_.arena, base, base.ppl[index],
-                                               SurvRaidSpawn{
-                                                   .isOnline = current_.isOnline, .isLab = raid_.isLab, .sortingID = index});
+  auto& survivor = world.Spawn<OnlineSurvRaid>(
+      raid_.arena, base, base.ppl[index],
+      SurvRaidSpawn{.isOnline = current_.isOnline, .isLab = raid_.isLab, .sortingID = index});
   const float y = kGroundY + kStandingHeight;
   survivor.position = {random.Range(kStartLeft, kStartRight), random.Range(y, y + kStartHeight)};
   if (current_.isOnline) {
@@ -195,23 +195,23 @@ Nodes Assault::HouseBar::Layout() {
   SceneSkeleton& skeleton = assault_.raid_.skeleton;
   // Once the lab's one assault is over, the same button only leads home.
   const bool isOver = assault_.raid_.isLab && !assault_.canAttack_ && !assault_.isAttack_;
-  return Nodes::Of(Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
-                       HouseBarCounter("medkitsText", "icons/medkits", base.meds),
-                       assault_.raid_.isLab ? Nodes{} : HouseBarCounter("raidtimeText", "icons/moon", base.rdtm),
-                       OnlineInfo())
-                       .Gap(10)
-                       .Pad(24, 18)
-                       .At(kTopLeft),
-                   Row(skeleton.SpeedButton(), skeleton.PauseButton()).Gap(12).Pad(0, 18, 24, 0).At(kTopRight),
-                   Row(Button("Runaway", isOver ? "raidgohome" : "raidrunaway", [this] { assault_.Runaway(); }).Icon("ui/back"),
-                       Button("attackButton", "raidattack", [this] { assault_.AttackOpen(); })
-                           .Icon("icons/damage")
-                           .Danger()
-                           .Enabled(assault_.canAttack_)
-                           .Visible(!assault_.isAttack_ || assault_.raid_.isLab))
-                       .Gap(16)
-                       .Pad(0, 0, 40, 36)
-                       .At(kBottomRight));
+  return Nodes::Of(
+      Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
+          HouseBarCounter("medkitsText", "icons/medkits", base.meds),
+          assault_.raid_.isLab ? Nodes{} : HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
+          .Gap(10)
+          .Pad(24, 18)
+          .At(kTopLeft),
+      Row(skeleton.SpeedButton(), skeleton.PauseButton()).Gap(12).Pad(0, 18, 24, 0).At(kTopRight),
+      Row(Button("Runaway", isOver ? "raidgohome" : "raidrunaway", [this] { assault_.Runaway(); }).Icon("ui/back"),
+          Button("attackButton", "raidattack", [this] { assault_.AttackOpen(); })
+              .Icon("icons/damage")
+              .Danger()
+              .Enabled(assault_.canAttack_)
+              .Visible(!assault_.isAttack_ || assault_.raid_.isLab))
+          .Gap(16)
+          .Pad(0, 0, 40, 36)
+          .At(kBottomRight));
 }
 
 }  // namespace dunmere

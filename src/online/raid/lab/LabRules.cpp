@@ -38,8 +38,8 @@ HousePlan PlanLab(int guards, Random& random) {
   for (int room = 0; room < plan.rooms; ++room) {
     plan.roomPictures.push_back(IsRightRoom(room) ? right[rights++] : left[lefts++]);
   }
-  const std::vector<std::string> props = {"house/props/desk",    "house/props/locker", "house/lab/bench",
-                                          "house/lab/cabinet",   "house/props/crates", "house/lab/tank",
+  const std::vector<std::string> props = {"house/props/desk",     "house/props/locker", "house/lab/bench",
+                                          "house/lab/cabinet",    "house/props/crates", "house/lab/tank",
                                           "house/props/stretcher"};
   for (int slot = 0; slot < 2 * plan.rooms; ++slot) {
     if (random.Value() <= kPropChance) plan.props.push_back({slot, props[random.Range(0, Count(props))]});
