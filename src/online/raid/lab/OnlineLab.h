@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/audio/AudioSource.h"
 #include "online/items/ItemPopups.h"
 #include "online/raid/attack/Assault.h"
+#include "online/raid/frame/RaidGround.h"
 #include "online/raid/lab/LabScientist.h"
-#include "scenery/Backdrop.h"
-#include "scenery/OnlineSwipe.h"
 
 namespace dunmere {
 
@@ -19,21 +17,11 @@ class OnlineLab : public SceneSkeleton {
   /// Once the record is there.
   void LateStart();
   void OnUpdate() override;
-  void GoHome();
 
-  Backdrop& sky_;
-  OnlineSwipe& swipe_;
-  AudioSource music_{context.engine.audio, context.engine.audio.music};
-  Arena arena_{world, context.kvmrjson, context.tables};
-  RaidHouses houses_{arena_, context.offlineMode};
-  // The lab has no map, trader or rating; the assault's context only asks for them.
-  OnlineUser myData_;
-  OnlineTrader traderItems_;
-  RaidContext raid_;
-
+  RaidGround ground_{*this, true, {}};
   ItemPopups popups_{context};
-  AttackEnd attackEnd_{raid_, popups_};
-  Assault assault_{raid_, attackEnd_};
+  AttackEnd attackEnd_{ground_.raid, popups_};
+  Assault assault_{ground_.raid, attackEnd_};
   Handle<LabScientist> scientist_;
 };
 
