@@ -69,6 +69,47 @@ TEST(RaidMap, TraderBringsFuelOfflineAndSchemesOnlyForFreeSlots) {
   EXPECT_TRUE(sawNoFuelOnline);
 }
 
+TEST(RaidMap, TraderStockGrowsWithTheDay) {
+  // Each count lies in [low, high) of the day.
+  const struct {
+    const char* name;
+    int OnlineTrader::* field;
+    int lowPerDay, low, highPerDay, high;
+  } ranges[] = {
+      {"blts", &OnlineTrader::blts, 10, 0, 15, 50}, {"food", &OnlineTrader::food, 8, 0, 10, 25},
+      {"wtr", &OnlineTrader::wtr, 8, 0, 10, 25},    {"wood", &OnlineTrader::wood, 8, 0, 10, 30},
+      {"stn", &OnlineTrader::stn, 8, 0, 10, 30},    {"mtl", &OnlineTrader::mtl, 8, 0, 10, 30},
+      {"meds", &OnlineTrader::meds, 4, 0, 6, 12},
+  };
+  for (const bool offlineMode : {true, false}) {
+    for (const int day : {1, 9, 40}) {
+      KVMRJSON base = FirstRunBase();
+      base.day = day;
+      int cards = 0;
+      for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        Random random(seed);
+        const OnlineTrader stock = RaidTraderStock(base, offlineMode, RealTables().cardData, random);
+        for (const auto& range : ranges) {
+          const int count = stock.*range.field;
+          EXPECT_GE(count, range.lowPerDay * day + range.low) << range.name << " on day " << day;
+          EXPECT_LT(count, range.highPerDay * day + range.high) << range.name << " on day " << day;
+        }
+        EXPECT_LT(stock.fuel, 2 * day + 12);
+        if (offlineMode) EXPECT_GE(stock.fuel, day);
+        EXPECT_LE(stock.dtl, 1);
+        EXPECT_LE(stock.rpr, 2);
+        EXPECT_LE(Count(stock.cards), 2);
+        for (const OnlineGuns& gun : stock.guns) EXPECT_TRUE(gun.lvl == 0 || gun.lvl == 1);
+        if (!stock.schm.empty()) EXPECT_NE(base.schm[std::stoi(stock.schm)], 'X');
+        cards += Count(stock.cards);
+      }
+      // Cards are rare: one trader in twenty has any.
+      EXPECT_GT(cards, 0);
+      EXPECT_LT(cards, 60);
+    }
+  }
+}
+
 TEST(RaidHouses, RuinDefendersByRoomsAndDay) {
   struct Case {
     int day;

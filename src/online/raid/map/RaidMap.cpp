@@ -143,7 +143,9 @@ void RaidMap::DisableEvent(const RaidTarget& target) {
 }
 
 void RaidMap::InDaHouse(const OnlineRaidHouse& event) const {
-  if (event.IsFight()) showHouse(event.Target());
+  if (event.IsFight()) return showHouse(event.Target());
+  if (event.event == RaidEvent::Trader) return openTrade();
+  if (event.event == RaidEvent::Gunsmith) return openGunner();
 }
 
 Nodes RaidMap::EventButton(const OnlineRaidHouse& event) const {
@@ -167,7 +169,8 @@ Nodes RaidMap::EventButton(const OnlineRaidHouse& event) const {
     picture = Stack(Image("raid/cross", kCellSize - 12).Named("icon"));
   }
   // What comes later stands on the map already, and cannot be entered yet.
-  const bool isOpen = event.IsFight() && !event.isDone;
+  const bool isService = event.event == RaidEvent::Trader || event.event == RaidEvent::Gunsmith;
+  const bool isOpen = (event.IsFight() && !event.isDone) || isService;
   return Button(name, Nodes(std::move(picture)), [this, event] { InDaHouse(event); })
       .Plain()
       .Enabled(isOpen)

@@ -31,6 +31,9 @@ class RaidMap : public ui::Panel {
 
   /// A fighting event was chosen.
   std::function<void(const RaidTarget&)> showHouse = [](const RaidTarget&) {};
+  /// The trader and the gunsmith, which serve instead of a fight.
+  ui::Action openTrade = [] {};
+  ui::Action openGunner = [] {};
   ui::Action goHomeAsk = [] {};
   ui::Action reloadMap = [] {};
 
