@@ -109,8 +109,9 @@ void Player::Drag(Vec2 from, Vec2 to) {
   Send({Kind::PointerUp, to});
 }
 
-void Player::PressKey(Key key) {
+void Player::PressKey(Key key, float seconds) {
   Send({.kind = Kind::KeyDown, .key = key});
+  if (seconds > 0) Wait(seconds);
   Send({.kind = Kind::KeyUp, .key = key});
   Settle();
 }

@@ -42,7 +42,8 @@ class Player {
 
   void Press(Vec2 pixel, float seconds = 0);
   void Drag(Vec2 from, Vec2 to);
-  void PressKey(Key key);
+  /// Held down for that long, or let go at once.
+  void PressKey(Key key, float seconds = 0);
   void Tap(std::string_view name, float seconds = 0);
   void Type(std::string_view name, const std::string& text);
   void Shot(const std::filesystem::path& file);

@@ -32,6 +32,7 @@ OnlineRaid::OnlineRaid(Carrier& carrier)
   context.ratingProfile = &myData_;
   ConnectArena();
   ConnectFeatures();
+  ConnectPlaces();
   context.LoadRecord([this] { LateStart(); });
 }
 
@@ -47,6 +48,7 @@ void OnlineRaid::ConnectArena() {
   arena_.slowMotion = [this] { speed.SlowMotion(); };
   arena_.defaultSpeed = [this] { speed.DefaultSpeed(); };
   arena_.doShake = [this](float intensity) { swipe_.DoShake(intensity); };
+  arena_.enableSwipe = [this](bool isEnabled) { swipe_.isEnabled = isEnabled; };
 }
 
 void OnlineRaid::ConnectFeatures() {
@@ -56,6 +58,16 @@ void OnlineRaid::ConnectFeatures() {
   assault_.hideMap = [this] { map_.Close(); };
   assault_.showMap = attackEnd_.showMap = [this] { map_.Open(); };
   attackEnd_.disableEvent = [this](const RaidTarget& target) { map_.DisableEvent(target); };
+}
+
+void OnlineRaid::ConnectPlaces() {
+  map_.openCatch = [this](int houseID) { catch_.CatchZombies(houseID); };
+  map_.openCraft = [this](int houseID) { craftPanel_.OpenCraft(houseID); };
+  Scope& scope = catch_.GetScope();
+  scope.hideMap = [this] { map_.Close(); };
+  scope.showMap = [this] { map_.Open(); };
+  catch_.disableEvent = [this](int houseID) { map_.DisableEvent(RaidEvent::Catch, houseID); };
+  craftPanel_.disableEvent = [this](int houseID) { map_.DisableEvent(RaidEvent::Craft, houseID); };
 }
 
 void OnlineRaid::OnUpdate() { assault_.Update(); }

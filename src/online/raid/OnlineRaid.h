@@ -2,7 +2,9 @@
 
 #include "online/items/ItemPopups.h"
 #include "online/raid/attack/Assault.h"
+#include "online/raid/catch/CatchField.h"
 #include "online/raid/frame/RaidTutorial.h"
+#include "online/raid/gathering/CraftPanel.h"
 #include "online/raid/map/RaidMap.h"
 #include "scenery/Backdrop.h"
 #include "scenery/OnlineSwipe.h"
@@ -21,6 +23,7 @@ class OnlineRaid : public SceneSkeleton {
   static PauseOptions PauseRules(OnlineRaid& raid);
   void ConnectArena();
   void ConnectFeatures();
+  void ConnectPlaces();
   void OnUpdate() override;
 
   void GoHomeAsk();
@@ -42,6 +45,10 @@ class OnlineRaid : public SceneSkeleton {
   ItemPopups popups_{context};
   AttackEnd attackEnd_{raid_, popups_};
   Assault assault_{raid_, attackEnd_};
+
+  // The places along the way.
+  CatchField catch_{raid_, attackEnd_.ResultPanel()};
+  CraftPanel craftPanel_{raid_};
 
   // The ways out.
   QuestionPanel gohomePanel_{context.canvas, "gohomePanel"};
