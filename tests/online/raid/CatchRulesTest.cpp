@@ -31,9 +31,9 @@ TEST(ZombieCatchRules, RefusedWithoutTimePensOrRoom) {
     int penned;
     std::optional<std::string_view> refusal;
   };
-  for (const Case test : {Case{0, 0, 0, "ocatchnotime"}, Case{-1, 1, 0, "ocatchnotime"}, Case{3, 0, 0, "ocatchnozagon"},
-                          Case{3, 1, 20, "ocatchnoplace"}, Case{3, 2, 40, "ocatchnoplace"}, Case{3, 1, 19, {}},
-                          Case{1, 2, 20, {}}}) {
+  for (const Case test :
+       {Case{0, 0, 0, "ocatchnotime"}, Case{-1, 1, 0, "ocatchnotime"}, Case{3, 0, 0, "ocatchnozagon"},
+        Case{3, 1, 20, "ocatchnoplace"}, Case{3, 2, 40, "ocatchnoplace"}, Case{3, 1, 19, {}}, Case{1, 2, 20, {}}}) {
     KVMRJSON base = WithPens(test.pens, test.penned);
     base.rdtm = test.rdtm;
     EXPECT_EQ(CatchRefusal(base), test.refusal) << test.rdtm << " " << test.pens << " " << test.penned;
@@ -85,7 +85,8 @@ TEST(ZombieCatchRules, PensTakeTheCatchWhileThereIsRoom) {
     int caught;
     int expectPenned;
   };
-  for (const Case test : {Case{1, 19, 3, 1}, Case{1, 0, 3, 3}, Case{2, 20, 5, 5}, Case{1, 20, 2, 0}, Case{1, 5, 0, 0}}) {
+  for (const Case test :
+       {Case{1, 19, 3, 1}, Case{1, 0, 3, 3}, Case{2, 20, 5, 5}, Case{1, 20, 2, 0}, Case{1, 5, 0, 0}}) {
     KVMRJSON base = WithPens(test.pens, test.penned);
     base.t3p = 4;
     std::vector<OnlineZZ> caught;
@@ -155,8 +156,8 @@ TEST(GatheringFindRules, AddsToTheDrawnPlaceOnly) {
     int place;
     CraftPlace KVMRJSON::* field;
   };
-  for (const Case test : {Case{0, &KVMRJSON::lake}, Case{1, &KVMRJSON::well}, Case{2, &KVMRJSON::frst},
-                          Case{3, &KVMRJSON::mine}}) {
+  for (const Case test :
+       {Case{0, &KVMRJSON::lake}, Case{1, &KVMRJSON::well}, Case{2, &KVMRJSON::frst}, Case{3, &KVMRJSON::mine}}) {
     KVMRJSON base = FirstRunBase();
     base.lake = base.well = base.frst = base.mine = {.ppl = 2, .tls = 3, .ttl = 40, .last = 6};
     KVMRJSON expected = base;

@@ -23,7 +23,8 @@ constexpr int kDartIcons = 6;
 
 }  // namespace
 
-Scope::Scope(RaidContext& raid) : Panel(raid.scene.canvas, "scope", Level::Hud), raid_(raid), world_(raid.arena.world) {}
+Scope::Scope(RaidContext& raid)
+    : Panel(raid.scene.canvas, "scope", Level::Hud), raid_(raid), world_(raid.arena.world) {}
 
 void Scope::Enable() {
   Camera& cam = world_.camera;
@@ -96,23 +97,24 @@ Box Scope::Hints() const {
   for (const int look : wantedLooks) wanted.Add(Image(looks[look].head, 72).Trimmed().Named("wantedItems"));
   Nodes global;
   for (std::size_t j = 0; j < questMissing.size(); ++j) {
-    global.Add(Image(looks[QuestRules::kFirstEight[j]].head, 60).Trimmed().Named("globalItems").Visible(questMissing[j]));
+    global.Add(
+        Image(looks[QuestRules::kFirstEight[j]].head, 60).Trimmed().Named("globalItems").Visible(questMissing[j]));
   }
   const bool anyMissing = std::ranges::find(questMissing, true) != questMissing.end();
-  return Column(Column(Label("wantedTitle", Tr("ocatchwanted")).Bold().Outlined().OneLine(),
-                       Row(std::move(wanted)).Gap(10))
-                    .Gap(6)
-                    .Pad(16)
-                    .On(Surface::Card)
-                    .Named("wanted")
-                    .Visible(!wantedLooks.empty()),
-                Column(Label("globalTitle", Tr("ocatchquest")).Bold().Outlined().OneLine(),
-                       Row(std::move(global)).Gap(8))
-                    .Gap(6)
-                    .Pad(16)
-                    .On(Surface::Card)
-                    .Named("global")
-                    .Visible(anyMissing))
+  return Column(
+             Column(Label("wantedTitle", Tr("ocatchwanted")).Bold().Outlined().OneLine(),
+                    Row(std::move(wanted)).Gap(10))
+                 .Gap(6)
+                 .Pad(16)
+                 .On(Surface::Card)
+                 .Named("wanted")
+                 .Visible(!wantedLooks.empty()),
+             Column(Label("globalTitle", Tr("ocatchquest")).Bold().Outlined().OneLine(), Row(std::move(global)).Gap(8))
+                 .Gap(6)
+                 .Pad(16)
+                 .On(Surface::Card)
+                 .Named("global")
+                 .Visible(anyMissing))
       .Gap(14);
 }
 
@@ -121,18 +123,18 @@ Nodes Scope::Layout() {
   for (int i = 0; i < std::max(kDartIcons, darts + CatchRules::kBaseDarts); ++i) {
     icons.Add(Image("catch/dart", 44, 96).Named("bulletsIcons").Visible(i < bullets));
   }
-  return Stack(Image("catch/scope", 1920, 1080).Fill().Named("scopeReticle").Animate([this](float) { return Recoil(); }),
-               Hints().Pad(30).At(kTopLeft),
-               raid_.skeleton.PauseButton().At(kTopRight).Shift(-30, 30),
-               Row(std::move(icons)).Gap(10).Named("bulletsIconsRow").Pad(0, 0, 0, 40).At(kBottom),
-               Joystick("joystick", [this](Vec2 axes) { axes_ = axes; }).At(kBottomLeft).Shift(60, -60),
-               Button("Shoot", Nodes(Image("catch/dart", 70, 150)), [this] { Shoot(); })
-                   .Danger()
-                   .Silent()
-                   .Sized(220, 220)
-                   .Enabled(isActive && bullets > 0)
-                   .At(kBottomRight)
-                   .Shift(-70, -70));
+  return Stack(
+      Image("catch/scope", 1920, 1080).Fill().Named("scopeReticle").Animate([this](float) { return Recoil(); }),
+      Hints().Pad(30).At(kTopLeft), raid_.skeleton.PauseButton().At(kTopRight).Shift(-30, 30),
+      Row(std::move(icons)).Gap(10).Named("bulletsIconsRow").Pad(0, 0, 0, 40).At(kBottom),
+      Joystick("joystick", [this](Vec2 axes) { axes_ = axes; }).At(kBottomLeft).Shift(60, -60),
+      Button("Shoot", Nodes(Image("catch/dart", 70, 150)), [this] { Shoot(); })
+          .Danger()
+          .Silent()
+          .Sized(220, 220)
+          .Enabled(isActive && bullets > 0)
+          .At(kBottomRight)
+          .Shift(-70, -70));
 }
 
 }  // namespace dunmere

@@ -30,8 +30,7 @@ Nodes CraftPanel::Layout() {
   const GatheringPlace& place = found_.Place();
   return Dialog("crftfound", {},
                 Row(Image(place.picture, 480, 384).Named("locationIcon"),
-                    Column(Label("locationType", Tr(place.headerCode)).Heading().OneLine(),
-                           Caption("crftfoundtext"),
+                    Column(Label("locationType", Tr(place.headerCode)).Heading().OneLine(), Caption("crftfoundtext"),
                            Row(Image(ItemIcon(place.yield), 96).Named("locationResIcon"),
                                Label("locationResCount", std::to_string(found_.amount)).Heading().OneLine())
                                .Gap(16)
