@@ -80,6 +80,7 @@ void CatchField::CloseCatchZombies() {
 
   KVMRJSON& base = raid_.scene.kvmrjson;
   awardPanel_.Clear();
+  awardPanel_.SetTitle("ocatchtitle");
   for (const OnlineZZ& zombie : catchedZombies_) awardPanel_.Add(List::Found, ZombieRow(zombie, raid_.scene.tables));
   CatchRules::PenCatch(base, catchedZombies_);
   awardPanel_.Open();

@@ -79,9 +79,11 @@ void ZombieCatch::TakeDamage() {
   effects_.Blood(Position() + Vec2{0, 0.3f}, scale.x > 0);
   body_.isEnabled = false;
   figure_.Die();
-  RunAfter(kFallSeconds, [this] { sound_.PlayOneShot("hit/fall"); });
+  RunAfter(kFallSeconds, [this] { LateBodyDrop(); });
   onCaught(*this);
 }
+
+void ZombieCatch::LateBodyDrop() { sound_.PlayOneShot("hit/fall"); }
 
 void ZombieCatch::OnDraw(DrawList& list) const { figure_.Draw(list, ToWorld(), order_); }
 

@@ -37,6 +37,8 @@ class ZombieCatch : public Object {
 
  private:
   void PlanWalk();
+  /// The body lands.
+  void LateBodyDrop();
   void Face(float x);
 
   CombatEffects& effects_;

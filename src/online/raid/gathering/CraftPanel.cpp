@@ -39,7 +39,7 @@ Nodes CraftPanel::Layout() {
                         .Gap(20)
                         .Grow())
                     .Gap(36),
-                ButtonRow(Button("CloseCraft", "crftcollect", [this] { CloseCraft(); }).Primary()))
+                ButtonRow(Button("CloseCraft", "crftcollect", [this] { CloseCraft(); }).Primary().Cancels()))
       .Width(1200);
 }
 
