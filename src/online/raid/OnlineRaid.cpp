@@ -6,8 +6,7 @@
 namespace dunmere {
 namespace {
 
-/// The view opens on the squad's road, with the house at its right edge.
-constexpr float kFirstViewRight = 9;
+/// The squad gathers on the road left of the house.
 constexpr float kRoadLeft = -18;
 
 }  // namespace
@@ -27,7 +26,6 @@ OnlineRaid::OnlineRaid(Carrier& carrier)
       reloadReward_(carrier.ads.raid, [this] { ReloadMapComplete(); }) {
   world.camera.position.y = kOutdoorCameraY;
   swipe_.leftBound = kRoadLeft;
-  swipe_.AlignRight(kFirstViewRight);
   world.Spawn<Weather>(sky_, WeatherOptions{.thundersWithAnyRain = true});
   context.ratingProfile = &myData_;
   ConnectArena();
@@ -56,6 +54,7 @@ void OnlineRaid::ConnectFeatures() {
   map_.goHomeAsk = [this] { GoHomeAsk(); };
   map_.reloadMap = [this] { ReloadMap(); };
   assault_.hideMap = [this] { map_.Close(); };
+  assault_.alignView = [this](float right) { swipe_.AlignRight(right); };
   assault_.showMap = attackEnd_.showMap = [this] { map_.Open(); };
   attackEnd_.disableEvent = [this](const RaidTarget& target) { map_.DisableEvent(target); };
 }
@@ -73,6 +72,9 @@ void OnlineRaid::ConnectPlaces() {
 void OnlineRaid::OnUpdate() { assault_.Update(); }
 
 void OnlineRaid::LateStart() {
+  music_.loop = true;
+  music_.SetClip("music/raid");
+  music_.Play();
   gameOver.RememberBase();
   context.Run(map_.GenerateMap(true));
 }

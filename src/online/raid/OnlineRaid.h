@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "online/items/ItemPopups.h"
 #include "online/raid/attack/Assault.h"
 #include "online/raid/catch/CatchField.h"
@@ -33,6 +34,7 @@ class OnlineRaid : public SceneSkeleton {
 
   Backdrop& sky_;
   OnlineSwipe& swipe_;
+  AudioSource music_{context.engine.audio, context.engine.audio.music};
   Arena arena_{world, context.kvmrjson, context.tables};
   RaidHouses houses_{arena_, context.offlineMode};
   OnlineUser myData_;

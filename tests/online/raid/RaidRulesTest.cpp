@@ -77,7 +77,7 @@ TEST(RaidHouses, RuinDefendersByRoomsAndDay) {
   for (const Case test : {Case{7, 3}, Case{8, 4}}) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
       Random random(seed);
-      const HousePlan plan = PlanDestroyedHouse(DrawOf(RaidHouseKind::Destroyed, test.day), random);
+      const HousePlan plan = PlanHouse(RaidHouseKind::Destroyed, DrawOf(RaidHouseKind::Destroyed, test.day), random);
       ASSERT_GE(plan.rooms, 1);
       ASSERT_LE(plan.rooms, 8);
       EXPECT_GE(Count(plan.defenders), plan.rooms);
@@ -103,7 +103,8 @@ TEST(RaidHouses, SpecialZombiesComeInTheFourthWeek) {
     std::set<ZombieType> seen;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
       Random random(seed);
-      for (const DefenderPlan& defender : PlanDestroyedHouse(DrawOf(RaidHouseKind::Destroyed, day), random).defenders) {
+      for (const DefenderPlan& defender :
+           PlanHouse(RaidHouseKind::Destroyed, DrawOf(RaidHouseKind::Destroyed, day), random).defenders) {
         seen.insert(defender.ztype);
         if (defender.ztype == ZombieType::Skeleton) EXPECT_EQ(defender.damage, static_cast<float>(5 * day + 50));
       }
@@ -117,7 +118,7 @@ TEST(RaidHouses, SpecialZombiesComeInTheFourthWeek) {
 
 TEST(RaidHouses, MilitaryHousesHaveSoldiers) {
   Random random(3);
-  const HousePlan plan = PlanMilitaryHouse(DrawOf(RaidHouseKind::Military, 2), random);
+  const HousePlan plan = PlanHouse(RaidHouseKind::Military, DrawOf(RaidHouseKind::Military, 2), random);
   EXPECT_GE(plan.rooms, 2);
   EXPECT_GE(Count(plan.defenders), 3 * plan.rooms);
   EXPECT_LE(Count(plan.defenders), 5 * plan.rooms);
@@ -132,7 +133,7 @@ TEST(RaidHouses, MilitaryHousesHaveSoldiers) {
 TEST(RaidHouses, LockedSurvivorsWaitApartWithTheirGuns) {
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     Random random(seed);
-    const HousePlan plan = PlanPeopleHouse(DrawOf(RaidHouseKind::People, 12), random);
+    const HousePlan plan = PlanHouse(RaidHouseKind::People, DrawOf(RaidHouseKind::People, 12), random);
     ASSERT_TRUE(plan.rooms == 4 || plan.rooms == 6 || plan.rooms == 8);
     const int perRoom = Count(plan.defenders) / (plan.rooms - 1);
     EXPECT_EQ(Count(plan.defenders) % (plan.rooms - 1), 0);
@@ -214,7 +215,7 @@ TEST(RaidLoot, ABaseGivesAShareUpToWhatTheSquadCarries) {
 
 TEST(RaidLoot, FreedSurvivorsJoinWhileThereIsRoom) {
   Random random(1);
-  const HousePlan plan = PlanPeopleHouse(DrawOf(RaidHouseKind::People, 3), random);
+  const HousePlan plan = PlanHouse(RaidHouseKind::People, DrawOf(RaidHouseKind::People, 3), random);
   KVMRJSON base = FirstRunBase();
   base.rms = 1;  // Room for one more.
   TakeLoot(base, {.kind = RaidHouseKind::People, .totalEnemies = 9, .locked = plan.locked}, RealTables(), random);
@@ -271,6 +272,48 @@ TEST(RaidLoot, TheDeadLeaveTheirGunsOrLoseThemWithTheLast) {
       RealTables());
   EXPECT_EQ(Count(lastRows), 2);  // Him and his gun.
   EXPECT_TRUE(lost.guns.empty());
+}
+
+}  // namespace
+}  // namespace dunmere
+
+namespace dunmere {
+namespace {
+
+TEST(RaidLoot, RareFindsChangeTheRecordAsTheirRowsSay) {
+  std::set<std::string> seen;
+  for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+    KVMRJSON base = FirstRunBase();
+    base.schm = std::string(kEnumCount<GunType>, 'X');
+    base.schm[5] = '3';
+    const KVMRJSON before = base;
+    Random random(seed);
+    const Loot loot = TakeLoot(base, {.totalEnemies = 6, .hasLucky = true}, RealTables(), random);
+    for (const OnlineRaidAwardItem& row : loot.found) {
+      if (row.kind == OnlineRaidAwardItem::Kind::Scheme) {
+        EXPECT_EQ(row.gunHP, 5);
+        EXPECT_EQ(base.schm[5], '4');
+        seen.insert("scheme");
+      } else if (row.kind == OnlineRaidAwardItem::Kind::Card) {
+        ASSERT_EQ(Count(base.cards.free), Count(before.cards.free) + 1);
+        EXPECT_EQ(base.cards.free.back(), row.card);
+        seen.insert("card");
+      } else if (row.icon == "icons/clover") {
+        EXPECT_TRUE(base.clvr);
+        seen.insert("clover");
+      } else if (row.icon == "gathering/rod") {
+        EXPECT_EQ(base.lake.tls, before.lake.tls + 1);
+        seen.insert("rod");
+      } else if (row.icon == "icons/tickets") {
+        EXPECT_EQ(base.tic, before.tic + 1);
+        seen.insert("ticket");
+      }
+    }
+    if (base.schm == before.schm)
+      EXPECT_TRUE(std::ranges::none_of(loot.found,
+                                       [](const auto& row) { return row.kind == OnlineRaidAwardItem::Kind::Scheme; }));
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"card", "clover", "rod", "scheme", "ticket"}));
 }
 
 }  // namespace

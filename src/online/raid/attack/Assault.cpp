@@ -20,6 +20,12 @@ constexpr float kHoldBackSeconds = 15;
 constexpr float kStartLeft = -15.5f;
 constexpr float kStartRight = -12.5f;
 constexpr float kStartHeight = 0.09f;
+/// Where the view's right edge goes: the whole house, or the squad with the house's first rooms.
+constexpr float kHouseViewRight = 9;
+constexpr float kSquadViewRight = 2;
+/// How far ahead of the squad's front the view reaches, and how much of the way there it goes each frame.
+constexpr float kFollowLead = 6;
+constexpr float kFollowShare = 0.05f;
 
 }  // namespace
 
@@ -33,6 +39,7 @@ void Assault::ShowHouse(const RaidTarget& target) {
   current_ = target;
   house->SetActive(true);
   canAttack_ = true;
+  alignView(kHouseViewRight);
   hideMap();
   bar_.Open();
 }
@@ -56,6 +63,8 @@ void Assault::AttackStart(const std::set<int>& chosen) {
   base.rdtm -= 1;
   timetocheck_ = world.time.Now() + kCheckSeconds;
   raid_.loadRes();
+  alignView(kSquadViewRight);
+  isFollowing_ = true;
   if (!current_.isOnline) return;
   if (Count(delayesAttackers_) < Count(chosen)) {
     delayed_ = raid_.scene.Run(DelayedAttack());
@@ -113,7 +122,19 @@ void Assault::RemoveHeldBack() {
   delayesAttackers_.clear();
 }
 
+void Assault::FollowSquad() {
+  World& world = raid_.arena.world;
+  if (world.pointer.isHeld) isFollowing_ = false;
+  if (!isFollowing_) return;
+  std::optional<float> front;
+  for (const Object* attacker : world.FindByTag(kSurvTag))
+    front = std::max(front.value_or(-1e9f), attacker->Position().x);
+  const float right = world.camera.Visible().max.x;
+  if (front && *front + kFollowLead > right) alignView(Lerp(right, *front + kFollowLead, kFollowShare));
+}
+
 void Assault::Update() {
+  if (isAttack_) FollowSquad();
   if (!isAttack_ || isDelayed_) return;
   World& world = raid_.arena.world;
   if (world.time.Now() < timetocheck_) return;

@@ -15,6 +15,8 @@ class Assault {
 
   std::function<void()> showMap = [] {};
   std::function<void()> hideMap = [] {};
+  /// Puts the view's right edge there.
+  std::function<void(float right)> alignView = [](float) {};
 
   void ShowHouse(const RaidTarget& target);
   /// Leaves the house. During an attack, the attack is lost.
@@ -48,6 +50,8 @@ class Assault {
   Routine DelayedAttack();
   void InstantAttack();
   void RemoveHeldBack();
+  /// Keeps the front of the squad in view, until the player drags the view himself.
+  void FollowSquad();
 
   RaidContext& raid_;
   AttackEnd& attackEnd_;
@@ -58,6 +62,7 @@ class Assault {
   bool isAttack_ = false;
   bool isDelayed_ = false;
   bool canAttack_ = false;
+  bool isFollowing_ = false;
   float timetocheck_ = 0;
   std::vector<Handle<Object>> delayesAttackers_;
   RoutineHandle delayed_;

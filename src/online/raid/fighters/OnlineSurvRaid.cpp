@@ -3,6 +3,7 @@
 #include "online/combat/actors/Sight.h"
 #include "online/combat/actors/ZombieBody.h"
 #include "online/combat/defences/OnlineFence.h"
+#include "online/raid/fighters/RaidSide.h"
 
 namespace dunmere {
 namespace {
@@ -17,12 +18,13 @@ constexpr float kArrived = 1e-5f;
 }  // namespace
 
 FighterStyle OnlineSurvRaid::StyleOf(const SurvRaidSpawn& spawn) {
-  const bool isDefender = spawn.isDefender;
+  const RaidSide side = RaidSide::Of(spawn.isDefender);
   return {
-      .layer = isDefender ? kEnemyLayer : kRaidLayer,
-      .tag = isDefender ? kEnemyTag : kSurvTag,
-      .enemies = isDefender ? kRaidLayer : kEnemyLayer,
-      .touches = static_cast<Layers>(kFloorLayers | (isDefender ? kRaidLayer : kEnemyLayer | kBlockLayer)),
+      .layer = side.layer,
+      .tag = side.tag,
+      .enemies = side.enemies,
+      // An attacker also beats on the defences in his way.
+      .touches = static_cast<Layers>(kFloorLayers | side.enemies | (spawn.isDefender ? 0 : kBlockLayer)),
       .sight = Sight::ToTarget,
       .shortestPunchPause = kPunchPause,
       .missedPunchPause = kPunchPause,

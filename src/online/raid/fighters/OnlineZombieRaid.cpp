@@ -3,6 +3,7 @@
 #include "engine/draw/DrawList.h"
 #include "online/combat/DrawOrder.h"
 #include "online/combat/rules/Casualties.h"
+#include "online/raid/fighters/RaidSide.h"
 
 namespace dunmere {
 namespace {
@@ -29,10 +30,12 @@ int LookOf(const ZombieRaidSpawn& spawn, const Arena& arena, Random& random) {
 
 ZombieStyle OnlineZombieRaid::StyleOf(const ZombieRaidSpawn& spawn) {
   const bool isDefender = spawn.isDefender;
+  const RaidSide side = RaidSide::Of(isDefender);
   return {
-      .layer = isDefender ? kEnemyLayer : kRaidLayer,
-      .tag = isDefender ? kEnemyTag : kSurvTag,
-      .enemies = isDefender ? kRaidLayer : kEnemyLayer,
+      .layer = side.layer,
+      .tag = side.tag,
+      .enemies = side.enemies,
+      // Only a pen zombie bites defences.
       .obstacles = isDefender ? Layers{0} : kBlockLayer,
       .blast = kRaidLayer | kEnemyLayer,
       .pace = kPace,

@@ -23,6 +23,7 @@ constexpr float kMiddle = 3.8f;
 constexpr float kRightRoom = 3.9f;
 constexpr float kFarRight = 7.7f;
 
+constexpr float kZombieBite = 50;
 /// Special zombies come from the fourth week on, and grow more common every day.
 constexpr int kSpecialsFrom = 21;
 constexpr int kSpeedyFrom = 28;
@@ -73,7 +74,7 @@ void FurnishRooms(HousePlan& plan, const HouseDraw& draw, Random& random) {
   }
 }
 
-/// On which floors the zombies wait: as many as the rooms fill, or all four in a house of locked survivors.
+/// A zombie waits somewhere on one of the floors that the rooms fill.
 void PlaceDefender(DefenderPlan& defender, const HousePlan& plan, int floors, Random& random) {
   defender.floor = random.Range(1, floors + 1) - 1;
   const FloorSpan span = SpanOfFloor(defender.floor, plan.rooms);
@@ -84,26 +85,83 @@ void PlaceDefender(DefenderPlan& defender, const HousePlan& plan, int floors, Ra
   defender.maxX = PatrolEnd(plan.kind, plan.rooms);
 }
 
-/// A ruin's zombies: more of them after the first week, and from the fourth some that are worse.
-void AddRuinDefenders(HousePlan& plan, int count, int floors, int day, Random& random) {
+/// What sets one kind of house apart from the others.
+struct KindRules {
+  RaidHouseKind kind;
+  /// The room count is one of `sizes` when it has any, else a whole number from `leastRooms` to `mostRooms`.
+  int leastRooms = 0;
+  int mostRooms = 0;
+  std::array<int, 3> sizes{};
+  /// Defenders a room, drawn once for the house. In the first week a ruin has at most `mostInFirstWeek`.
+  int leastPerRoom = 0;
+  int mostPerRoom = 0;
+  int mostInFirstWeek = 0;
+  /// One room fewer is counted: the one that the survivors are locked in.
+  bool spareRoom = false;
+  /// Soldiers, who are as strong on the first day as on the hundredth.
+  bool isMilitary = false;
+  bool locksSurvivors = false;
+};
+
+constexpr KindRules kKindRules[] = {
+    {.kind = RaidHouseKind::Destroyed,
+     .leastRooms = 1,
+     .mostRooms = 8,
+     .leastPerRoom = 1,
+     .mostPerRoom = 4,
+     .mostInFirstWeek = 3},
+    {.kind = RaidHouseKind::Military,
+     .leastRooms = 2,
+     .mostRooms = 8,
+     .leastPerRoom = 3,
+     .mostPerRoom = 5,
+     .isMilitary = true},
+    {.kind = RaidHouseKind::People,
+     .sizes = {4, 6, 8},
+     .leastPerRoom = 3,
+     .mostPerRoom = 5,
+     .spareRoom = true,
+     .locksSurvivors = true},
+};
+
+const KindRules& RulesOf(RaidHouseKind kind) { return *std::ranges::find(kKindRules, kind, &KindRules::kind); }
+
+int DrawRooms(const KindRules& rules, Random& random) {
+  if (rules.sizes[0] > 0) return rules.sizes[random.Range(0, Count(rules.sizes))];
+  return random.Range(rules.leastRooms, rules.mostRooms + 1);
+}
+
+int DrawDefenderCount(const KindRules& rules, int rooms, int day, Random& random) {
+  const int counted = rules.spareRoom ? rooms - 1 : rooms;
+  int perRoom = random.Range(rules.leastPerRoom, rules.mostPerRoom + 1);
+  if (rules.mostInFirstWeek > 0 && day <= kFirstWeek)
+    perRoom = random.Range(rules.leastPerRoom, rules.mostInFirstWeek + 1);
+  return counted * perRoom;
+}
+
+void SetSoldier(DefenderPlan& defender, Random& random) {
+  defender.zhealth = static_cast<float>(random.Range(180, 360));
+  defender.damage = static_cast<float>(random.Range(120, 240));
+  defender.isMilitary = true;
+}
+
+/// A ruin's zombie grows with the day, and from the fourth week some are worse.
+void SetRuinZombie(DefenderPlan& defender, int day, Random& random) {
+  defender.zhealth = static_cast<float>(3 * day + 50);
+  defender.damage = kZombieBite;
+  if (day < kSpecialsFrom) return;
   const float specialChance = std::clamp(static_cast<float>(day - kSpecialsFrom) * 0.005f + 0.03f, 0.03f, 1.f);
+  if (random.Value() > specialChance) return;
   const int kinds = day >= kSkeletonsFrom ? 4 : day >= kSpeedyFrom ? 3 : 2;
-  for (int i = 0; i < count; ++i) {
-    DefenderPlan& defender = plan.defenders.emplace_back();
-    PlaceDefender(defender, plan, floors, random);
-    defender.zhealth = static_cast<float>(3 * day + 50);
-    defender.damage = 50;
-    if (day < kSpecialsFrom || random.Value() > specialChance) continue;
-    defender.ztype = static_cast<ZombieType>(random.Range(1, kinds));
-    switch (defender.ztype) {
-      case ZombieType::Toxic: defender.zhealth = static_cast<float>(10 * day + 100); break;
-      case ZombieType::Speedy: defender.zhealth = static_cast<float>(5 * day + 100); break;
-      case ZombieType::Skeleton:
-        defender.zhealth = static_cast<float>(20 * day + 400);
-        defender.damage = static_cast<float>(5 * day + 50);
-        break;
-      case ZombieType::Normal: break;
-    }
+  defender.ztype = static_cast<ZombieType>(random.Range(1, kinds));
+  switch (defender.ztype) {
+    case ZombieType::Toxic: defender.zhealth = static_cast<float>(10 * day + 100); break;
+    case ZombieType::Speedy: defender.zhealth = static_cast<float>(5 * day + 100); break;
+    case ZombieType::Skeleton:
+      defender.zhealth = static_cast<float>(20 * day + 400);
+      defender.damage = static_cast<float>(5 * day + 50);
+      break;
+    case ZombieType::Normal: break;
   }
 }
 
@@ -169,45 +227,18 @@ float PatrolEnd(RaidHouseKind kind, int rooms) {
   return rooms == (kind == RaidHouseKind::People ? 6 : 5) ? kMiddle : kFarRight;
 }
 
-HousePlan PlanDestroyedHouse(const HouseDraw& draw, Random& random) {
-  HousePlan plan{.kind = RaidHouseKind::Destroyed, .rooms = random.Range(1, 9)};
+HousePlan PlanHouse(RaidHouseKind kind, const HouseDraw& draw, Random& random) {
+  const KindRules& rules = RulesOf(kind);
+  HousePlan plan{.kind = kind, .rooms = DrawRooms(rules, random)};
   FurnishRooms(plan, draw, random);
-  int count = plan.rooms * random.Range(1, 5);
-  if (draw.day <= kFirstWeek) count = plan.rooms * random.Range(1, 4);
-  AddRuinDefenders(plan, count, (plan.rooms + 1) / 2, draw.day, random);
-  return plan;
-}
-
-HousePlan PlanMilitaryHouse(const HouseDraw& draw, Random& random) {
-  HousePlan plan{.kind = RaidHouseKind::Military, .rooms = random.Range(2, 9)};
-  FurnishRooms(plan, draw, random);
-  const int count = plan.rooms * random.Range(3, 6);
+  const int count = DrawDefenderCount(rules, plan.rooms, draw.day, random);
   for (int i = 0; i < count; ++i) {
     DefenderPlan& defender = plan.defenders.emplace_back();
-    PlaceDefender(defender, plan, (plan.rooms + 1) / 2, random);
-    defender.zhealth = static_cast<float>(random.Range(180, 360));
-    defender.damage = static_cast<float>(random.Range(120, 240));
-    defender.isMilitary = true;
+    PlaceDefender(defender, plan, FloorCount(plan.rooms), random);
+    rules.isMilitary ? SetSoldier(defender, random) : SetRuinZombie(defender, draw.day, random);
   }
+  if (rules.locksSurvivors) LockSurvivors(plan, draw, random);
   return plan;
-}
-
-HousePlan PlanPeopleHouse(const HouseDraw& draw, Random& random) {
-  constexpr int kSizes[] = {4, 6, 8};
-  HousePlan plan{.kind = RaidHouseKind::People, .rooms = kSizes[random.Range(0, 3)]};
-  FurnishRooms(plan, draw, random);
-  AddRuinDefenders(plan, random.Range(3, 6) * (plan.rooms - 1), plan.rooms / 2, draw.day, random);
-  LockSurvivors(plan, draw, random);
-  return plan;
-}
-
-HousePlan PlanHouse(RaidHouseKind kind, const HouseDraw& draw, Random& random) {
-  switch (kind) {
-    case RaidHouseKind::Military: return PlanMilitaryHouse(draw, random);
-    case RaidHouseKind::People: return PlanPeopleHouse(draw, random);
-    case RaidHouseKind::Destroyed: break;
-  }
-  return PlanDestroyedHouse(draw, random);
 }
 
 }  // namespace dunmere

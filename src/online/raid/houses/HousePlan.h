@@ -102,9 +102,7 @@ struct HouseDraw {
   const Names& names;
 };
 
-HousePlan PlanDestroyedHouse(const HouseDraw& draw, Random& random);
-HousePlan PlanMilitaryHouse(const HouseDraw& draw, Random& random);
-HousePlan PlanPeopleHouse(const HouseDraw& draw, Random& random);
+/// One builder for every kind, each with its own rules.
 HousePlan PlanHouse(RaidHouseKind kind, const HouseDraw& draw, Random& random);
 
 /// Where a defender may stand on a floor (from 0) of a house of `rooms` rooms.

@@ -58,16 +58,18 @@ void AttackEnd::End(bool isWin) {
   for (OnlineRaidAwardItem& row : CountLosses(base, losses_, tables)) awardPanel_.Add(List::Lost, std::move(row));
   if (isWin) {
     const HousePlan* plan = raid_.houses.PlanOf(current_);
+    const Opponent* opponent = raid_.houses.OpponentOf(current_);
+    // A made-up base earns no rating, as in the offline game.
+    const bool earnsNoRating = raid_.scene.offlineMode || opponent == nullptr || opponent->IsGenerated();
     const Loot loot =
         TakeLoot(base,
                  {.kind = current_.kind,
                   .isBase = current_.isOnline,
-                  .opponent = current_.isOnline ? &raid_.houses.OpponentOf(current_)->kvmrjson : nullptr,
+                  .opponent = opponent ? &opponent->kvmrjson : nullptr,
                   .awardgunIndex = awardgunPanel_.awardgunIndex,
                   .totalEnemies = totalEnemies_,
                   .hasLucky = hasLucky_,
-                  .offlineMode = raid_.scene.offlineMode ||
-                                 (current_.isOnline && raid_.houses.OpponentOf(current_)->IsGenerated()),
+                  .offlineMode = earnsNoRating,
                   .locked = plan && current_.kind == RaidHouseKind::People ? plan->locked : std::vector<LockedPlan>{}},
                  tables, raid_.scene.random);
     raid_.myData.sc += loot.rating;
@@ -75,6 +77,7 @@ void AttackEnd::End(bool isWin) {
   }
   raid_.loadRes();
   raid_.scene.SaveDataOffline();
+  raid_.scene.engine.audio.PlayOneShot(isWin ? "ui/reward" : "ui/warning");
   awardPanel_.Open();
   GameOverCheck();
 }

@@ -6,6 +6,7 @@
 #include "core/Math.h"
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
+#include "online/items/GunText.h"
 #include "online/raid/opponents/OpponentRules.h"
 
 namespace dunmere {
@@ -98,10 +99,11 @@ void AddFinds(KVMRJSON& base, const Finds& finds, std::vector<OnlineRaidAwardIte
   if (finds.schemeSlot) {
     char& scheme = base.schm[*finds.schemeSlot];
     scheme = OnlineHelpers::GetSchemeNextLevelString(scheme)[0];
-    rows.push_back({.kind = OnlineRaidAwardItem::Kind::Scheme,
-                    .icon = "icons/scheme",
-                    .count = Tr("gunscheme"),
-                    .gunHP = *finds.schemeSlot});
+    rows.push_back(
+        {.kind = OnlineRaidAwardItem::Kind::Scheme,
+         .icon = "icons/scheme",
+         .count = SchemeLine(static_cast<GunType>(*finds.schemeSlot), OnlineHelpers::GetSchemeCurrentLevelInt(scheme)),
+         .gunHP = *finds.schemeSlot});
   }
   if (finds.card) {
     base.cards.free.push_back(*finds.card);

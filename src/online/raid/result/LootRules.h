@@ -34,6 +34,7 @@ struct LootDraw {
   /// Defenders when the attack began.
   int totalEnemies = 0;
   bool hasLucky = false;
+  /// No rating is earned.
   bool offlineMode = false;
   /// Those who wait in a house of locked survivors.
   std::vector<LockedPlan> locked;
