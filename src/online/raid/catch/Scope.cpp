@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/Shapes.h"
 #include "engine/world/World.h"
 #include "online/combat/Layers.h"
 #include "online/economy/quest/QuestRules.h"
@@ -20,6 +21,19 @@ constexpr float kZoom = 2.2f;
 constexpr float kEndSeconds = 3;
 constexpr float kRecoilSeconds = 0.3f;
 constexpr int kDartIcons = 6;
+/// The tube's darkness, beyond the sight's picture where a screen is not as wide as the layout's.
+constexpr Color kTube = Color::Hex(0x0e0d0d);
+constexpr float kBeyond = 10000;
+
+void PaintTube(DrawList& list, const Rect& layout) {
+  const Rect all = layout.Grown(kBeyond);
+  const Rect lens = layout.Grown(-1);
+  for (const Rect& margin : {Rect{all.min, {all.max.x, lens.min.y}}, Rect{{all.min.x, lens.max.y}, all.max},
+                             Rect{all.min, {lens.min.x, all.max.y}}, Rect{{lens.max.x, all.min.y}, all.max}}) {
+    const Vec2 corners[] = {margin.min, {margin.max.x, margin.min.y}, margin.max, {margin.min.x, margin.max.y}};
+    AddConvex(list, corners, kTube);
+  }
+}
 
 }  // namespace
 
@@ -124,6 +138,7 @@ Nodes Scope::Layout() {
     icons.Add(Image("catch/dart", 44, 96).Named("bulletsIcons").Visible(i < bullets));
   }
   return Stack(
+      Painting(PaintTube).Fill(),
       Image("catch/scope", 1920, 1080).Fill().Named("scopeReticle").Animate([this](float) { return Recoil(); }),
       Hints().Pad(30).At(kTopLeft), raid_.skeleton.PauseButton().At(kTopRight).Shift(-30, 30),
       Row(std::move(icons)).Gap(10).Named("bulletsIconsRow").Pad(0, 0, 0, 40).At(kBottom),
