@@ -3,6 +3,7 @@
 #include "engine/world/SpriteObject.h"
 #include "online/combat/DrawOrder.h"
 #include "online/combat/Layers.h"
+#include "online/combat/house/HouseLayout.h"
 #include "online/raid/catch/ZombieCatch.h"
 #include "ui/Ui.h"
 
@@ -13,9 +14,9 @@ using List = OutingResultPanel::List;
 
 constexpr float kFieldLeft = -8.5f;
 constexpr float kFieldRight = 7.7f;
-/// A little above the ground, and a little behind.
-constexpr float kFeetLow = -3.885f;
-constexpr float kFeetHigh = -3.795f;
+/// Where the zombies stand: on the road, some a step further back.
+constexpr float kStandHigh = kGroundY + kStandingHeight;
+constexpr float kStandLow = kStandHigh - 0.09f;
 
 /// What stands about the field: behind the zombies, and a few tufts in front of them.
 struct Prop {
@@ -54,14 +55,14 @@ void CatchField::CatchZombies(int houseID) {
 void CatchField::SpawnField() {
   World& world = raid_.arena.world;
   for (const Prop& prop : kProps) {
-    scenery_.push_back(&world.Spawn<SpriteObject>(prop.picture, prop.inFront ? kEffectOrder - 1 : kYardOrder,
-                                                  Vec2{prop.x, kFeetHigh - 0.66f}));
+    scenery_.push_back(
+        &world.Spawn<SpriteObject>(prop.picture, prop.inFront ? kEffectOrder - 1 : kYardOrder, Vec2{prop.x, kGroundY}));
   }
   Random& random = raid_.scene.random;
   const int count = CatchRules::FieldSize(random);
   for (int i = 0; i < count; ++i) {
     const CatchRules::FieldZombie zombie = CatchRules::RollFieldZombie(random);
-    const Vec2 at{random.Range(kFieldLeft, kFieldRight), random.Range(kFeetLow, kFeetHigh)};
+    const Vec2 at{random.Range(kFieldLeft, kFieldRight), random.Range(kStandLow, kStandHigh)};
     auto& figure = world.Spawn<ZombieCatch>(raid_.arena.effects, raid_.scene.tables.zombieData[zombie.skin], zombie,
                                             random.Range(2, 10));
     figure.position = at;
