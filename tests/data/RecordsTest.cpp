@@ -26,7 +26,7 @@ TEST(RecordJson, ANewBaseHasTheStoredForm) {
                 R"("trdr":{"blts":0,"food":0,"wtr":0,"wood":0,"stn":0,"mtl":0,"meds":0,"fuel":0,"dtl":0,"rpr":0,)"
                 R"("schm":"","guns":[],"cards":[]},"mrkt":[],"lake":)" +
                 place + R"(,"well":)" + place + R"(,"frst":)" + place + R"(,"mine":)" + place +
-                R"(,"cards":{"pack":[],"free":[]}})");
+                R"(,"cards":{"pack":[],"free":[]},"prch":[]})");
 }
 
 TEST(RecordJson, SubRecordsHaveTheStoredForm) {

@@ -1,49 +1,55 @@
 #include <gtest/gtest.h>
 
-#include "core/Folders.h"
-#include "engine/Engine.h"
-#include "platform/purchases/PurchaseInbox.h"
-#include "platform/purchases/TestPurchases.h"
-#include "support/TempFolder.h"
-#include "ui/Ui.h"
+#include "core/Files.h"
+#include "support/TestShop.h"
 
 namespace dunmere {
 namespace {
 
-/// One run of the game.
-struct Shop {
-  explicit Shop(const TempFolder& folder, bool isOn = true) : service(canvas, folder / "purchases", isOn) {
-    inbox.InitializePurchasing({"apples", "pears"});
-  }
-
-  void Buy(const std::string& productId) {
-    inbox.BuyProductID(productId, "");
-    if (auto* yes = dynamic_cast<ui::Button*>(canvas.Find("PurchaseYes"))) yes->Click();
-  }
-
-  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
-  ui::Canvas canvas{engine};
-  TestPurchases service;
-  PurchaseInbox inbox{service};
+struct Shop : TestShop {
+  explicit Shop(const TempFolder& folder, bool isOn = true) : TestShop(folder, {"apples", "pears"}, isOn) {}
 };
 
 TEST(PurchasesTest, APurchaseComesBackOnceInEachRunUntilItIsCompleted) {
   const TempFolder folder;
+  std::string second;
   {
     Shop shop(folder);
     shop.Buy("apples");
     shop.Buy("apples");
     shop.inbox.CompleteOldest();
+    ASSERT_TRUE(shop.inbox.Oldest());
+    second = shop.inbox.Oldest()->transaction;
   }
   {
     Shop shop(folder);
     shop.inbox.InitializePurchasing({"apples", "pears"});
     ASSERT_TRUE(shop.inbox.Oldest());
     EXPECT_EQ(shop.inbox.Oldest()->productId, "apples");
+    EXPECT_EQ(shop.inbox.Oldest()->transaction, second);
+    EXPECT_EQ(shop.inbox.Arrivals(), 1);
     shop.inbox.CompleteOldest();
     EXPECT_FALSE(shop.inbox.Oldest());
   }
   EXPECT_FALSE(Shop(folder).inbox.Oldest());
+}
+
+TEST(PurchasesTest, PurchasesOfOneProductHaveTransactionsOfTheirOwn) {
+  const TempFolder folder;
+  // As a file written before there were transactions.
+  ASSERT_TRUE(WriteFileAtomic(folder / "purchases", "pears\npears\n"));
+  std::string second;
+  {
+    Shop shop(folder);
+    ASSERT_EQ(shop.inbox.Arrivals(), 2);
+    const std::string first = shop.inbox.Oldest()->transaction;
+    shop.inbox.CompleteOldest();
+    second = shop.inbox.Oldest()->transaction;
+    EXPECT_NE(second, first);
+  }
+  Shop shop(folder);
+  ASSERT_EQ(shop.inbox.Arrivals(), 1);
+  EXPECT_EQ(shop.inbox.Oldest()->transaction, second);
 }
 
 TEST(PurchasesTest, SellsNothingUnknownAndNothingWhenSwitchedOff) {

@@ -96,8 +96,9 @@ void Base(Player& player, Arguments& arguments) {
   OrFail(BaseFile(player).Write(ToJson(Merged(first, arguments.RestAsJson()))));
 }
 
-/// A new account starts with the base of the local file.
-void SignIn(Player& player, Arguments&) {
+/// A new account starts with the base of the local file. Players on one server give their own names.
+void SignIn(Player& player, Arguments& arguments) {
+  const std::string login = arguments.IsEmpty() ? "player" : arguments.Word();
   CloudClient& cloud = player.GetGame().carrier.cloud;
   const auto finished = [&](CloudRequest request) {
     cloud.WaitUntilIdle();
@@ -105,7 +106,7 @@ void SignIn(Player& player, Arguments&) {
     return request;
   };
   if (!cloud.IsInitialized()) cloud.Initialize();
-  finished(cloud.CreateUser("player@example.org", "only-for-playtests"));
+  finished(cloud.CreateUser(login + "@example.org", "only-for-playtests"));
   if (finished(cloud.CheckKVMRData())->snapshot.Exists()) return;
   finished(cloud.CreateKVMRData(OrFail(FromJson<KVMRJSON>(OrFail(BaseFile(player).ReadText())))));
 }

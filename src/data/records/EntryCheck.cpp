@@ -161,6 +161,7 @@ void CheckProgress(KVMRJSON& b) {
   Bound(0, kVaccineSteps, b.gl6);
   BoundAmount(b.gl7p, 2);
   for (std::string& carrier : b.gl7z) BoundAmount(carrier, 2);
+  if (Count(b.prch) > kGrantedPurchasesKept) b.prch.erase(b.prch.begin(), b.prch.end() - kGrantedPurchasesKept);
 }
 
 }  // namespace

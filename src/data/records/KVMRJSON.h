@@ -95,6 +95,9 @@ struct KVMRJSON {
   CraftPlace frst;
   CraftPlace mine;
   PlayerCards cards;
+  /// The transactions of the latest purchases granted to this base, the newest last. A purchase whose completion was
+  /// lost comes back, and must not be granted again.
+  std::vector<std::string> prch;
 
   /// Null when there is none.
   OnlinePeople* FindSurvivor(std::string_view id);
@@ -120,7 +123,7 @@ struct KVMRJSON {
                  dtl, rpr, btl, bb, bm, dro, rd, rds, bn, bnt, tls, stnk, trp, fltr, zgn, gen, rms, kill, lost, tic,
                  ticz, dltm, dld, schm, t1, t1p, t2, t2p, t3, t3p, t4, t4p, t5, t5p, t6, t6p, t7, t7p, t8, t8p, t9, t9p,
                  t10, t10p, t11, gle, gl2, gl3, gl6, gl7p, gl7z, ppl, guns, zmbs, fncs, wtm, wnt, trdr, mrkt, lake,
-                 well, frst, mine, cards)
+                 well, frst, mine, cards, prch)
   bool operator==(const KVMRJSON&) const = default;
 };
 

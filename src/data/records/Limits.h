@@ -23,6 +23,8 @@ inline constexpr int kTaskSteps = 3;
 inline constexpr int kLastEpisode = 6;
 inline constexpr int kVaccineSteps = 10;
 inline constexpr int kDeckSize = 22;
+/// Of the purchases granted to a base, as many are remembered. Far more than can be waiting to be completed.
+inline constexpr int kGrantedPurchasesKept = 50;
 
 // No game gets near these. They keep arithmetic on a forged record from overflowing.
 inline constexpr int kMaxCounter = 100'000'000;  ///< Twenty of them still add up in 32 bits.

@@ -131,7 +131,8 @@ void Screen::Close() {
   for (const auto& [texture, uploaded] : uploaded_) texture->isOnScreen = false;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_Quit();
+  // Paired with the opening, so that another screen of the same process keeps the display.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 Screen::Size() const {

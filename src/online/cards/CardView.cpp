@@ -57,17 +57,32 @@ Box Stats(const PlayingCard& card) {
       .Visible(isGun || card.IsFighter());
 }
 
+/// The frame of a chosen card, a little outside it.
+Painting Selector() {
+  return Painting([](DrawList& list, const Rect& rect) {
+    AddRoundedRim(list, rect.Grown(6), kCardCorner + 6, 12, kAmber, kAmber.Faded(0));
+    AddRoundedRim(list, rect.Grown(2), kCardCorner + 2, 6, kAmber, kAmber);
+  });
+}
+
 }  // namespace
 
-Box CardView(const PlayingCard& card) {
+Box CardView(const PlayingCard& card, const CardLook& look) {
   const Color color = kFaceColors[ToIndex(card.type)];
   Label title(card.type == CardType::HalfGun ? "gunname" : "title", card.title);
-  return Stack(Frame(color).Fill(),
-               Column(title.Heading().Outlined().Centred().OneLine(), Picture(card, color), Legend(card), Stats(card))
-                   .Gap(10)
-                   .Pad(28, 22, 28, 26)
-                   .Fill())
-      .Sized(kCardSize.x, kCardSize.y);
+  Box face = Column(title.Heading().Outlined().Centred().OneLine(), Picture(card, color), Legend(card), Stats(card))
+                 .Gap(10)
+                 .Pad(28, 22, 28, 26)
+                 .Fill();
+  Nodes layers = Nodes::Of(Frame(color).Fill(), std::move(face));
+  if (look.slot.isSelected) layers.Add(Selector().Named("selector").Fill());
+  if (const CardEffects* effects = look.effects) {
+    layers.Add(Painting([effects](DrawList& list, const Rect& rect) { effects->Draw(list, rect); }).Fill());
+  }
+  Box view = Stack(layers).Sized(kCardSize.x, kCardSize.y);
+  if (look.slot.handler == CardHandler::None || look.cardgame == nullptr) return view;
+  const auto click = [slot = look.slot, cardgame = look.cardgame] { slot.Click(*cardgame); };
+  return Stack(Button("card", std::move(view), click).Plain());
 }
 
 }  // namespace dunmere

@@ -44,6 +44,7 @@ PauseOptions OnlineHome::PauseRules(OnlineHome& home) {
 
 void OnlineHome::ConnectArena() {
   arena_.loadRes = [this] { topBar_.Refresh(); };
+  topBar_.unseen = [this] { return goals_.UnseenPrize(); };
   arena_.slowMotion = [this] { speed.SlowMotion(); };
   arena_.doShake = [this](float intensity) { swipe_.DoShake(intensity); };
   arena_.enableSwipe = [this](bool isEnabled) { swipe_.isEnabled = isEnabled; };

@@ -20,13 +20,13 @@ ui::Box Tick(bool isOn) {
 
 }  // namespace
 
-std::string ZombieLevelText(int level) { return Tr("lvl") + " " + std::to_string(level); }
+std::string ZombieLevelText(int level, std::string_view code) { return Tr(code) + " " + std::to_string(level); }
 
 ui::Box OnlineZombieItem::Row(ui::Nodes trailing) const {
   const bool isMaximum = namesMaximum && zombie.lvl >= kMaxZombieLevel;
   return ui::Row(
       ui::Image(zombieData[zombie.skin].head, kHeadSize).Trimmed().Named("zhead"),
-      ui::Column(ui::Label("zlvl", isMaximum ? Tr("maximum") : ZombieLevelText(zombie.lvl)).Bold().OneLine(),
+      ui::Column(ui::Label("zlvl", isMaximum ? Tr("maximum") : ZombieLevelText(zombie.lvl, levelCode)).Bold().OneLine(),
                  ui::Bar("zhealth", OnlineHelpers::MakeFloat(zombie.hp) / zombie.FullHealth()).Height(kHealthHeight),
                  ui::Label("znote", note).Size(ui::kSmallText).OneLine().Visible(!note.empty()))
           .Gap(6)

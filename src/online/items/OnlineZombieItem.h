@@ -8,8 +8,8 @@
 
 namespace dunmere {
 
-/// "level 7".
-std::string ZombieLevelText(int level);
+/// "level 7", or with another code "Level 7".
+std::string ZombieLevelText(int level, std::string_view code = "lvl");
 
 /// How a penned zombie is shown in every list: its head, its level and its health. Three fit across a dialog of 1400.
 struct OnlineZombieItem {
@@ -19,6 +19,8 @@ struct OnlineZombieItem {
   bool namesMaximum = false;
   /// A small rich line under the health bar; none when empty.
   std::string note = {};
+  /// Of the word before the level.
+  std::string_view levelCode = "lvl";
 
   /// Only to look at. `trailing` goes at its right end.
   ui::Box Row(ui::Nodes trailing = {}) const;

@@ -19,12 +19,18 @@ class PurchaseInbox {
 
   /// Null when nothing waits for its grant.
   const Purchase* Oldest() const { return paid_.empty() ? nullptr : &paid_.front(); }
+  /// Only once its grant is saved.
   void CompleteOldest();
+  /// Counts the purchases heard of in this run, so a scene can tell that a new one came.
+  int Arrivals() const { return arrivals_; }
 
  private:
+  void Receive(const Purchase& purchase);
+
   PurchaseService& service_;
   bool isRegistered_ = false;
   std::deque<Purchase> paid_;
+  int arrivals_ = 0;
 };
 
 }  // namespace dunmere

@@ -8,8 +8,8 @@
 namespace dunmere {
 
 struct Purchase {
-  /// Tells two purchases of one product apart.
-  int transaction = 0;
+  /// Tells two purchases of one product apart. The same in every run, until the purchase is completed.
+  std::string transaction;
   std::string productId;
 };
 
@@ -26,6 +26,8 @@ class PurchaseService {
   virtual std::optional<std::string> PriceOf(const std::string& productId) const = 0;
   /// `title` is what the player is asked to confirm. A purchase that fails or is cancelled is never heard of.
   virtual void Buy(const std::string& productId, const std::string& title) = 0;
+  /// The purchase is consumed, and never heard of again. Only call it once its grant is saved: a completion may be
+  /// lost, and then the purchase comes back in the next run.
   virtual void Complete(const Purchase& purchase) = 0;
 };
 

@@ -4,19 +4,37 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "core/Random.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
 
 using namespace ui;
 
+namespace {
+
+std::string NewTransaction() { return fmt::format("{:016x}", Random::FreshSeed()); }
+
+}  // namespace
+
 void TestPurchases::Initialize(std::vector<std::string> productIds, Listener onPaid) {
   productIds_ = std::move(productIds);
   onPaid_ = std::move(onPaid);
   std::istringstream lines(ReadFile(file_).value_or(""));
-  for (std::string productId; std::getline(lines, productId);) {
-    onPaid_(open_.emplace_back(++lastTransaction_, productId));
+  bool hadNoTransaction = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) continue;
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos) {
+      // Written before purchases had a transaction of their own.
+      hadNoTransaction = true;
+      open_.emplace_back(NewTransaction(), line);
+    } else {
+      open_.emplace_back(line.substr(0, space), line.substr(space + 1));
+    }
   }
+  if (hadNoTransaction) Store();
+  for (const Purchase& purchase : open_) onPaid_(purchase);
 }
 
 std::optional<std::string> TestPurchases::PriceOf(const std::string& productId) const {
@@ -32,7 +50,7 @@ void TestPurchases::Buy(const std::string& productId, const std::string& title) 
 
 void TestPurchases::Pay(std::string productId) {
   Close();
-  const Purchase purchase = open_.emplace_back(++lastTransaction_, std::move(productId));
+  const Purchase purchase = open_.emplace_back(NewTransaction(), std::move(productId));
   Store();
   onPaid_(purchase);
 }
@@ -44,7 +62,7 @@ void TestPurchases::Complete(const Purchase& purchase) {
 
 void TestPurchases::Store() const {
   std::string lines;
-  for (const Purchase& purchase : open_) lines += purchase.productId + "\n";
+  for (const Purchase& purchase : open_) lines += purchase.transaction + " " + purchase.productId + "\n";
   if (const Result<> written = WriteFileAtomic(file_, lines); !written) Log("{}", written.error());
 }
 

@@ -7,7 +7,8 @@
 
 namespace dunmere {
 
-/// A shop that takes no money, and says so. Purchases that are not completed yet are kept in `file`, one to a line.
+/// A shop that takes no money, and says so. Purchases that are not completed yet are kept in `file`, one to a line:
+/// the transaction, a space and the product.
 class TestPurchases : public PurchaseService, private ui::Panel {
  public:
   /// One that is switched off sells nothing.
@@ -29,7 +30,6 @@ class TestPurchases : public PurchaseService, private ui::Panel {
   std::vector<std::string> productIds_;
   Listener onPaid_;
   std::vector<Purchase> open_;
-  int lastTransaction_ = 0;
   std::string askedId_;
   std::string askedTitle_;
 };

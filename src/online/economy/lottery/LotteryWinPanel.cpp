@@ -20,6 +20,8 @@ std::string ToolIcon(Tool tool) { return std::string("gathering/") + kToolNames.
 
 void LotteryWinPanel::Show(LotteryWin win) {
   win_ = std::move(win);
+  const Goods* goods = std::get_if<Goods>(&win_);
+  if (goods && goods->item == Item::Cards) cardEffects_.GAME_ShowTrophy();
   Open();
 }
 
@@ -54,8 +56,10 @@ Nodes LotteryWinPanel::Body(Tool tool) const {
 
 Nodes LotteryWinPanel::Body(const Goods& goods) const {
   if (goods.item == Item::Cards) {
-    return Showcase(scene_.engine, CardView(goods.card, scene_.tables.cardData).Named("lotteryWinCardSlot"),
-                    kCardSize.y + 60);
+    return Showcase(
+        scene_.engine,
+        CardView(goods.card, scene_.tables.cardData, {.effects = &cardEffects_}).Named("lotteryWinCardSlot"),
+        kCardSize.y + 60);
   }
   const bool isGun = goods.item == Item::Gun;
   Image picture(IconOf(goods, scene_.tables.gunsData), isGun ? 600 : kPrizeSize, kPrizeSize);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/cards/CardEffects.h"
 #include "online/economy/lottery/LotteryRules.h"
 #include "online/scene/SceneContext.h"
 
@@ -17,6 +18,7 @@ class LotteryWinPanel : public ui::Panel {
 
  protected:
   ui::Nodes Layout() override;
+  void OnUpdate() override { cardEffects_.Update(); }
 
  private:
   ui::Nodes Body(Blank blank) const;
@@ -27,6 +29,8 @@ class LotteryWinPanel : public ui::Panel {
   SceneContext& scene_;
   ui::Action onClosed_;
   LotteryWin win_;
+  /// A card that was won flashes gold.
+  CardEffects cardEffects_{scene_.engine.time};
 };
 
 }  // namespace dunmere

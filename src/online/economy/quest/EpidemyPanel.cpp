@@ -35,11 +35,10 @@ Nodes EpidemyPanel::Layout() {
 Nodes EpidemyPanel::Zombies() {
   Nodes rows;
   for (const OnlineZZ& zombie : scene_.kvmrjson.zmbs) {
-    rows.Add(OnlineZombieItem{scene_.tables.zombieData, zombie}.Toggle(chosenIds_.contains(zombie.id),
-                                                                       [this, id = zombie.id](bool) {
-                                                                         if (!chosenIds_.erase(id))
-                                                                           chosenIds_.insert(id);
-                                                                       }));
+    const OnlineZombieItem row{.zombieData = scene_.tables.zombieData, .zombie = zombie, .levelCode = "level"};
+    rows.Add(row.Toggle(chosenIds_.contains(zombie.id), [this, id = zombie.id](bool) {
+      if (!chosenIds_.erase(id)) chosenIds_.insert(id);
+    }));
   }
   if (rows.IsEmpty()) return Column(Image("icons/pen", 160), Caption("glnozombies").Centred()).On(Surface::Well);
   return Scroll("globalEpidemyContent", Grid(3, rows));

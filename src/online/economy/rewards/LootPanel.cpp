@@ -43,9 +43,8 @@ Nodes LootPanel::Layout() {
 Nodes LootPanel::Footer() {
   if (!lootwasOpened_) return Caption("loottap").Heading().Outlined().Named("lootHint").At(kTop).Animate(Pulse);
   if (!isRevealed_) return {};
-  const std::string amount = prize_.item == Item::Gun ? "" : ": " + std::to_string(prize_.count);
   return Column(
-             Row(Label("lootText", TitleOf(prize_) + amount).Heading().OneLine()).On(Surface::Card).Pad(48, 20),
+             Row(Label("lootText", RewardRules::LootText(prize_)).Heading().OneLine()).On(Surface::Card).Pad(48, 20),
              Button("CloseLootbox", "rewardtake", [this] { Close(); }).Primary().Cancels().Sound("ui/coins").Width(360))
       .Align(kCentre)
       .Gap(24)

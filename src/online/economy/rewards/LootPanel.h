@@ -13,6 +13,8 @@ class LootPanel : public ui::Panel {
 
   /// Draws, grants and saves a prize. Opening the box only shows it.
   void GetLootBox(int starsCount);
+  /// The prize while the box is on screen: the base has it, but the player has not taken it yet.
+  const Goods* UnseenPrize() const { return IsOpen() ? &prize_ : nullptr; }
 
  protected:
   ui::Nodes Layout() override;

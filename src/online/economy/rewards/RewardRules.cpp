@@ -1,7 +1,9 @@
 #include "online/economy/rewards/RewardRules.h"
 
+#include "core/Locale.h"
 #include "data/rules/OnlineHelpers.h"
 #include "online/economy/Deadline.h"
+#include "online/items/GunText.h"
 
 namespace dunmere::RewardRules {
 namespace {
@@ -16,17 +18,18 @@ struct Pile {
   Item item;
   int least;
   int step;
+  std::string_view code;  ///< Of the box's text.
 };
 
-constexpr std::array<Pile, 9> kPiles = {{{Item::Bullets, 50, 100},
-                                         {Item::Food, 50, 100},
-                                         {Item::Water, 50, 100},
-                                         {Item::Wood, 50, 100},
-                                         {Item::Stone, 50, 100},
-                                         {Item::Metal, 50, 100},
-                                         {Item::Medkits, 10, 30},
-                                         {Item::Fuel, 15, 45},
-                                         {Item::Details, 3, 5}}};
+constexpr std::array<Pile, 9> kPiles = {{{Item::Bullets, 50, 100, "eventbullets"},
+                                         {Item::Food, 50, 100, "eventfood"},
+                                         {Item::Water, 50, 100, "eventwater"},
+                                         {Item::Wood, 50, 100, "eventwood"},
+                                         {Item::Stone, 50, 100, "eventstone"},
+                                         {Item::Metal, 50, 100, "eventmetal"},
+                                         {Item::Medkits, 10, 30, "eventmedkits"},
+                                         {Item::Fuel, 15, 45, "eventfuel"},
+                                         {Item::Details, 3, 5, "odetails"}}};
 constexpr int kDetailsKind = 8;
 constexpr int kGunKind = 9;
 constexpr int kMostStars = 3;
@@ -60,6 +63,12 @@ Goods DrawLoot(int stars, Random& random) {
   const GunType type =
       stars == kMostStars ? OnlineHelpers::GetRandomBestGun(random) : OnlineHelpers::GetRandomGun(random);
   return Goods::OfGun(type, kFullCondition, random.Range(stars, 2 * stars));
+}
+
+std::string LootText(const Goods& prize) {
+  if (prize.item == Item::Gun) return GunLine(prize.gun);
+  const Pile* pile = std::ranges::find(kPiles, prize.item, &Pile::item);
+  return Tr(pile->code) + ": " + std::to_string(prize.count);
 }
 
 int DailyStars(int slot) { return std::array<int, kDailyRewardCount>{0, 0, 0, 1, 2}.at(slot); }

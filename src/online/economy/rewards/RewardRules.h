@@ -11,7 +11,10 @@ namespace dunmere::RewardRules {
 
 inline constexpr int kTaskCount = 11;
 
+/// A pile of a resource or details, or a gun.
 Goods DrawLoot(int stars, Random& random);
+/// What the open box says of its prize: "Wood: 68", or the gun's line.
+std::string LootText(const Goods& prize);
 
 int DailyStars(int slot);
 /// Starts the chain again, due at once, when it has never begun or its reward was left lying for too long.

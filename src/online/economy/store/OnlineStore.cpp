@@ -1,5 +1,6 @@
 #include "online/economy/store/OnlineStore.h"
 
+#include "online/economy/store/StoreRules.h"
 #include "online/items/ItemWidgets.h"
 #include "online/scene/SceneContext.h"
 #include "ui/Ui.h"
@@ -10,33 +11,19 @@ using namespace ui;
 
 namespace {
 
-struct Pack {
-  /// "bullets500".
-  std::string Key() const { return (item == Item::Bullets ? "bullets" : "details") + std::to_string(count); }
-  std::string ProductId() const { return "kvmr." + Key(); }
-  std::string Title() const { return Tr(ItemNameCode(item)) + " ×" + std::to_string(count); }
+/// After a failed save, the grant is tried again when another purchase comes, or after this many seconds.
+constexpr float kRetrySeconds = 30;
 
-  Item item;
-  int count;
-};
-
-constexpr Pack kPacks[] = {{Item::Bullets, 500}, {Item::Bullets, 1000}, {Item::Bullets, 2000},
-                           {Item::Details, 10},  {Item::Details, 25},   {Item::Details, 50}};
-
-/// Nothing for a product that is none of ours.
-Goods GoodsOf(std::string_view productId) {
-  const Pack* pack = std::ranges::find(kPacks, productId, &Pack::ProductId);
-  return pack == std::end(kPacks) ? Goods::Of(Item::Bullets, 0) : Goods::Of(pack->item, pack->count);
-}
+std::string TitleOf(const Pack& pack) { return Tr(ItemNameCode(pack.item)) + " ×" + std::to_string(pack.count); }
 
 Box Offer(const Pack& pack, PurchaseInbox& purchases) {
   const std::optional<std::string> price = purchases.PriceOf(pack.ProductId());
   Label cost(pack.Key() + "Cost", price ? Tr("price") + " " + *price : Tr("storeunavailable"));
   return Column(Stack(Image("cardview/rays", 190), Image("store/" + pack.Key(), 280, 180)).Height(190),
-                Label(pack.Title()).Heading().Centred().OneLine(),
+                Label(TitleOf(pack)).Heading().Centred().OneLine(),
                 Button("Buy" + std::string(NameOf(pack.item)) + std::to_string(pack.count),
                        cost.Bold().Centred().OneLine(),
-                       [&purchases, &pack] { purchases.BuyProductID(pack.ProductId(), pack.Title()); })
+                       [&purchases, &pack] { purchases.BuyProductID(pack.ProductId(), TitleOf(pack)); })
                     .Primary()
                     .Enabled(price.has_value()))
       .On(Surface::Well)
@@ -49,7 +36,7 @@ OnlineStore::OnlineStore(SceneContext& scene) : Panel(scene.canvas, "storePanel"
 
 void OnlineStore::InitializeStore() {
   std::vector<std::string> productIds;
-  for (const Pack& pack : kPacks) productIds.push_back(pack.ProductId());
+  for (const Pack& pack : Packs()) productIds.push_back(pack.ProductId());
   scene_.carrier.purchases.InitializePurchasing(std::move(productIds));
   Run(GrantPurchases());
 }
@@ -57,16 +44,27 @@ void OnlineStore::InitializeStore() {
 Routine OnlineStore::GrantPurchases() {
   PurchaseInbox& purchases = scene_.carrier.purchases;
   while (true) {
-    co_await Until{[&] { return purchases.Oldest() && !scene_.engine.IsChangingScene(); }};
-    const Goods goods = GoodsOf(purchases.Oldest()->productId);
-    Grant(scene_.kvmrjson, goods);
+    // Only at night: the second chance restores the base as the day found it, and would take a grant back.
+    co_await Until{[&] { return purchases.Oldest() && !scene_.kvmrjson.isd && !scene_.engine.IsChangingScene(); }};
+    const Purchase purchase = *purchases.Oldest();
+    if (!BuyProduct(scene_.kvmrjson, purchase)) {
+      // Granted and saved before, but the completion was lost.
+      purchases.CompleteOldest();
+      continue;
+    }
     scene_.LoadRes();
     if (!scene_.offlineMode) co_await scene_.SaveDataAll();
     if (scene_.HasLostConnection() || !scene_.SaveDataOffline()) {
       // The purchase stays open, so a later save must not carry this grant as well.
-      *scene_.kvmrjson.Counter(goods.item) -= goods.count;
+      TakeBack(scene_.kvmrjson, purchase);
       scene_.LoadRes();
-      co_return;
+      // Online nothing is saved after a lost connection; the next visit of the base grants it.
+      if (scene_.HasLostConnection()) co_return;
+      const int arrivals = purchases.Arrivals();
+      const float retry = scene_.engine.time.Now() + kRetrySeconds;
+      co_await Until{
+          [&, arrivals, retry] { return purchases.Arrivals() != arrivals || scene_.engine.time.Now() >= retry; }};
+      continue;
     }
     purchases.CompleteOldest();
     PlaySound("ui/reward");
@@ -75,7 +73,7 @@ Routine OnlineStore::GrantPurchases() {
 
 Nodes OnlineStore::Layout() {
   Nodes offers;
-  for (const Pack& pack : kPacks) offers.Add(Offer(pack, scene_.carrier.purchases));
+  for (const Pack& pack : Packs()) offers.Add(Offer(pack, scene_.carrier.purchases));
   const KVMRJSON& base = scene_.kvmrjson;
   return Dialog("storetitle", CloseButton("CloseShop", [this] { Close(); }), Grid(3, offers),
                 Row(Caption("storeyouhave").Note(), ItemAmount("storeBullets", Item::Bullets, base.blts),

@@ -18,7 +18,8 @@ class OnlineStore : public ui::Panel {
   ui::Nodes Layout() override;
 
  private:
-  /// Grants and saves one purchase after another. It gives up at a failed save, and leaves the rest to a later scene.
+  /// Grants and saves one purchase after another, and completes each once its grant is saved. After a failed save of
+  /// the local file it tries again later; after a lost connection it leaves the rest to a later visit.
   Routine GrantPurchases();
 
   SceneContext& scene_;

@@ -19,6 +19,7 @@ class Goals {
   void LateStart() { wanted_.RenewIfExpired(); }
   void NightBegins();
   void DayBreaks() { looter_.SetNight(false); }
+  const Goods* UnseenPrize() const { return loot_.UnseenPrize(); }
 
  private:
   void ShowLaboratory();

@@ -22,15 +22,21 @@ ui::Box Stock(std::string name, std::string icon, int count, float share = 1) {
 
 }  // namespace
 
+int TopBar::Shown(Item item) const {
+  const int count = *scene_.kvmrjson.Counter(item);
+  const Goods* hidden = unseen ? unseen() : nullptr;
+  return hidden && hidden->item == item ? count - hidden->count : count;
+}
+
 ui::Nodes TopBar::Layout() {
   const KVMRJSON& base = scene_.kvmrjson;
-  return ui::Row(Stock("bulletsText", "icons/bullets", base.blts, 1.1f),  //
-                 Stock("foodText", "icons/food", base.food),              //
-                 Stock("waterText", "icons/water", base.wtr),             //
-                 Stock("woodText", "icons/wood", base.wood),              //
-                 Stock("stoneText", "icons/stone", base.stn),             //
-                 Stock("metalText", "icons/metal", base.mtl),             //
-                 Stock("medkitsText", "icons/medkits", base.meds),
+  return ui::Row(Stock("bulletsText", "icons/bullets", Shown(Item::Bullets), 1.1f),  //
+                 Stock("foodText", "icons/food", Shown(Item::Food)),                 //
+                 Stock("waterText", "icons/water", Shown(Item::Water)),              //
+                 Stock("woodText", "icons/wood", Shown(Item::Wood)),                 //
+                 Stock("stoneText", "icons/stone", Shown(Item::Stone)),              //
+                 Stock("metalText", "icons/metal", Shown(Item::Metal)),              //
+                 Stock("medkitsText", "icons/medkits", Shown(Item::Medkits)),
                  Counter("brainsText", "icons/survivors", fmt::format("{}/{}", base.ppl.size(), 2 * base.rms)))
       .Gap(10)
       .Pad(24, 18, 0, 18)

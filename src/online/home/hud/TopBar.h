@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/items/Goods.h"
 #include "online/scene/SceneContext.h"
 
 namespace dunmere {
@@ -12,10 +13,16 @@ class TopBar : public ui::Panel {
 
   explicit TopBar(SceneContext& scene) : Panel(scene.canvas, "topBar", ui::Level::Hud), scene_(scene) {}
 
+  /// Goods that are in the record but not yet shown to the player, such as a prize still in its box. The counters
+  /// leave them out.
+  std::function<const Goods*()> unseen;
+
  protected:
   ui::Nodes Layout() override;
 
  private:
+  int Shown(Item item) const;
+
   SceneContext& scene_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/economy/market/Market.h"
 #include "online/economy/store/OnlineStore.h"
 #include "online/economy/workshop/ToolsPanel.h"
 #include "online/home/HomeContext.h"
@@ -7,7 +8,7 @@
 
 namespace dunmere {
 
-/// The night trader, the workshop and the store, behind their base buttons.
+/// The night trader, the workshop, the store and the market, behind their base buttons.
 class HomeTrade {
  public:
   /// The trade covers the `topPanel`, which is hidden meanwhile.
@@ -23,6 +24,7 @@ class HomeTrade {
   TradePanel trader_;
   ToolsPanel tools_;
   OnlineStore store_;
+  Market market_;
   bool firstTrade_ = true;
 };
 

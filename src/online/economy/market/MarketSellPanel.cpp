@@ -1,0 +1,141 @@
+#include "online/economy/market/MarketSellPanel.h"
+
+#include <fmt/format.h>
+
+#include "online/economy/market/MarketRules.h"
+#include "online/scene/SceneContext.h"
+#include "ui/Ui.h"
+
+namespace dunmere {
+
+using namespace ui;
+
+MarketSellPanel::MarketSellPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Action openAddLot)
+    : Panel(scene.canvas, "marketsellPanel"),
+      scene_(scene),
+      marketPanel_(marketPanel),
+      openAddLot_(std::move(openAddLot)) {}
+
+void MarketSellPanel::OpenMarketSell() {
+  Run(MarketGetMyLots());
+  Open();
+  marketPanel_.Close();
+}
+
+void MarketSellPanel::CloseMarketSell() {
+  Close();
+  marketPanel_.Open();
+}
+
+void MarketSellPanel::CancelLot(int row) {
+  if (rows_[row].lot.stts == OnlineMarket::kOpen) MarketCancelLot(rows_[row].lotID, rows_[row].lot);
+}
+
+void MarketSellPanel::CompleteLot(int row) {
+  if (rows_[row].lot.stts == OnlineMarket::kBought) MarketCompleteSell(rows_[row].lotID, rows_[row].lot);
+}
+
+void MarketSellPanel::MarketCancelLot(const std::string& lotId, const OnlineMarket& lot) {
+  if (isCancelling_) return;
+  isCancelling_ = true;
+  Run(MarketCancelLotProcess(lotId, lot));
+}
+
+void MarketSellPanel::MarketCompleteSell(const std::string& lotId, const OnlineMarket& lot) {
+  Run(MarketCompleteSellProcess(lotId, lot));
+}
+
+Routine MarketSellPanel::MarketGetMyLots() {
+  const auto waiting = scene_.busy.WaitStart();
+  KVMRJSON& base = scene_.kvmrjson;
+  rows_.clear();
+  isListed_ = false;
+  Refresh();
+  MarketRules::DropEmptyKeys(base);
+
+  // Each read is judged by its own outcome, so that one that fails keeps its key and still counts.
+  std::optional<std::string> failure;
+  std::vector<OnlineMarketMyItem> kept;
+  const std::vector<std::string> keys = base.mrkt;
+  for (int i = 0; i < Count(keys); ++i) {
+    const CloudRequest read = co_await scene_.carrier.cloud.GetMyMarketLots(keys[i]);
+    if (read->haveErrors) {
+      failure = read->errorMessage;
+    } else if (!read->snapshot.Exists()) {
+      if (i < Count(base.mrkt) && base.mrkt[i] == keys[i]) base.mrkt[i].clear();
+    } else if (read->snapshot.key != keys[i]) {
+      Close();
+      marketPanel_.Close();
+    } else if (std::optional<OnlineMarket> lot = MarketRules::ReadLot(read->snapshot.json)) {
+      kept.push_back({keys[i], std::move(*lot)});
+    }
+  }
+  MarketRules::DropEmptyKeys(base);
+  rows_ = std::move(kept);
+  isListed_ = true;
+  Refresh();
+  if (failure) scene_.LostConnectionOpen(*failure);
+}
+
+Routine MarketSellPanel::Settle(std::string lotId, int expectedStatus, KVMRJSON changed) {
+  const auto waiting = scene_.busy.WaitStart();
+  const CloudRequest claim = co_await scene_.carrier.cloud.ClaimMarketLot(lotId, expectedStatus, std::nullopt, changed);
+  if (claim->haveErrors) co_return scene_.LostConnectionOpen(claim->errorMessage);
+  // Bought meanwhile, or gone: nothing moves, and the list that follows shows why.
+  if (claim->claimResult != MarketClaimResult::Claimed) co_return;
+  scene_.kvmrjson = std::move(changed);
+  scene_.json.ConvertWrite();
+  PlaySound("ui/coins");
+}
+
+Routine MarketSellPanel::MarketCancelLotProcess(std::string lotId, OnlineMarket lot) {
+  co_await Settle(lotId, OnlineMarket::kOpen, MarketRules::Cancel(scene_.kvmrjson, lotId, lot));
+  scene_.LoadRes();
+  isCancelling_ = false;
+  if (!scene_.HasLostConnection()) co_await MarketGetMyLots();
+}
+
+Routine MarketSellPanel::MarketCompleteSellProcess(std::string lotId, OnlineMarket lot) {
+  co_await Settle(lotId, OnlineMarket::kBought, MarketRules::Collect(scene_.kvmrjson, lotId, lot));
+  scene_.LoadRes();
+  if (!scene_.HasLostConnection()) co_await MarketGetMyLots();
+}
+
+Nodes MarketSellPanel::RowOf(int row) {
+  const OnlineMarket& lot = rows_[row].lot;
+  const GunsData& guns = scene_.tables.gunsData;
+  const bool isBought = lot.stts != OnlineMarket::kOpen;
+  Box state = isBought ? Column(Caption("msold").Size(kSmallText).Bold().Inked(kMoss).Centred().OneLine(),
+                                Button("completeLot", "mcollect", [this, row] { CompleteLot(row); }).Gain())
+                       : Column(Caption("mwaiting").Size(kSmallText).Inked(kFadedInk).Centred().OneLine(),
+                                Button("cancelLot", "mcancel", [this, row] { CancelLot(row); }).Danger());
+  return Row(LotSide("sellIcon", "sellCount", "myougive", lot.lot == "Gun", GetItemIcon(lot.lot, lot.gun, guns),
+                     GetItemCount(lot.lot, lot.cnt, lot.gun, lot.hp, lot.lvl)),
+             Image("ui/swap", 56),
+             LotSide("buyIcon", "buyCount", "myouwant", lot.wlot == "Gun", GetItemIcon(lot.wlot, lot.wgun, guns),
+                     GetItemCount(lot.wlot, lot.wcnt, lot.wgun, lot.whp, lot.wlvl)),
+             state.Gap(4).Width(280))
+      .On(Surface::Card, isBought ? Color::Hex(0xe4ecc8) : kLightPaper)
+      .Pad(16, 8)
+      .Gap(16)
+      .Named("marketMyItem");
+}
+
+Nodes MarketSellPanel::Layout() {
+  const int lots = Count(scene_.kvmrjson.mrkt);
+  Nodes rows;
+  for (int row = 0; row < Count(rows_); ++row) rows.Add(RowOf(row));
+  return Dialog("mselltitle", CloseButton("CloseMarketSell", [this] { CloseMarketSell(); }),
+                Caption("mnomylots").Named("mnomylots").Note().Centred().Pad(0, 60).Visible(isListed_ && rows_.empty()),
+                Scroll("marketsellScroll", Column(rows).Gap(10).Named("marketsellContent")).Grow(),
+                Row(Label("mylotsCount", fmt::format("{}/{}", lots, MarketRules::kMaxOwnLots)).Heading().OneLine(),
+                    Caption("mlotslimit").Note().Grow(),
+                    Button("marketAddLotButton", "maddlot", openAddLot_)
+                        .Icon("ui/plus")
+                        .Primary()
+                        .Enabled(isListed_ && lots < MarketRules::kMaxOwnLots))
+                    .Gap(16))
+      .Width(1600);
+}
+
+}  // namespace dunmere
