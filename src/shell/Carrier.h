@@ -12,6 +12,7 @@
 #include "platform/purchases/PurchaseInbox.h"
 #include "shell/Ads.h"
 #include "shell/Loader.h"
+#include "shell/RadioObject.h"
 #include "ui/Canvas.h"
 
 namespace dunmere {
@@ -46,6 +47,8 @@ class Carrier {
   Ads ads{*platform.adNetwork, settings};
   PurchaseInbox purchases{*platform.purchases};
   bool hasShownMenu = false;
+  /// Empty until the radio is first used.
+  std::unique_ptr<RadioObject> radio;
 
   /// A control that would lead into a scene that does not exist is disabled.
   bool HasScene(LevelType level) const { return host.hasScene(InfoOf(level).sceneName); }

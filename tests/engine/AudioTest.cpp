@@ -6,6 +6,7 @@
 
 #include "core/Files.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/StreamSource.h"
 #include "support/TempFolder.h"
 
 namespace dunmere {
@@ -132,6 +133,40 @@ TEST_F(AudioTest, AFamilyGivesAllItsMembersAndWhatIsMissingIsNamed) {
   EXPECT_THAT([&] { audio.Pick("kazoo"); }, ThrowsMessage<FatalError>(HasSubstr("kazoo")));
   EXPECT_THAT([&] { Audio(folder / "nowhere", Audio::Output::Silent); },
               ThrowsMessage<FatalError>(HasSubstr("sounds.json")));
+}
+
+}  // namespace
+}  // namespace dunmere
+
+namespace dunmere {
+namespace {
+
+TEST(StreamSourceTest, TakesNoMoreThanItHoldsAndIsHeardAtTheFrameClocksPace) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "sound");
+  OrFatal(WriteFileAtomic(folder / "sound/sounds.json", "{}"));
+  Audio audio(folder.Path(), Audio::Output::Silent);
+  StreamSource stream(audio, audio.music, 1);
+  const std::vector<std::int16_t> second(2 * StreamSource::kRate, 100);
+
+  // A moment of sound waits for more, so that a slow stream does not stutter.
+  EXPECT_EQ(stream.Push(std::span(second).first(2 * StreamSource::kRate / 10)), StreamSource::kRate / 10u);
+  audio.Update(kFrame);
+  EXPECT_FALSE(stream.IsSounding());
+
+  EXPECT_EQ(stream.Push(second), StreamSource::kRate * 9u / 10);
+  EXPECT_EQ(stream.Room(), 0u);
+  for (int frame = 0; frame < 15; ++frame) audio.Update(kFrame);
+  EXPECT_TRUE(stream.IsSounding());
+  EXPECT_TRUE(audio.IsStreaming());
+  EXPECT_NEAR(static_cast<double>(stream.Room()), StreamSource::kRate / 2.0, 2);
+
+  for (int frame = 0; frame < 16; ++frame) audio.Update(kFrame);
+  EXPECT_FALSE(stream.IsSounding());
+  EXPECT_EQ(stream.Room(), static_cast<std::size_t>(StreamSource::kRate));
+  stream.Push(second);
+  stream.Clear();
+  EXPECT_EQ(stream.Room(), static_cast<std::size_t>(StreamSource::kRate));
 }
 
 }  // namespace

@@ -67,3 +67,25 @@ TEST_F(ChannelsTest, AMissingFileIsSilentAndSpoilsNoOtherSound) {
 
 }  // namespace
 }  // namespace dunmere
+
+namespace dunmere {
+namespace {
+
+TEST_F(ChannelsTest, AStreamSoundsOnceAFewChunksHaveComeAndStopsWhenItIsNoLongerListed) {
+  Channels channels;
+  const auto chunk = [](std::int16_t level) {
+    return StreamChunk{.id = 7, .gain = 1, .samples = std::vector<std::int16_t>(2 * kRate / 30, level)};
+  };
+  channels.Stream({chunk(16000)});
+  EXPECT_LT(RenderFrame().left, 1e-4f);
+  for (int frame = 0; frame < 4; ++frame) channels.Stream({chunk(16000)});
+  const Peaks peaks = RenderFrame();
+  EXPECT_GT(peaks.left, 0.2f);
+  EXPECT_GT(peaks.right, 0.2f);
+
+  channels.Stream({});
+  EXPECT_LT(RenderFrame().left, 1e-4f);
+}
+
+}  // namespace
+}  // namespace dunmere

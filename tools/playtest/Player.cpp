@@ -1,5 +1,8 @@
 #include "Player.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <fmt/core.h>
 
 #include "core/Folders.h"
@@ -107,6 +110,22 @@ void Player::Drag(Vec2 from, Vec2 to) {
     Send({Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / kDragFrames)});
   }
   Send({Kind::PointerUp, to});
+}
+
+void Player::Turn(std::string_view name, float degrees) {
+  const ui::Widget& widget = Reach(name);
+  const Vec2 centre = widget.rect.Centre();
+  const float radius = 0.35f * std::min(widget.rect.Width(), widget.rect.Height());
+  const auto at = [&](float turned) {
+    const float radians = (90 - turned) * std::numbers::pi_v<float> / 180;
+    return PixelOf(centre + Vec2{std::cos(radians), -std::sin(radians)} * radius);
+  };
+  constexpr float kDegreesPerFrame = 10;
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(degrees) / kDegreesPerFrame)));
+  Send({Kind::PointerDown, at(0)});
+  for (int step = 1; step <= steps; ++step) Send({Kind::PointerMove, at(degrees * static_cast<float>(step) / steps)});
+  Send({Kind::PointerUp, at(degrees)});
+  Settle();
 }
 
 void Player::PressKey(Key key, float seconds) {

@@ -42,6 +42,8 @@ class Player {
 
   void Press(Vec2 pixel, float seconds = 0);
   void Drag(Vec2 from, Vec2 to);
+  /// Grips a widget near its rim and turns it about its centre, clockwise when `degrees` is positive.
+  void Turn(std::string_view name, float degrees);
   /// Held down for that long, or let go at once.
   void PressKey(Key key, float seconds = 0);
   void Tap(std::string_view name, float seconds = 0);

@@ -153,6 +153,11 @@ void Drag(Player& player, Arguments& arguments) {
   player.Drag(from, arguments.Point());
 }
 
+void Turn(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  player.Turn(name, arguments.Number());
+}
+
 void PressKey(Player& player, Arguments& arguments) {
   static const std::map<std::string, Key> kKeys = {
       {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Return", Key::Enter}, {"Tab", Key::Tab},
@@ -231,6 +236,7 @@ Json Execute(Player& player, std::string_view line) {
       {"dismiss", Dismiss},
       {"hold", Hold},
       {"drag", Drag},
+      {"turn", Turn},
       {"key", PressKey},
       {"type", Type},
       {"slide", Slide},

@@ -29,6 +29,7 @@ void Game::Frame(std::span<const InputEvent> events) {
   if (!engine.IsChangingScene()) scene_->Update();
   canvas.Update();
   if (std::optional<std::string> next = engine.TakeNextScene()) OpenScene(std::move(*next));
+  if (carrier.radio) carrier.radio->Update(Time::kFrameSeconds);
   engine.audio.Update(Time::kFrameSeconds);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Speaker.h"
+#include "engine/audio/StreamSource.h"
 
 namespace dunmere {
 
@@ -19,8 +20,26 @@ void Audio::Update(float realSeconds) {
 
   for (Voice& voice : heard_) voice.gain *= (voice.isMusic ? music : effects).Gain();
   ChooseVoices(heard_);
-  if (speaker_) speaker_->Play(heard_);
+
+  std::vector<StreamChunk> chunks;
+  for (StreamSource* stream : streams_) {
+    StreamChunk chunk{stream->id_, Clamp01(stream->volume) * stream->mixer_.Gain(), stream->Take(realSeconds)};
+    // A silent chunk still goes, so that the card learns that the stream lives on.
+    chunks.push_back(std::move(chunk));
+  }
+  if (speaker_) speaker_->Play(heard_, std::move(chunks));
 }
+
+bool Audio::IsStreaming() const {
+  return std::ranges::any_of(streams_, [](const StreamSource* stream) { return stream->IsSounding(); });
+}
+
+std::uint64_t Audio::AddStream(StreamSource& stream) {
+  streams_.push_back(&stream);
+  return ++lastVoiceId_;
+}
+
+void Audio::RemoveStream(StreamSource& stream) { std::erase(streams_, &stream); }
 
 void Audio::SetAllPitches(float pitch) {
   for (AudioSource* source : sources_) {

@@ -12,6 +12,8 @@ namespace dunmere {
 
 class AudioSource;
 class Speaker;
+class StreamSource;
+struct StreamChunk;
 
 /// Keeps time for every `AudioSource` and hands what is worth hearing to the sound card. Nothing that the game can
 /// ask depends on there being one. Main thread only; outlives its sources.
@@ -45,8 +47,15 @@ class Audio {
   /// What the last `Update` chose for the speaker.
   const std::vector<Voice>& Heard() const { return heard_; }
 
+  /// Whether any stream gave sound in the last `Update`.
+  bool IsStreaming() const;
+
  private:
   friend class AudioSource;
+  friend class StreamSource;
+
+  std::uint64_t AddStream(StreamSource& stream);
+  void RemoveStream(StreamSource& stream);
 
   Voice NewVoice(const Sound& sound) { return {.id = ++lastVoiceId_, .sound = &sound}; }
 
@@ -55,6 +64,7 @@ class Audio {
   float listenerX_ = 0;
   std::uint64_t lastVoiceId_ = 0;
   std::vector<AudioSource*> sources_;
+  std::vector<StreamSource*> streams_;
   std::vector<Voice> ownerless_;
   std::vector<Voice> heard_;
   std::unique_ptr<Speaker> speaker_;

@@ -11,8 +11,76 @@ Channels::Channels() {
   for (Channel& channel : channels_) alGenSources(1, &channel.source);
 }
 
+namespace {
+
+/// Buffers queued before a stream starts, and at most: some 0.1 s and 0.6 s at 30 frames a second.
+constexpr int kStartingQueue = 3;
+constexpr int kLongestQueue = 18;
+
+}  // namespace
+
 Channels::~Channels() {
   for (Channel& channel : channels_) alDeleteSources(1, &channel.source);
+  for (auto& [id, stream] : streams_) Close(stream);
+}
+
+void Channels::Stream(const std::vector<StreamChunk>& chunks) {
+  for (auto it = streams_.begin(); it != streams_.end();) {
+    const bool isListed = std::ranges::any_of(chunks, [&](const StreamChunk& chunk) { return chunk.id == it->first; });
+    if (isListed) {
+      ++it;
+      continue;
+    }
+    Close(it->second);
+    it = streams_.erase(it);
+  }
+  for (const StreamChunk& chunk : chunks) {
+    auto [it, isNew] = streams_.try_emplace(chunk.id);
+    if (isNew) alGenSources(1, &it->second.source);
+    Queue(it->second, chunk);
+  }
+}
+
+void Channels::Queue(Streaming& stream, const StreamChunk& chunk) {
+  alSourcef(stream.source, AL_GAIN, chunk.gain);
+  ALint processed = 0;
+  alGetSourcei(stream.source, AL_BUFFERS_PROCESSED, &processed);
+  for (; processed > 0; --processed) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(stream.source, 1, &buffer);
+    stream.spare.push_back(buffer);
+  }
+  ALint queued = 0;
+  alGetSourcei(stream.source, AL_BUFFERS_QUEUED, &queued);
+  if (chunk.samples.empty() || queued >= kLongestQueue) return;
+
+  ALuint buffer = 0;
+  if (stream.spare.empty()) {
+    alGenBuffers(1, &buffer);
+  } else {
+    buffer = stream.spare.back();
+    stream.spare.pop_back();
+  }
+  alBufferData(buffer, AL_FORMAT_STEREO16, chunk.samples.data(),
+               static_cast<ALsizei>(chunk.samples.size() * sizeof(std::int16_t)), StreamSource::kRate);
+  alSourceQueueBuffers(stream.source, 1, &buffer);
+  ALint state = 0;
+  alGetSourcei(stream.source, AL_SOURCE_STATE, &state);
+  // A source that ran dry has stopped; it starts again once there is a little to play.
+  if (state != AL_PLAYING && queued + 1 >= kStartingQueue) alSourcePlay(stream.source);
+}
+
+void Channels::Close(Streaming& stream) {
+  alSourceStop(stream.source);
+  ALint queued = 0;
+  alGetSourcei(stream.source, AL_BUFFERS_QUEUED, &queued);
+  for (; queued > 0; --queued) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(stream.source, 1, &buffer);
+    stream.spare.push_back(buffer);
+  }
+  alDeleteSources(1, &stream.source);
+  alDeleteBuffers(static_cast<ALsizei>(stream.spare.size()), stream.spare.data());
 }
 
 void Channels::Play(const std::vector<Voice>& voices) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "engine/audio/SoundBuffers.h"
+#include "engine/audio/StreamSource.h"
 #include "engine/audio/Voice.h"
 
 namespace dunmere {
@@ -14,6 +16,8 @@ class Channels {
   ~Channels();
 
   void Play(const std::vector<Voice>& voices);
+  /// Queues each stream's chunks on a source of its own; the sources of streams that are not listed go.
+  void Stream(const std::vector<StreamChunk>& chunks);
 
  private:
   /// A sound that is cut off clicks, so a channel spends a frame turning down before it is free.
@@ -28,7 +32,15 @@ class Channels {
   Channel* ChannelFor(const Voice& voice);
   void Follow(Channel& channel, const Voice& voice);
 
+  struct Streaming {
+    unsigned source = 0;
+    std::vector<unsigned> spare;  ///< Buffers that have been heard.
+  };
+  static void Queue(Streaming& stream, const StreamChunk& chunk);
+  static void Close(Streaming& stream);
+
   SoundBuffers buffers_;
+  std::map<std::uint64_t, Streaming> streams_;
   std::array<Channel, 2 * kMaxVoices> channels_;
 };
 

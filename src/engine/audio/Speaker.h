@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/StreamSource.h"
 #include "engine/audio/Voice.h"
 
 namespace dunmere {
@@ -17,17 +18,23 @@ class Speaker {
   Speaker();
   ~Speaker();
 
-  /// Makes these the voices that sound: new ones start, and those no longer listed stop.
-  void Play(const std::vector<Voice>& voices);
+  /// Makes these the voices that sound: new ones start, and those no longer listed stop. The streams' chunks are
+  /// queued behind what they gave before; a stream that is not listed stops.
+  void Play(const std::vector<Voice>& voices, std::vector<StreamChunk> chunks = {});
 
  private:
   void Run();
   /// Empty when it is time to close.
-  std::optional<std::vector<Voice>> WaitForVoices();
+  struct Wanted {
+    std::vector<Voice> voices;
+    std::vector<StreamChunk> chunks;
+  };
+  std::optional<Wanted> WaitForVoices();
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<std::vector<Voice>> wanted_;
+  std::vector<StreamChunk> chunks_;
   bool isClosing_ = false;
   std::thread thread_;
 };

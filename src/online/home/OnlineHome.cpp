@@ -31,6 +31,7 @@ OnlineHome::OnlineHome(Carrier& carrier)
   world.Spawn<Weather>(sky_);
   ConnectArena();
   ConnectCycle();
+  ConnectRadio();
   context.LoadRecord([this] { LateStart(); });
 }
 
@@ -54,6 +55,18 @@ void OnlineHome::ConnectCycle() {
   cycle_.hooks.dayBreaks = [this] { goals_.DayBreaks(); };
   cycle_.hooks.nightBegins = [this] { goals_.NightBegins(); };
   build_.onPenBuilt = cycle_.hooks.zombiesEscaped = [this] { pens_.Reload(); };
+}
+
+void OnlineHome::ConnectRadio() {
+  buttons_.Connect("radioButton", {.open = [this] { OpenRadio(); },
+                                   .badge = [this] { return radio_.UnreadCount(); },
+                                   .badgeName = "msgsCounter",
+                                   .counterName = "msgsCount"});
+}
+
+void OnlineHome::OpenRadio() {
+  radio_.antennaLevel = context.kvmrjson.ant;
+  radio_.Maximize();
 }
 
 void OnlineHome::OnUpdate() { arena_.dragArea = house_.RoomCollider(); }

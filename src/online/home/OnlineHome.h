@@ -16,6 +16,7 @@
 #include "online/home/survivors/PeoplePanel.h"
 #include "online/home/trade/HomeTrade.h"
 #include "online/home/zomboker/ZombokerPanel.h"
+#include "online/radio/OnlineRadio.h"
 #include "scenery/Backdrop.h"
 #include "scenery/OnlineSwipe.h"
 
@@ -32,6 +33,9 @@ class OnlineHome : public SceneSkeleton {
   static PauseOptions PauseRules(OnlineHome& home);
   void ConnectArena();
   void ConnectCycle();
+  void ConnectRadio();
+  /// The base's radio button.
+  void OpenRadio();
   void OnUpdate() override;
 
   Backdrop& sky_;
@@ -67,6 +71,8 @@ class OnlineHome : public SceneSkeleton {
 
   // Quests and rewards.
   Goals goals_{home_, popups_, [this] { pens_.Reload(); }};
+
+  OnlineRadio radio_{context};
 };
 
 }  // namespace dunmere

@@ -12,6 +12,8 @@ MainMenu::MainMenu(Carrier& carrier)
   Locale::Init(carrier.preferences, carrier.host.systemLanguage);
   carrier.loader.ClearKVMRJSON();
   carrier.platform.games->SignIn();
+  // The radio plays through the game's scenes, but not over the menu.
+  carrier.radio.reset();
 
   menu_.OpenMode = [this] { modePanel_.Open(); };
   menu_.OpenOnline = [this] { accountEntry_.OpenOnline(); };

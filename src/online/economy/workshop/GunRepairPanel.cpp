@@ -67,6 +67,11 @@ void GunRepairPanel::GunRepair() {
   scene_.SaveDataOffline();
 }
 
+std::string GunRepairPanel::NoGunText() const {
+  const std::optional<GunType> filter = picker_.Filter();
+  return filter ? Tr("grnofiltered", {GunTitle(*filter)}) : Tr("grnogun");
+}
+
 std::string GunRepairPanel::Preview() const {
   const std::optional<int> donor = GetGunID(true);
   if (!donor) return Tr("grnoguns");
@@ -88,10 +93,12 @@ Nodes GunRepairPanel::Bench(bool isDonor) {
                     .Height(230)
                     .Animate(jump),
                 Bar(isDonor ? "gundisasBar" : "gunrepairBar", gun ? static_cast<float>(gun->hp) : 0, kFullCondition),
-                isDonor ? picker_.Drop("gundisasDrop", title, Donors(), shown_.donor,
-                                       [this](int position) { GunRepairCalculate(position); })
-                        : picker_.Drop("gunrepairDrop", title, picker_.Guns(), shown_.repaired,
-                                       [this](int position) { ChooseRepairedGun(position); }))
+                isDonor ? picker_.Drop(
+                              "gundisasDrop", title, Donors(), shown_.donor,
+                              [this](int position) { GunRepairCalculate(position); }, Tr("grnodonor"))
+                        : picker_.Drop(
+                              "gunrepairDrop", title, picker_.Guns(), shown_.repaired,
+                              [this](int position) { ChooseRepairedGun(position); }, NoGunText()))
       .Gap(12)
       .Grow();
 }

@@ -32,8 +32,9 @@ std::vector<int> GunPicker::Guns() const {
 }
 
 Dropdown GunPicker::Drop(std::string name, std::string title, const std::vector<int>& guns, int position,
-                         std::function<void(int)> onChoose) const {
+                         std::function<void(int)> onChoose, std::string empty) const {
   std::vector<Choice> choices;
+  if (guns.empty()) choices.push_back({.text = std::move(empty), .face = kDarkPaper});
   for (const int index : guns) {
     const OnlineGuns& gun = scene_.kvmrjson.guns[index];
     choices.push_back({GunLine(gun), scene_.tables.gunsData[gun.gun].icon, kChoicePictureWidth,

@@ -24,9 +24,10 @@ class GunPicker : public ui::Panel {
   /// A remembered position, or the first when the list has become too short for it.
   static int Restore(int position, const std::vector<int>& guns) { return position < Count(guns) ? position : 0; }
 
-  /// `guns` are indices into the record. Those that a survivor holds are green.
+  /// `guns` are indices into the record. Those that a survivor holds are green. An empty list is disabled, and says
+  /// `empty`.
   ui::Dropdown Drop(std::string name, std::string title, const std::vector<int>& guns, int position,
-                    std::function<void(int)> onChoose) const;
+                    std::function<void(int)> onChoose, std::string empty) const;
   ui::Button FilterButton();
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "online/cards/PlayingCard.h"
 #include "online/items/GunText.h"
 #include "online/scene/SceneContext.h"
 #include "ui/Ui.h"
@@ -120,10 +121,13 @@ Nodes TradePanel::Side(bool isOur) {
 Nodes TradePanel::RowOf(OnlineTradeItem& row) {
   const Goods& goods = row.goods;
   const bool isCounted = scene_.kvmrjson.Counter(goods.item) != nullptr;
-  const std::string title =
-      goods.item == Item::Scheme
-          ? SchemeLine(goods.gun.gun, NextSchemeLevel(scene_.kvmrjson.schm[ToIndex(goods.gun.gun)]))
-          : TitleOf(goods);
+  std::string title = TitleOf(goods);
+  if (goods.item == Item::Scheme) {
+    title = SchemeLine(goods.gun.gun, NextSchemeLevel(scene_.kvmrjson.schm[ToIndex(goods.gun.gun)]));
+  } else if (goods.item == Item::Cards) {
+    // Two cards on offer would otherwise read alike.
+    title += ": " + PlayingCard::LoadCard(goods.card, scene_.tables.cardData).title;
+  }
   Box text = Column(Label(title).Size(kSmallText + 2).OneLine(),
                     Label("counter", fmt::format("{}/{}", row.currentCount, goods.count)).Bold().OneLine());
   Button info = IconButton("infoButton", "ui/info", [this, &row] { popups_.InfoOpen(row.goods); }, kSmallestControl);

@@ -1,0 +1,725 @@
+#include "online/radio/OnlineRadio.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/Log.h"
+#include "core/NumberText.h"
+#include "engine/draw/Shapes.h"
+#include "ui/Ui.h"
+
+namespace dunmere {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kTopFrequency = 1000;
+constexpr int kBarCount = 51;
+/// Within this distance of the stream's station it plays; beyond it, it stops.
+constexpr float kStreamReach = 100;
+constexpr float kFadeStep = 0.025f;
+constexpr int kMostRows = 50;
+constexpr float kDecodeSeconds = 1.6f;
+constexpr float kKnobSize = 380;
+constexpr Vec2 kDisplaySize{980, 470};
+constexpr float kBarScale = 1.6f;
+/// With the best antenna.
+constexpr float kTallestBar = 100;
+
+constexpr Color kCabinet = Color::Hex(0x5d6b3a);
+constexpr Color kScreen = Color::Hex(0x17231c);
+constexpr Color kGlow = Color::Hex(0x9fe870);
+constexpr Color kNeedle = Color::Hex(0xe0503a);
+/// On the dark screen: the nicks in amber, the developers' in a warm red.
+constexpr Color kNickColor = Color::Hex(0xf0b03c);
+constexpr Color kDevColor = Color::Hex(0xff6f59);
+
+/// Degrees about the centre, counterclockwise from the right, as on paper with y up.
+float PointerAngle(Vec2 pointer, Vec2 centre) {
+  const Vec2 offset = pointer - centre;
+  return std::atan2(-offset.y, offset.x) * 180 / std::numbers::pi_v<float>;
+}
+
+}  // namespace
+
+OnlineRadio::OnlineRadio(SceneContext& scene)
+    : Panel(scene.canvas, "radioPanel"),
+      scene_(scene),
+      help_(scene.canvas),
+      waveBars(kBarCount, 2),
+      sound(scene.engine.audio, scene.engine.audio.effects),
+      noiseSound(scene.engine.audio, scene.engine.audio.effects),
+      signalSound(scene.engine.audio, scene.engine.audio.effects),
+      radioSound(scene.engine.audio, scene.engine.audio.effects),
+      crackle_(scene.engine.audio, scene.engine.audio.effects) {
+  noiseSound.SetClip("radio/noise");
+  noiseSound.loop = true;
+  signalSound.loop = true;
+  radioSound.SetClip("radio/chime");
+}
+
+OnlineRadio::~OnlineRadio() { LeaveChat(); }
+
+RadioHelper& OnlineRadio::Helper() {
+  Carrier& carrier = scene_.carrier;
+  if (!carrier.radio) {
+    carrier.radio =
+        std::make_unique<RadioHelper>(MakeStreamPlayer(scene_.engine.audio),
+                                      OrFatal(RadioStations::Load(carrier.host.assetFolder, carrier.host.dataFolder)));
+  }
+  return dynamic_cast<RadioHelper&>(*carrier.radio);
+}
+
+// Opening and closing
+
+void OnlineRadio::Maximize() {
+  if (!isMinimized) {
+    if (!isActive_) Activate();
+    return Open();
+  }
+  isMinimized = false;
+  newMsgsCount = 0;
+  Open();
+  scene_.LoadRes();
+}
+
+void OnlineRadio::Minimize() {
+  PlaySound("ui/click");
+  if (isMinimized) return;
+  isMinimized = true;
+  Close();
+}
+
+void OnlineRadio::Activate() {
+  isActive_ = true;
+  Helper();
+  DefaultState();
+  band_ = Run(GetStations());
+}
+
+void OnlineRadio::Deactivate() {
+  isActive_ = false;
+  for (RoutineHandle* routine : {&band_, &fading_, &decoding_, &joining_, &posting_}) routine->Stop();
+  LeaveChat();
+  isBusy = false;
+  Close();
+}
+
+void OnlineRadio::DefaultState() {
+  mode = Mode::None;
+  isOn = false;
+  noiseSound.Stop();
+  signalSound.Stop();
+  isTop_ = isDown_ = false;
+  isDecoding_ = false;
+  signalPercent.clear();
+  isSignalShown_ = true;
+  isChatShown_ = false;
+  isInputShown_ = false;
+  chatRows_.clear();
+  std::ranges::fill(waveBars, 2.f);
+  tunerPos = 0;
+  stationDecoded = false;
+  isBusy = false;
+  chatID.clear();
+  antennaSignal = AntennaSignal(antennaLevel);
+  antennaZone = AntennaZone(antennaLevel);
+  isPeopleShown_ = false;
+  isMinimized = false;
+  newMsgsCount = 0;
+  Refresh();
+}
+
+void OnlineRadio::StopStream() {
+  if (Player().IsAudioPlaying() || Player().IsPlaybackRunning()) Player().Stop();
+}
+
+// The buttons
+
+void OnlineRadio::OnOff() {
+  sound.PlayOneShot("radio/button");
+  if (isOn) {
+    sound.PlayOneShot("radio/stop");
+    LeaveChat();
+    DefaultState();
+    StopStream();
+    isPeopleShown_ = false;
+    return Deactivate();
+  }
+  sound.PlayOneShot("radio/start");
+  isOn = true;
+  StopStream();
+}
+
+void OnlineRadio::Mode1() {
+  if (isBusy) return;
+  sound.PlayOneShot("radio/button");
+  if (!isOn || mode == Mode::Tuner) return;
+  mode = Mode::Tuner;
+  if (!noiseSound.IsPlaying()) {
+    noiseSound.volume = 1;
+    noiseSound.Play();
+  }
+  isTop_ = isDown_ = true;
+  isChatShown_ = false;
+  isInputShown_ = false;
+  ShowStatus("");
+  LeaveChat();
+  isPeopleShown_ = false;
+}
+
+void OnlineRadio::Mode2() {
+  if (isBusy) return;
+  sound.PlayOneShot("radio/button");
+  if (!isOn || mode == Mode::Messages) return;
+  mode = Mode::Messages;
+  noiseSound.Stop();
+  signalSound.Stop();
+  StopStream();
+  webStationisPlaying = false;
+  isTop_ = false;
+  isDown_ = true;
+  isChatShown_ = false;
+  isInputShown_ = false;
+  chatRows_.clear();
+  ShowStatus(Tr("rdomsg"));
+  LeaveChat();
+  isPeopleShown_ = false;
+}
+
+void OnlineRadio::Up() {
+  if (isBusy) return;
+  sound.PlayOneShot("radio/button");
+  if (!isOn) return;
+  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->ScrollBy(-scroll->rect.Height());
+}
+
+void OnlineRadio::Down() {
+  if (isBusy) return;
+  sound.PlayOneShot("radio/button");
+  if (!isOn) return;
+  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->ScrollBy(scroll->rect.Height());
+}
+
+// The knob
+
+void OnlineRadio::StartTuner(Vec2 pointer) {
+  if (isBusy) return;
+  const Widget* knob = Find("tuner");
+  tunerisOn = true;
+  pointer_ = pointer;
+  startAngle = PointerAngle(pointer, knob ? knob->rect.Centre() : pointer) - endAngle;
+  if (!isOn || mode != Mode::Tuner) return;
+  isTop_ = true;
+  fading_.Stop();
+  decoding_.Stop();
+  isDecoding_ = false;
+  stationDecoded = false;
+  isChatShown_ = false;
+  isInputShown_ = false;
+  isSignalShown_ = true;
+  isPeopleShown_ = false;
+  LeaveChat();
+}
+
+void OnlineRadio::StopTuner() {
+  if (isBusy) return;
+  tunerisOn = false;
+  if (!isOn || mode != Mode::Tuner || !isBandReady_) return;
+  // The distance of this moment: a press and release within one frame left it as it was long before.
+  FindStation();
+  if (Strength() < 1) return;
+  signalPercent = Tr("rdodecode");
+  decoding_ = Run(DecodeAnimation());
+}
+
+void OnlineRadio::OnUpdate() {
+  if (tunerisOn) {
+    TurnKnob(pointer_);
+    Refresh();
+  }
+  if (isOn && mode == Mode::Tuner && !stationDecoded && isBandReady_) UpdateBars();
+}
+
+void OnlineRadio::TurnKnob(Vec2 pointer) {
+  const Widget* knob = Find("tuner");
+  if (!knob) return;
+  endAngle = PointerAngle(pointer, knob->rect.Centre()) - startAngle;
+  const float before = std::exchange(knobAngle_, endAngle);
+  if (!isOn || mode != Mode::Tuner || !isBandReady_) return;
+
+  const float delta = TurnDegrees(before, knobAngle_);
+  tunerPos = std::clamp(tunerPos + delta / kDegreesPerUnit, 0.f, static_cast<float>(kTopFrequency));
+  Tune();
+  if (delta != 0) {
+    noiseDistortion = scene_.engine.decoration.Range(0.01f, 0.751f);
+    if (!crackle_.IsSounding()) crackle_.PlayOneShot("radio/crackle", noiseDistortion);
+  }
+}
+
+void OnlineRadio::FindStation() {
+  around_.Follow(stations, tunerPos);
+  const NearestStation nearest = FindNearest(stations, around_, tunerPos);
+  toStation = nearest.distance;
+  nearestStationID = nearest.index;
+}
+
+void OnlineRadio::Tune() {
+  FindStation();
+  StreamSource& stream = Helper().filter();
+  const float strength = Strength();
+  if (toStation <= antennaSignal) {
+    if (nearestStationID == webStationID) {
+      signalSound.Stop();
+      stream.volume = strength;
+      stream.distortion = 0.8f - 0.8f * stream.volume;
+      noiseSound.volume = 1 - stream.volume;
+    } else {
+      if (!signalSound.IsPlaying()) {
+        signalSound.SetClip("radio/signal");
+        signalSound.Play();
+      }
+      signalSound.volume = strength;
+      signalDistortion = 0.8f - 0.8f * signalSound.volume;
+      noiseSound.volume = 1 - signalSound.volume + static_cast<float>(3 - antennaLevel) * 0.2f;
+      stream.volume = 0;
+      if (signalDistortion > 0.05f && !crackle_.IsSounding()) crackle_.PlayOneShot("radio/crackle", signalDistortion);
+    }
+    signalPercent = Tr("rdosignal") + " " + FormatFixed(100 * strength, 1) + "%";
+  } else {
+    signalPercent.clear();
+    signalSound.Stop();
+    stream.volume = 0;
+  }
+
+  const float toStream = std::abs(static_cast<float>(stations[webStationID]) - tunerPos);
+  if (webStationisPlaying && toStream > kStreamReach) {
+    webStationisPlaying = false;
+    stream.volume = 0;
+    StopStream();
+  } else if (!webStationisPlaying && toStream < kStreamReach) {
+    webStationisPlaying = true;
+    stream.volume = 0;
+    if (!(Player().IsAudioPlaying() && Player().IsPlaybackRunning())) Player().Play();
+  }
+}
+
+void OnlineRadio::UpdateBars() {
+  Random& decoration = scene_.engine.decoration;
+  for (int bar = 0; bar < kBarCount; ++bar) {
+    const int jolt = decoration.Range(1, 11);
+    const float flicker = decoration.Range(-0.51f, 2.09f);
+    waveBars[bar] = BarHeight(stations, around_, tunerPos, bar, antennaLevel, jolt, flicker);
+  }
+}
+
+Routine OnlineRadio::DecodeAnimation() {
+  isDecoding_ = true;
+  co_await Seconds(kDecodeSeconds);
+  isDecoding_ = false;
+  DecodeComplete();
+  Refresh();
+}
+
+void OnlineRadio::DecodeComplete() {
+  if (!isOn || mode != Mode::Tuner || tunerisOn || Strength() < 1) return;
+  if (nearestStationID != webStationID) {
+    joining_ = Run(DecodeCompletePocess());
+    return;
+  }
+  signalPercent = Player().station.name;
+  isTop_ = false;
+  fading_ = Run(SignalVolumeFading());
+  stationDecoded = true;
+}
+
+Routine OnlineRadio::SignalVolumeFading() {
+  while (noiseSound.volume > 0) {
+    noiseSound.volume -= kFadeStep;
+    co_await Frames{1};
+  }
+  while (signalSound.volume > 0) {
+    signalSound.volume -= kFadeStep;
+    co_await Frames{1};
+  }
+}
+
+// The band and the chats
+
+Routine OnlineRadio::GetStations() {
+  isBandReady_ = false;
+  chatsIDs.clear();
+  const CloudRequest chats = co_await scene_.carrier.cloud.GetChats();
+  if (!chats->haveErrors) {
+    for (const db::Snapshot& chat : chats->snapshot.children) chatsIDs.push_back(chat.key);
+  }
+  Random& random = scene_.random;
+  stations = LayOutBand(Count(chatsIDs), random);
+  around_ = {};
+  nearestStationID = 1;
+  webStationID = random.Range(1, Count(stations) - 1);
+  Helper().RandomStation(random);
+  webStationisPlaying = false;
+  chatsIDs.insert(chatsIDs.begin() + (webStationID - 1), "webstation");
+  isBandReady_ = true;
+  Refresh();
+}
+
+void OnlineRadio::BusyStart() {
+  isBusy = true;
+  Refresh();
+}
+
+void OnlineRadio::BusyStop() {
+  isBusy = false;
+  Refresh();
+}
+
+void OnlineRadio::ShowStatus(std::string text) {
+  signalPercent = std::move(text);
+  isSignalShown_ = true;
+  Refresh();
+}
+
+void OnlineRadio::JoinChat() {
+  chat_ = scene_.carrier.cloud.AddListenerToChat(
+      chatID, [this](const ChatEvent& event) { NewMessageHandler(event); },
+      [this](const ChatEvent& event) { PeopleCountHandler(event); });
+}
+
+void OnlineRadio::LeaveChat() {
+  if (chatID.empty()) return;
+  scene_.carrier.cloud.RemoveListenerFromChat(chat_);
+  chatID.clear();
+}
+
+Routine OnlineRadio::DecodeCompletePocess() {
+  BusyStart();
+  const std::string id = chatsIDs[nearestStationID - 1];
+  const CloudRequest check = co_await scene_.carrier.cloud.CheckChat(id);
+  if (check->haveErrors) {
+    ShowStatus(check->errorMessage);
+    BusyStop();
+    co_return;
+  }
+  if (check->snapshot.Exists()) {
+    isSignalShown_ = false;
+    isChatShown_ = true;
+    chatRows_.clear();
+    chatID = id;
+    isPeopleShown_ = true;
+    JoinChat();
+    isTop_ = false;
+    fading_ = Run(SignalVolumeFading());
+    stationDecoded = true;
+  } else {
+    signalPercent = Tr("rdolost");
+    chatID.clear();
+  }
+  BusyStop();
+}
+
+// Writing
+
+void OnlineRadio::StartRecord() {
+  if (IsCloudBusy()) return;
+  sound.PlayOneShot("radio/button");
+  const bool onChat = mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID;
+  if (!isOn || !(mode == Mode::Messages || onChat)) return;
+  inputField.clear();
+  isInputShown_ = true;
+  isChatShown_ = false;
+  isSignalShown_ = false;
+}
+
+void OnlineRadio::CancelRecord() {
+  if (IsCloudBusy()) return;
+  PlaySound("ui/click");
+  isInputShown_ = false;
+  isChatShown_ = true;
+}
+
+void OnlineRadio::CompleteRecord() {
+  if (IsCloudBusy()) return;
+  PlaySound("ui/click");
+  if (inputField.empty()) return;
+  isInputShown_ = false;
+  isChatShown_ = true;
+  isSignalShown_ = false;
+  if (!chatID.empty()) {
+    posting_ = Run(AddMessageProcess(inputField));
+  } else if (mode == Mode::Messages) {
+    posting_ = Run(AddChatProcess(inputField));
+  }
+  isPeopleShown_ = true;
+}
+
+Routine OnlineRadio::FetchNick() {
+  nickFailed_ = false;
+  if (!nickName.empty()) co_return;
+  CloudClient& cloud = scene_.carrier.cloud;
+  const CloudRequest profile = co_await cloud.GetMyRating();
+  if (profile->haveErrors) {
+    nickFailed_ = true;
+    ShowStatus(profile->errorMessage);
+    co_return;
+  }
+  nickName = profile->Profile().value_or(OnlineUser{}).nick;
+  isDev = cloud.isDev();
+}
+
+Routine OnlineRadio::AddChatProcess(std::string message) {
+  BusyStart();
+  co_await FetchNick();
+  if (nickFailed_) co_return BusyStop();
+  const CloudRequest made = co_await scene_.carrier.cloud.AddChat(ChatMessage(nickName, isDev, message));
+  if (made->haveErrors) {
+    ShowStatus(made->errorMessage);
+  } else {
+    chatID = made->pushID;
+    JoinChat();
+  }
+  BusyStop();
+}
+
+Routine OnlineRadio::AddMessageProcess(std::string message) {
+  BusyStart();
+  co_await FetchNick();
+  if (nickFailed_) co_return BusyStop();
+  // Its failure is only logged: the message comes back to the sender, as to everyone, through the listener.
+  (void)scene_.carrier.cloud.AddMessage(chatID, ChatMessage(nickName, isDev, message));
+  BusyStop();
+}
+
+void OnlineRadio::NewMessageHandler(const ChatEvent& event) {
+  if (event.haveErrors) return Log("radio: {} {}", event.errorMessage, event.snapshot.json);
+  const std::optional<std::string> stored = event.snapshot.AsText();
+  if (!stored) return Log("radio: a message that is no text: {}", event.snapshot.json);
+  if (!radioSound.IsPlaying()) radioSound.Play();
+  chatRows_.push_back(ChatRowText(ParseChatMessage(*stored), kNickColor, kDevColor));
+  if (Count(chatRows_) > kMostRows) chatRows_.erase(chatRows_.begin());
+  Run(ScrollChatToLast());
+  if (isMinimized) ++newMsgsCount;
+  scene_.LoadRes();
+}
+
+void OnlineRadio::PeopleCountHandler(const ChatEvent& event) {
+  if (!event.snapshot.Exists()) return;
+  if (event.haveErrors) return Log("radio: {}", event.errorMessage);
+  const std::optional<int> count = event.snapshot.AsInt();
+  if (!count) return Log("radio: a listener count that is no number: {}", event.snapshot.json);
+  peopleCounter = std::to_string(*count);
+  Refresh();
+}
+
+Routine OnlineRadio::ScrollChatToLast() {
+  co_await Frames{1};
+  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->JumpTo(scroll->Range());
+}
+
+// What it looks like
+
+Nodes OnlineRadio::Layout() {
+  return DialogOf(UpperCaption("rdotitle"),
+                  Button("Minimize", Image("ui/minimize", 48), [this] { Minimize(); }).Cancels().Silent().Sized(96, 80),
+                  Nodes::Of(Row(Knob(), Column(Display(), Controls()).Gap(20)).Gap(36).Align(kTop)))
+      .Width(1520);
+}
+
+Nodes OnlineRadio::Knob() {
+  Painting knob([this](DrawList& list, const Rect& rect) { DrawKnob(list, rect); });
+  knob.Touched([this](const PointerEvent& event, const Rect&) {
+    switch (event.phase) {
+      case PointerEvent::Phase::Down: StartTuner(event.position); break;
+      case PointerEvent::Phase::Move: pointer_ = event.position; break;
+      case PointerEvent::Phase::Up:
+      case PointerEvent::Phase::Cancel:
+        // The last stretch of a turn counts before the knob is let go.
+        if (tunerisOn) TurnKnob(event.position);
+        StopTuner();
+        break;
+    }
+    Refresh();
+  });
+  const std::string frequency = FormatFixed(tunerPos / 10, 1);
+  return Column(knob.Named("tuner").Sized(kKnobSize, kKnobSize),
+                Label("tunerFreq", Tr("rdofrequency", {frequency})).Heading().Centred().OneLine(),
+                Button("OpenHelp", "rdohelp",
+                       [this] {
+                         if (!isBusy) help_.OpenHelp();
+                       })
+                    .Icon("ui/help")
+                    .Silent()
+                    .Enabled(!isBusy))
+      .Gap(16)
+      .Pad(20)
+      .Inked(kLightPaper)
+      .On(Surface::Card, kCabinet)
+      .Width(kKnobSize + 40);
+}
+
+Nodes OnlineRadio::Display() {
+  const bool isLit = isOn;
+  Nodes top;
+  if (isLit && isTop_) {
+    top.Add(Painting([this](DrawList& list, const Rect& rect) { DrawDial(list, rect); })
+                .Named("tunerSlider")
+                .Sized(kDisplaySize.x - 40, 70));
+    top.Add(Painting([this](DrawList& list, const Rect& rect) { DrawBars(list, rect); })
+                .Named("waveBars")
+                .Sized(kDisplaySize.x - 40, kTallestBar * kBarScale + 10));
+  }
+  Nodes text;
+  if (isLit && isDown_) {
+    if (isInputShown_) {
+      text.Add(
+          Column(Row(TextInput("inputField", inputField, [this](std::string typed) { inputField = std::move(typed); })
+                         .Limit(kChatLength)
+                         .Placeholder("rdotype")
+                         .OnSubmit([this] { CompleteRecord(); })
+                         .Focused()
+                         .Grow()),
+                 Row(Button("CancelRecord", "rdocancel", [this] { CancelRecord(); }).Silent().Grow(),
+                     Button("CompleteRecord", "rdosend", [this] { CompleteRecord(); })
+                         .Icon("ui/send")
+                         .Primary()
+                         .Silent()
+                         .Grow())
+                     .Gap(16))
+              .Gap(16)
+              .Named("inputPanel"));
+    }
+    if (isChatShown_) {
+      Nodes rows;
+      for (const std::string& row : chatRows_) rows.Add(Label("message", row).Typed().Inked(kGlow));
+      if (chatRows_.empty()) rows.Add(Caption("rdoempty").Note().Inked(kGlow.Faded(0.6f)));
+      text.Add(Scroll("chatScroll", Column(rows).Gap(6).Align(kTopLeft).Named("chatContent")).Grow());
+    }
+    if (isSignalShown_ && !signalPercent.empty()) {
+      text.Add(Label("signalPercent", signalPercent).Heading().Centred().Typed().Inked(kGlow));
+    }
+    if (mode == Mode::Tuner && stationDecoded && nearestStationID == webStationID) {
+      text.Add(Row(Image("ui/music", 96).Tint(kGlow),
+                   Painting([this](DrawList& list, const Rect& rect) { DrawMusic(list, rect); })
+                       .Named("nowPlaying")
+                       .Sized(560, 200))
+                   .Gap(30)
+                   .Centred()
+                   .Pad(0, 30));
+    }
+  }
+  Nodes corner;
+  if (isLit && isPeopleShown_) {
+    corner.Add(
+        Row(Image("ui/user", 40).Tint(kGlow), Label("peopleCounter", peopleCounter).Bold().OneLine().Inked(kGlow))
+            .Gap(8)
+            .Named("peoplePanel")
+            .At(kTopRight));
+  }
+  if (isLit && (isBusy || isDecoding_ || !isBandReady_)) {
+    corner.Add(Image("ui/spinner", 48).Tint(kGlow).Named("busyIndicator").At(kTopLeft).Animate([](float seconds) {
+      return Pose{.rotation = seconds * 300};
+    }));
+  }
+  const float glow = isLit ? 1.f : 0.f;
+  Box screen = Stack(Column(top, text).Gap(12).Pad(20, 16).Fill(), corner);
+  return screen.On(Surface::Steel, Lerp(Color::Hex(0x0c110e), kScreen, glow))
+      .Sized(kDisplaySize.x, kDisplaySize.y)
+      .Named("radioDisplay")
+      .Animate(isDecoding_ ? std::function<Pose(float)>(
+                                 [](float seconds) { return Pose{.opacity = 0.75f + 0.25f * std::cos(seconds * 12)}; })
+                           : nullptr);
+}
+
+Nodes OnlineRadio::Controls() {
+  const auto lamp = [](bool isLit, Color color) { return isLit ? color : kSteel; };
+  const bool canWrite =
+      isOn && (mode == Mode::Messages || (mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID));
+  return Row(Button("standbyButton", "rdopower", [this] { OnOff(); })
+                 .Face(lamp(isOn, kRust), kLightPaper)
+                 .Silent()
+                 .Grow(),
+             Button("mode1Button", "rdotuner", [this] { Mode1(); })
+                 .Face(lamp(mode == Mode::Tuner, kAmber), mode == Mode::Tuner ? kInk : kLightPaper)
+                 .Silent()
+                 .Grow(),
+             Button("mode2Button", "rdomessages", [this] { Mode2(); })
+                 .Face(lamp(mode == Mode::Messages, kAmber), mode == Mode::Messages ? kInk : kLightPaper)
+                 .Silent()
+                 .Grow(),
+             Button("StartRecord", Image("ui/edit", 48), [this] { StartRecord(); })
+                 .Silent()
+                 .Enabled(canWrite)
+                 .Sized(96, 96),
+             Button("Up", Image("ui/up", 48), [this] { Up(); }).Silent().Enabled(isChatShown_).Sized(96, 96),
+             Button("Down", Image("ui/down", 48), [this] { Down(); }).Silent().Enabled(isChatShown_).Sized(96, 96))
+      .Gap(14)
+      .Width(kDisplaySize.x);
+}
+
+void OnlineRadio::DrawKnob(DrawList& list, const Rect& rect) const {
+  const Vec2 centre = rect.Centre();
+  const float radius = std::min(rect.Width(), rect.Height()) / 2;
+  AddCircle(list, centre + Vec2{0, 10}, radius, kInk.Faded(0.35f));
+  AddCircle(list, centre, radius, kInk);
+  // The grip: ridges round the rim, which turn with the knob.
+  constexpr int kRidges = 36;
+  for (int ridge = 0; ridge < kRidges; ++ridge) {
+    const float degrees = knobAngle_ + 360.f * static_cast<float>(ridge) / kRidges;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const Vec2 out{std::cos(radians), -std::sin(radians)};
+    AddLine(list, centre + out * (radius - 4), centre + out * (radius - 22), 7, Color::Hex(0x5a636b));
+  }
+  AddCircle(list, centre, radius - 26, Color::Hex(0x4a535b));
+  AddCircle(list, centre, radius - 34, Color::Hex(0x6d7780));
+  AddCircle(list, centre + Vec2{-radius * 0.12f, -radius * 0.14f}, radius * 0.45f, Color::Hex(0x7d8891).Faded(0.6f));
+  const float radians = (knobAngle_ + 90) * std::numbers::pi_v<float> / 180;
+  const Vec2 dot = centre + Vec2{std::cos(radians), -std::sin(radians)} * (radius - 62);
+  AddCircle(list, dot, 22, kInk);
+  AddCircle(list, dot, 16, isOn ? kAmber : Color::Hex(0x9aa3ab));
+}
+
+void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const {
+  AddRoundedRect(list, rect, 8, Color::Hex(0x0e1812));
+  const float left = rect.min.x + 20, width = rect.Width() - 40;
+  for (int frequency = 0; frequency <= kTopFrequency; frequency += 20) {
+    const bool isMajor = frequency % 100 == 0;
+    const float x = left + width * static_cast<float>(frequency) / kTopFrequency;
+    const float length = isMajor ? 34 : 16;
+    AddLine(list, {x, rect.max.y - 10 - length}, {x, rect.max.y - 10}, isMajor ? 4 : 2,
+            kGlow.Faded(isMajor ? 0.9f : 0.5f));
+  }
+  const float needle = left + width * tunerPos / kTopFrequency;
+  AddLine(list, {needle, rect.min.y + 6}, {needle, rect.max.y - 6}, 5, kNeedle);
+}
+
+void OnlineRadio::DrawMusic(DrawList& list, const Rect& rect) const {
+  // The level of the music, as the needles of a set would show it.
+  constexpr int kBands = 16;
+  const auto seconds = static_cast<float>(scene_.engine.time.RealNow());
+  auto* radio = dynamic_cast<RadioHelper*>(scene_.carrier.radio.get());
+  const float loudness = radio && radio->radioPlayer().IsAudioPlaying() ? Clamp01(radio->filter().volume) : 0;
+  const float step = rect.Width() / kBands;
+  for (int band = 0; band < kBands; ++band) {
+    const auto phase = static_cast<float>(band);
+    const float swing = 0.5f + 0.25f * std::sin(seconds * (3 + phase * 0.7f) + phase) +
+                        0.2f * std::sin(seconds * (7.3f - phase * 0.3f) + 2 * phase);
+    const float height = std::max(6.f, rect.Height() * loudness * std::clamp(swing, 0.f, 1.f));
+    const float x = rect.min.x + step * phase;
+    AddRoundedRect(list, {{x + 6, rect.max.y - height}, {x + step - 6, rect.max.y}}, 4, band % 4 == 3 ? kAmber : kGlow);
+  }
+}
+
+void OnlineRadio::DrawBars(DrawList& list, const Rect& rect) const {
+  const float step = rect.Width() / kBarCount;
+  for (int bar = 0; bar < kBarCount; ++bar) {
+    const float height = std::max(waveBars[bar], 1.f) * kBarScale;
+    const float x = rect.min.x + step * (static_cast<float>(bar) + 0.5f);
+    const Rect shape{{x - kBarWidth / 2 * kBarScale / 2, rect.max.y - height},
+                     {x + kBarWidth / 2 * kBarScale / 2, rect.max.y}};
+    AddRoundedRect(list, shape, 3, bar == 25 ? kAmber : kGlow);
+  }
+}
+
+}  // namespace dunmere
