@@ -283,5 +283,30 @@ TEST(Radio, AClickOnTheKnobDecodesNothingFromBeforeTheRadioWasReset) {
   EXPECT_FALSE(ann.Shows("signalPercent"));
 }
 
+TEST(Radio, TheMouseWheelTurnsTheKnobFastThenFineUntilAStationComesIn) {
+  TestServer server;
+  Survivor ann(server.Address().Url(), "Ann", 1);
+  ann.Play("pref Lang \"EN\"\nenter OnlineHome");
+  ann.SwitchOn("mode1Button");
+  ann.Play("wheel tuner -1\nwait 0.5\nwheel tuner -1\nwait 0.5\nwheel tuner 1\nwait 0.5");
+  EXPECT_EQ(ann.Text("tunerFreq"), "0.1 MHz");
+
+  // Runs of notches while nothing is heard, one notch at a time once the signal is there.
+  bool isDecoded = false;
+  for (int roll = 0; roll < 600 && !isDecoded; ++roll) {
+    ann.Play(ann.Shows("signalPercent") ? "wheel tuner -1\nwait 0.2" : "wheel tuner -3\nwait 0.2");
+    if (ann.Text("signalPercent") == "Decoding...") {
+      ann.Play("wait 2");
+      isDecoded = true;
+    }
+  }
+  ASSERT_TRUE(isDecoded) << ann.Get("tunerFreq").dump();
+  EXPECT_EQ(ann.Text("signalPercent"), ann.Radio().radioPlayer().station.name);
+
+  // The next notch leaves the station, as a grip on the knob does.
+  ann.Play("wheel tuner -1");
+  EXPECT_NE(ann.Text("signalPercent"), ann.Radio().radioPlayer().station.name);
+}
+
 }  // namespace
 }  // namespace dunmere
