@@ -651,7 +651,7 @@ Nodes OnlineRadio::Display() {
             .At(kTopRight));
   }
   if (isLit && (isBusy || isDecoding_ || !isBandReady_)) {
-    corner.Add(Image("ui/spinner", 48).Tint(kGlow).Named("busyIndicator").At(kTopLeft).Animate([](float seconds) {
+    corner.Add(Image("ui/spinner", 48).Tint(kGlow).Named("busyIndicator").At(kBottomRight).Animate([](float seconds) {
       return Pose{.rotation = seconds * 300};
     }));
   }
