@@ -321,6 +321,8 @@ void OnlineRadio::Tune() {
     signalPercent.clear();
     signalSound.Stop();
     stream.volume = 0;
+    // Between stations there is only static, also after a decode has faded it out.
+    noiseSound.volume = 1;
   }
 
   const float toStream = std::abs(static_cast<float>(stations[webStationID]) - tunerPos);
