@@ -1,6 +1,8 @@
 #include "apps/game/Scenes.h"
 
 #include "online/home/OnlineHome.h"
+#include "online/raid/OnlineRaid.h"
+#include "online/raid/lab/OnlineLab.h"
 #include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 
@@ -18,9 +20,8 @@ std::unique_ptr<Scene> Make(Carrier& carrier) {
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"MainMenu", Make<MainMenu>},
-    {"Loading", Make<Loading>},
-    {"OnlineHome", Make<OnlineHome>},
+    {"MainMenu", Make<MainMenu>},     {"Loading", Make<Loading>},     {"OnlineHome", Make<OnlineHome>},
+    {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>},
 };
 
 }  // namespace

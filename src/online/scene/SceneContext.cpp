@@ -71,7 +71,14 @@ Routine SceneContext::DataSave(bool lostMarket) {
   if (lostMarket) co_await CleanUpMarket();
   json.ConvertWrite();
   const CloudRequest save = co_await carrier.cloud.CreateKVMRData(json.kvmrjsonOld);
-  if (save->haveErrors) LostConnectionOpen(save->errorMessage);
+  if (save->haveErrors) co_return LostConnectionOpen(save->errorMessage);
+  if (ratingProfile == nullptr || ratingProfile->nick.empty()) co_return;
+  // A copy, which no panel changes while the two writes are on their way.
+  const OnlineUser profile = *ratingProfile;
+  const CloudRequest score = co_await carrier.cloud.SetMyRating(profile);
+  if (score->haveErrors) co_return LostConnectionOpen(score->errorMessage);
+  const CloudRequest rating = co_await carrier.cloud.SetMyNewRating(profile);
+  if (rating->haveErrors) LostConnectionOpen(rating->errorMessage);
 }
 
 Routine SceneContext::CleanUpMarket() {

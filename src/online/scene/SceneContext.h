@@ -24,6 +24,8 @@ class SceneContext {
   /// The live record. It may be assigned to, and so never keep a pointer into it.
   KVMRJSON& kvmrjson;
   ui::BusyOverlay busy;
+  /// The player's profile, for the scenes that change the rating: each cloud save writes it too, once it has a nick.
+  const OnlineUser* ratingProfile = nullptr;
 
   /// Takes the record from the local file, from the last scene or from the cloud, and then calls `lateStart`.
   /// When the download fails it shows the lost connection instead.

@@ -31,6 +31,46 @@ TEST(GunRepairTest, CarriesOverAShareOfTheDonorOrMergesAFlawlessPair) {
   }
 }
 
+TEST(GunsmithTest, ChargesTheShareOfAFullRepairRoundedToEven) {
+  const struct {
+    GunType gun;
+    int hp;
+    float target;
+    int price;
+  } cases[] = {
+      {AK47, 40, 100, 36},         {AK47, 40, 70, 18},    {Makarov, -1, 100, 30}, {Makarov, 0, 100, 30},
+      {Makarov, 85, 100, 4},       {Makarov, 95, 100, 2}, {Glock, 99, 100, 1},    {Glock, 100, 100, 1},
+      {Flamethrower, 0, 100, 120}, {Ithaca, -1, 100, 77}, {Bat, 50, 100, 10},     {Katana, 30, 100, 35},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GunnerRepairCost({c.gun, "", c.hp, 0}, c.target), c.price) << "case " << &c - cases;
+  }
+}
+
+TEST(GunsmithTest, RepairsInPlaceForFoodAndOneRaidAction) {
+  const struct {
+    int food, rdtm;
+    float target;
+    GunnerAnswer answer;
+    int hp, foodLeft, rdtmLeft;
+  } cases[] = {
+      {36, 3, 100, GunnerAnswer::Repaired, 100, 0, 2},   {50, 1, 40, GunnerAnswer::Repaired, 40, 49, 0},
+      {35, 3, 100, GunnerAnswer::NoFood, 40, 35, 3},     {500, 0, 100, GunnerAnswer::NoTime, 40, 500, 0},
+      {500, -2, 100, GunnerAnswer::NoTime, 40, 500, -2},
+  };
+  for (const auto& c : cases) {
+    KVMRJSON base;
+    base.food = c.food;
+    base.rdtm = c.rdtm;
+    base.guns = {{Glock, "", 90, 0}, {AK47, "ada", 40, 3}};
+    EXPECT_EQ(GunnerRepair(base, 1, c.target), c.answer) << "case " << &c - cases;
+    EXPECT_EQ(base.guns, (std::vector<OnlineGuns>{{Glock, "", 90, 0}, {AK47, "ada", c.hp, 3}}))
+        << "case " << &c - cases;
+    EXPECT_EQ(base.food, c.foodLeft) << "case " << &c - cases;
+    EXPECT_EQ(base.rdtm, c.rdtmLeft) << "case " << &c - cases;
+  }
+}
+
 TEST(MachineToolTest, UsesUpItsDonorsAndAveragesTheirCondition) {
   const OnlineGuns held{Colt, "ada", 70, 0}, spare{Bat, "", 5, 0};
   for (const auto [a, b, c, mean] : {std::array{100, 80, 51, 77}, {-1, -1, -1, -1}, {-1, -1, 0, 0}}) {

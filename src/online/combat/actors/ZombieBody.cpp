@@ -82,6 +82,12 @@ void ZombieBody::OnUpdate() {
   if (ztype == ZombieType::Toxic) {
     arena_.effects.Stream(Effect::ToxicSmoke, Transform::At(Position()), kToxicPuffsPerSecond);
   }
+  if (!attack_) {
+    // One who steps out of a lift into it begins no contact.
+    for (Object* object : world.physics.OverlapBox(Bounds(), style_.enemies)) {
+      if (Aim(object)) break;
+    }
+  }
   if (!attack_) Walk();
   if (attack_) {
     const auto isGone = [](const Handle<Target>& target) { return target && target->IsDead(); };

@@ -69,9 +69,13 @@ void DrawLaboratoryAtWork(const HousePainter& painter, Vec2 corner) {
 void DrawRoom(const HousePainter& painter, const House& house, int room) {
   const Vec2 corner = RoomArea(room).min;
   const bool isLaboratory = room == kLaboratoryRoom && house.HasLaboratory();
-  painter.Draw(isLaboratory ? kLaboratory : kRoomPictures[room], corner, painter.light.indoors, kRoomOrder);
+  const std::vector<std::string>& pictures = house.Look().rooms;
+  const std::string_view picture = room < Count(pictures) && !pictures[room].empty() ? std::string_view(pictures[room])
+                                   : isLaboratory                                    ? kLaboratory
+                                                                                     : kRoomPictures[room];
+  painter.Draw(picture, corner, painter.light.indoors, kRoomOrder);
   if (isLaboratory) DrawLaboratoryAtWork(painter, corner);
-  DrawLamp(painter, room);
+  if (house.Look().isLit) DrawLamp(painter, room);
 
   const std::optional<float> x = ShaftX(room);
   if (!x) return;
@@ -86,11 +90,12 @@ void DrawRoom(const HousePainter& painter, const House& house, int room) {
   }
 }
 
-void DrawRoof(const HousePainter& painter, int room) {
+void DrawRoof(const HousePainter& painter, const House& house, int room) {
   const Vec2 corner{RoomArea(room).min.x, RoomArea(room).max.y};
   const std::string_view picture = IsRightRoom(room) ? "house/frame/roof_right" : "house/frame/roof_left";
   painter.Draw(picture, corner, painter.light.outdoors, kYardOrder);
-  if (!IsRightRoom(room)) return;
+  // Nobody keeps a fire in a house that has lost its lights.
+  if (!IsRightRoom(room) || !house.Look().isLit) return;
   const Vec2 chimney = corner + painter.Picture(picture).Point("chimney");
   for (int i = 0; i < kSmokePuffs; ++i) {
     const float age = Cycle(painter.seconds * 0.16f, i, kSmokePuffs);
@@ -127,7 +132,7 @@ void DrawHouse(const HousePainter& painter, const House& house) {
     }
     DrawRoom(painter, house, room);
     DrawWalls(painter, house, room);
-    if (FloorOfRoom(room) == floors - 1) DrawRoof(painter, room);
+    if (FloorOfRoom(room) == floors - 1) DrawRoof(painter, house, room);
   }
   // The left column last, so that its slabs' whole ends cover the broken ends of the right one's.
   for (const bool isRight : {true, false}) {

@@ -67,11 +67,6 @@ void GunRepairPanel::GunRepair() {
   scene_.SaveDataOffline();
 }
 
-std::string GunRepairPanel::NoGunText() const {
-  const std::optional<GunType> filter = picker_.Filter();
-  return filter ? Tr("grnofiltered", {GunTitle(*filter)}) : Tr("grnogun");
-}
-
 std::string GunRepairPanel::Preview() const {
   const std::optional<int> donor = GetGunID(true);
   if (!donor) return Tr("grnoguns");
@@ -98,7 +93,7 @@ Nodes GunRepairPanel::Bench(bool isDonor) {
                               [this](int position) { GunRepairCalculate(position); }, Tr("grnodonor"))
                         : picker_.Drop(
                               "gunrepairDrop", title, picker_.Guns(), shown_.repaired,
-                              [this](int position) { ChooseRepairedGun(position); }, NoGunText()))
+                              [this](int position) { ChooseRepairedGun(position); }, picker_.NoGunText()))
       .Gap(12)
       .Grow();
 }

@@ -26,7 +26,6 @@ class GunRepairPanel : public ui::Panel {
   ui::Nodes Bench(bool isDonor);
   std::string Preview() const;
   /// Why there is no gun to repair.
-  std::string NoGunText() const;
 
   struct Positions {
     int repaired = 0;

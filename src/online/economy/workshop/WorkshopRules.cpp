@@ -25,6 +25,25 @@ void RepairGun(KVMRJSON& base, int gun, int donor) {
   base.guns.erase(base.guns.begin() + donor);
 }
 
+int GunnerRepairCost(const OnlineGuns& gun, float target) {
+  constexpr int kCheapest = 1;
+  constexpr int kDearest = 1000;
+  const float share = (target - static_cast<float>(gun.hp)) / static_cast<float>(kFullCondition);
+  const float price = share * static_cast<float>(OnlineHelpers::GunnerRepairCost(gun.gun));
+  return std::clamp(RoundToInt(price), kCheapest, kDearest);
+}
+
+GunnerAnswer GunnerRepair(KVMRJSON& base, int gun, float target) {
+  if (base.rdtm <= 0) return GunnerAnswer::NoTime;
+  OnlineGuns& repaired = base.guns[gun];
+  const int price = GunnerRepairCost(repaired, target);
+  if (base.food < price) return GunnerAnswer::NoFood;
+  repaired.hp = RoundToInt(target);
+  base.food -= price;
+  --base.rdtm;
+  return GunnerAnswer::Repaired;
+}
+
 std::vector<int> StanokOrder::Candidates(const KVMRJSON& base) const {
   std::vector<int> candidates;
   for (int i = 0; i < Count(base.guns); ++i) {

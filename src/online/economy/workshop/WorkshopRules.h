@@ -20,6 +20,20 @@ bool IsUpgrade(const OnlineGuns& gun, const OnlineGuns& donor);
 /// The donor is used up.
 void RepairGun(KVMRJSON& base, int gun, int donor);
 
+/// The road gunsmith's price in food for bringing `gun` up to `target`: a share of the weapon's full repair. A
+/// broken gun (-1) costs a hundredth more than one at 0, and no repair is free.
+int GunnerRepairCost(const OnlineGuns& gun, float target);
+
+enum class GunnerAnswer {
+  Repaired,
+  NoTime,  ///< The raid has no action left.
+  NoFood,
+};
+
+/// The gunsmith repairs the gun in place, wherever it is, for the price and one raid action; nothing changes unless
+/// it is `Repaired`.
+GunnerAnswer GunnerRepair(KVMRJSON& base, int gun, float target);
+
 /// What is loaded into the machine tool.
 struct StanokOrder {
   static constexpr int kDonors = 3;

@@ -111,4 +111,8 @@ Nodes GunPicker::Layout() {
       .Width(1800);
 }
 
+std::string GunPicker::NoGunText() const {
+  return gunsfilter_ ? Tr("grnofiltered", {GunTitle(*gunsfilter_)}) : Tr("grnogun");
+}
+
 }  // namespace dunmere

@@ -29,6 +29,8 @@ class GunPicker : public ui::Panel {
   ui::Dropdown Drop(std::string name, std::string title, const std::vector<int>& guns, int position,
                     std::function<void(int)> onChoose, std::string empty) const;
   ui::Button FilterButton();
+  /// What an empty list says: that the filter has left nothing, or that there is no gun.
+  std::string NoGunText() const;
 
  protected:
   ui::Nodes Layout() override;

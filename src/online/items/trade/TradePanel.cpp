@@ -21,14 +21,14 @@ constexpr float kTiltEasing = 0.2f;
 constexpr Color kChosenRow = Color::Hex(0xfbe3a2);
 
 struct Mood {
-  const char* face;
+  const char* face;  ///< Of the trader's look.
   Color ink;
 };
 
 Mood MoodOf(const TradeBalance& balance) {
-  if (balance.IsEmpty()) return {"trade/trader_calm", {0.2f, 0.2f, 0.2f, 1}};
-  if (balance.IsAccepted()) return {"trade/trader_glad", {0, 0.39f, 0, 1}};
-  return {"trade/trader_cross", {0.66f, 0, 0, 1}};
+  if (balance.IsEmpty()) return {"_calm", {0.2f, 0.2f, 0.2f, 1}};
+  if (balance.IsAccepted()) return {"_glad", {0, 0.39f, 0, 1}};
+  return {"_cross", {0.66f, 0, 0, 1}};
 }
 
 /// Even a slight difference shows, and a large one no more than fills the swing.
@@ -52,8 +52,8 @@ void DrawScales(DrawList& list, const Rect& frame, Atlases& atlases, float tilt)
 
 }  // namespace
 
-TradePanel::TradePanel(SceneContext& scene, ItemPopups& popups, OnlineTrader& stock)
-    : Panel(scene.canvas, "changePanel"), scene_(scene), popups_(popups), stock_(stock) {}
+TradePanel::TradePanel(SceneContext& scene, ItemPopups& popups, OnlineTrader& stock, TradeLook look)
+    : Panel(scene.canvas, "changePanel"), scene_(scene), popups_(popups), stock_(stock), look_(std::move(look)) {}
 
 void TradePanel::ChangeOpen() {
   held_.reset();
@@ -100,7 +100,7 @@ void TradePanel::OnUpdate() {
 }
 
 Nodes TradePanel::Layout() {
-  return Dialog("tradertitle", CloseButton("ChangeClose", [this] { ChangeClose(); }),
+  return Dialog(look_.title, CloseButton("ChangeClose", [this] { ChangeClose(); }),
                 Row(Side(true), Side(false)).Stretch().Gap(24).Grow(), Counter())
       .Sized(1860, 1040);
 }
@@ -170,7 +170,7 @@ Nodes TradePanel::Counter() {
   const Mood mood = MoodOf(balance_);
   Painting scales([this](DrawList& list, const Rect& frame) { DrawScales(list, frame, scene_.engine.atlases, tilt_); });
   const auto breathe = [](float seconds) { return Pose{.offset = {0, 2 * std::sin(seconds * 2)}}; };
-  return Row(Image(mood.face, 230, 200).Named("traderFace").Animate(breathe),
+  return Row(Image(look_.look + mood.face, 230, 200).Named("traderFace").Animate(breathe),
              Stack(Label("tradeDecision", Tr(answerCode_)).Size(38).Bold().Centred().Inked(mood.ink))
                  .On(Surface::Card)
                  .Pad(24, 8)

@@ -8,11 +8,17 @@
 
 namespace dunmere {
 
+struct TradeLook {
+  /// The trader's faces are this with "_calm", "_glad" and "_cross".
+  std::string look = "trade/trader";
+  std::string title = "tradertitle";
+};
+
 /// The player's goods and a trader's side by side, and the trader, who weighs each offer and answers it.
 class TradePanel : public ui::Panel {
  public:
   /// `stock` must outlive the panel.
-  TradePanel(SceneContext& scene, ItemPopups& popups, OnlineTrader& stock);
+  TradePanel(SceneContext& scene, ItemPopups& popups, OnlineTrader& stock, TradeLook look = {});
 
   void ChangeOpen();
   /// Glides down the trader's list, to show that there is more of it.
@@ -40,6 +46,7 @@ class TradePanel : public ui::Panel {
   SceneContext& scene_;
   ItemPopups& popups_;
   OnlineTrader& stock_;
+  TradeLook look_;
   Trade trade_;
   TradeBalance balance_;
   std::string answerCode_;

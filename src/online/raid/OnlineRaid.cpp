@@ -1,0 +1,65 @@
+#include "online/raid/OnlineRaid.h"
+
+#include "ui/Ui.h"
+
+namespace dunmere {
+
+OnlineRaid::OnlineRaid(Carrier& carrier)
+    : SceneSkeleton(carrier, PauseRules(*this)), reloadReward_(carrier.ads.raid, [this] { ReloadMapComplete(); }) {
+  context.ratingProfile = &ground_.myData;
+  ConnectFeatures();
+  context.LoadRecord([this] { LateStart(); });
+}
+
+PauseOptions OnlineRaid::PauseRules(OnlineRaid& raid) {
+  return {.tutorialRestart = [&raid] { raid.tutorial_.TutorialStart(); }};
+}
+
+void OnlineRaid::ConnectFeatures() {
+  map_.showHouse = [this](const RaidTarget& target) { assault_.ShowHouse(target); };
+  map_.openTrade = [this] { trader_.OpenTrade(); };
+  map_.openGunner = [this] { trader_.OpenGunner(); };
+  map_.goHomeAsk = [this] { GoHomeAsk(); };
+  map_.reloadMap = [this] { ReloadMap(); };
+  assault_.hideMap = [this] { map_.Close(); };
+  assault_.alignView = [this](float right) { ground_.swipe.AlignRight(right); };
+  assault_.showMap = attackEnd_.showMap = [this] { map_.Open(); };
+  attackEnd_.disableEvent = [this](const RaidTarget& target) { map_.DisableEvent(target); };
+}
+
+void OnlineRaid::OnUpdate() { assault_.Update(); }
+
+void OnlineRaid::LateStart() {
+  ground_.PlayMusic();
+  gameOver.RememberBase();
+  context.Run(map_.GenerateMap(true));
+}
+
+void OnlineRaid::GoHomeAsk() {
+  gohomePanel_.Ask({.title = "raidgohome",
+                    .text = "raidgohomeask",
+                    .picture = "icons/survivors",
+                    .yes = {"GoHome", [this] { GoHome(); }},
+                    .no = {"GoHomeNo", {}},
+                    .isDangerous = false});
+}
+
+void OnlineRaid::GoHome() { ground_.GoHome(); }
+
+void OnlineRaid::ReloadMap() {
+  reloadaskPanel_.Ask({.title = "raidreload",
+                       .text = "raidreloadask",
+                       .picture = "icons/raid",
+                       .yes = {"ReloadYes",
+                               [this] {
+                                 Ads& ads = context.carrier.ads;
+                                 if (!ads.HaveReward()) return context.WarningOpen(Tr("nohaveads"));
+                                 ads.ShowReward(true, false);
+                               }},
+                       .no = {"ReloadNo", {}},
+                       .isDangerous = false});
+}
+
+void OnlineRaid::ReloadMapComplete() { context.Run(map_.GenerateMap(false)); }
+
+}  // namespace dunmere

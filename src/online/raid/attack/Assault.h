@@ -1,0 +1,71 @@
+#pragma once
+
+#include <set>
+
+#include "online/raid/attack/AttackPanel.h"
+#include "online/raid/result/AttackEnd.h"
+
+namespace dunmere {
+
+/// The house view, and the attack on it: the squad goes in, and every 2 s the fight is checked for a side that is
+/// gone. Its end belongs to `AttackEnd`.
+class Assault {
+ public:
+  Assault(RaidContext& raid, AttackEnd& attackEnd);
+
+  std::function<void()> showMap = [] {};
+  std::function<void()> hideMap = [] {};
+  /// Puts the view's right edge there.
+  std::function<void(float right)> alignView = [](float) {};
+
+  void ShowHouse(const RaidTarget& target);
+  /// Leaves the house. During an attack, the attack is lost.
+  void Runaway();
+  /// The fight check, once a frame.
+  void Update();
+
+  bool IsAttack() const { return isAttack_; }
+  bool IsDelayed() const { return isDelayed_; }
+
+ private:
+  /// The house view's bar: stocks, the attack and the way out.
+  class HouseBar : public ui::Panel {
+   public:
+    explicit HouseBar(Assault& assault)
+        : Panel(assault.raid_.scene.canvas, "topPanel", ui::Level::Hud), assault_(assault) {}
+
+   protected:
+    ui::Nodes Layout() override;
+
+   private:
+    ui::Nodes OnlineInfo() const;
+
+    Assault& assault_;
+  };
+
+  void AttackOpen();
+  void AttackStart(const std::set<int>& chosen);
+  void SpawnSurvivor(int index);
+  void SpawnZombie(int index);
+  Routine DelayedAttack();
+  void InstantAttack();
+  void RemoveHeldBack();
+  /// Keeps the front of the squad in view, until the player drags the view himself.
+  void FollowSquad();
+
+  RaidContext& raid_;
+  AttackEnd& attackEnd_;
+  HouseBar bar_{*this};
+  AttackPanel attackPanel_;
+
+  RaidTarget current_;
+  bool isAttack_ = false;
+  bool isDelayed_ = false;
+  bool canAttack_ = false;
+  bool isFollowing_ = false;
+  float timetocheck_ = 0;
+  std::vector<Handle<Object>> delayesAttackers_;
+  RoutineHandle delayed_;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,79 @@
+#include "online/raid/map/RaidEvents.h"
+
+#include <algorithm>
+
+#include "data/rules/OnlineHelpers.h"
+
+namespace dunmere {
+namespace {
+
+/// In the first week a raid finds more ruins, which are the easiest fights.
+constexpr int kFirstWeek = 7;
+
+struct Chance {
+  RaidEvent event;
+  float chance;
+};
+
+constexpr Chance kOccasional[] = {{RaidEvent::Trader, 0.15f}, {RaidEvent::Gunsmith, 0.6f}, {RaidEvent::Military, 0.5f},
+                                  {RaidEvent::People, 0.6f},  {RaidEvent::Craft, 0.35f},   {RaidEvent::Cards, 0.6f},
+                                  {RaidEvent::CardsCup, 0.5f}};
+
+constexpr float kRareGoodsChance = 0.05f;
+constexpr float kOnlineFuelChance = 0.35f;
+
+}  // namespace
+
+std::vector<RaidEvent> DrawEventList(int day, Random& random) {
+  std::vector<RaidEvent> events(day <= kFirstWeek ? 9 : 3, RaidEvent::Destroyed);
+  events.insert(events.end(), 3, RaidEvent::Base);
+  events.insert(events.end(), 3, RaidEvent::Catch);
+  for (const auto& [event, chance] : kOccasional) {
+    if (random.Value() <= chance) events.push_back(event);
+  }
+  while (Count(events) > kRaidEventCount) events.erase(events.begin() + random.Range(0, Count(events)));
+
+  // Each event draws its own place in the order.
+  std::vector<std::pair<float, RaidEvent>> keyed;
+  for (const RaidEvent event : events) keyed.emplace_back(random.Value(), event);
+  std::ranges::stable_sort(keyed, {}, &std::pair<float, RaidEvent>::first);
+  std::ranges::transform(keyed, events.begin(), &std::pair<float, RaidEvent>::second);
+  return events;
+}
+
+int CountEvents(const std::vector<RaidEvent>& events, RaidEvent event) {
+  return static_cast<int>(std::ranges::count(events, event));
+}
+
+OnlineTrader RaidTraderStock(const KVMRJSON& base, bool offlineMode, const CardData& cardData, Random& random) {
+  using namespace OnlineHelpers;
+  const int day = base.day;
+  const auto happens = [&](float chance) { return random.Value() <= chance; };
+
+  OnlineTrader trader;
+  trader.blts = random.Range(10 * day, 15 * day + 50);
+  for (int* counter : {&trader.food, &trader.wtr}) *counter = random.Range(8 * day, 10 * day + 25);
+  for (int* counter : {&trader.wood, &trader.stn, &trader.mtl}) *counter = random.Range(8 * day, 10 * day + 30);
+  trader.meds = random.Range(4 * day, 6 * day + 12);
+  if (offlineMode) trader.fuel = random.Range(day, 2 * day + 12);
+  trader.guns.resize(random.Range(1, 4));
+  for (OnlineGuns& gun : trader.guns) {
+    const bool isUpgraded = random.Value() <= 0.1f;
+    gun.gun = GetRandomGun(random);
+    gun.hp = random.Range(60, 101);
+    gun.lvl = isUpgraded ? 1 : 0;
+  }
+  if (happens(kRareGoodsChance)) trader.dtl = 1;
+  if (!offlineMode && happens(kOnlineFuelChance)) trader.fuel = random.Range(0, 2 * day + 12);
+  if (happens(kRareGoodsChance)) trader.rpr = happens(0.5f) ? 2 : 1;
+  if (happens(kRareGoodsChance)) {
+    trader.cards.push_back(CardData::GetRandomCard(cardData, random));
+    if (happens(0.2f)) trader.cards.push_back(CardData::GetRandomCard(cardData, random));
+  }
+  if (happens(kRareGoodsChance) && HaveSchemeFreeSlot(base.schm)) {
+    trader.schm = std::to_string(GetRandomSchemeFreeSlot(base.schm, random));
+  }
+  return trader;
+}
+
+}  // namespace dunmere
