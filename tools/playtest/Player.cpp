@@ -128,8 +128,9 @@ void Player::Turn(std::string_view name, float degrees) {
   Settle();
 }
 
-void Player::PressKey(Key key) {
+void Player::PressKey(Key key, float seconds) {
   Send({.kind = Kind::KeyDown, .key = key});
+  if (seconds > 0) Wait(seconds);
   Send({.kind = Kind::KeyUp, .key = key});
   Settle();
 }

@@ -44,7 +44,8 @@ class Player {
   void Drag(Vec2 from, Vec2 to);
   /// Grips a widget near its rim and turns it about its centre, clockwise when `degrees` is positive.
   void Turn(std::string_view name, float degrees);
-  void PressKey(Key key);
+  /// Held down for that long, or let go at once.
+  void PressKey(Key key, float seconds = 0);
   void Tap(std::string_view name, float seconds = 0);
   void Type(std::string_view name, const std::string& text);
   void Shot(const std::filesystem::path& file);

@@ -166,7 +166,7 @@ void PressKey(Player& player, Arguments& arguments) {
       {"Delete", Key::Delete}};
   const std::string name = arguments.Word();
   if (!kKeys.contains(name)) throw PlayError("there is no key " + name);
-  player.PressKey(kKeys.at(name));
+  player.PressKey(kKeys.at(name), arguments.IsEmpty() ? 0 : arguments.Number());
 }
 
 void Type(Player& player, Arguments& arguments) {
