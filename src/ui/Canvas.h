@@ -81,6 +81,8 @@ class Canvas {
   bool Wheel(Vec2 point, float notches);
   bool HandleKey(const InputEvent& event);
   bool Cancel();
+  /// Clicks the button of the top panels that the key presses, if any.
+  void PressButtonOf(Key key);
   void FocusNext();
 
   std::vector<Panel*> panels_;

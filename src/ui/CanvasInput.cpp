@@ -110,7 +110,8 @@ bool Canvas::HandleKey(const InputEvent& event) {
   } else if (focused_ && focused_->IsEnabled() && IsInReach(*focused_)) {
     focused_->OnKey(event);
   } else if (event.kind == Kind::KeyDown) {
-    heldKeys_.insert(event.key);
+    // A key held down comes again and again: only its first press counts.
+    if (heldKeys_.insert(event.key).second) PressButtonOf(event.key);
   }
   return true;
 }
@@ -128,6 +129,18 @@ bool Canvas::Cancel() {
     if ((*panel)->IsModal()) return (*panel)->GetLevel() > Level::Modal;
   }
   return false;
+}
+
+void Canvas::PressButtonOf(Key key) {
+  const std::vector<Panel*> open = OpenPanels();
+  for (auto panel = open.rbegin(); panel != open.rend(); ++panel) {
+    for (Widget* widget : (*panel)->Widgets()) {
+      if (auto* button = dynamic_cast<Button*>(widget); button && button->PressKey() == key && button->IsEnabled()) {
+        return button->Click();
+      }
+    }
+    if ((*panel)->IsModal()) return;
+  }
 }
 
 void Canvas::FocusNext() {

@@ -96,6 +96,31 @@ TEST_F(CanvasTest, EscapeClosesTheTopPanelButNothingGetsPastTheBusyOverlay) {
   EXPECT_FALSE(Press(Key::Escape));
 }
 
+TEST_F(CanvasTest, AKeyPressesItsButtonOncePerPressAndNotUnderAModalPanel) {
+  int darts = 2;
+  TestPanel panel(
+      canvas, [&] { return Button("fire", Label("Fire"), [&] { --darts; }).PressedBy(Key::Space).Enabled(darts > 0); });
+  Press(Key::Space);
+  // Held down, the key repeats.
+  Press(Key::Space);
+  EXPECT_EQ(darts, 1);
+  canvas.HandleEvent({.kind = Kind::KeyUp, .key = Key::Space});
+
+  BusyOverlay busy(canvas);
+  BusyOverlay::Wait waiting = busy.WaitStart();
+  Press(Key::Space);
+  canvas.HandleEvent({.kind = Kind::KeyUp, .key = Key::Space});
+  EXPECT_EQ(darts, 1);
+
+  waiting.reset();
+  Frame();
+  for (int i = 0; i < 2; ++i) {
+    Press(Key::Space);
+    canvas.HandleEvent({.kind = Kind::KeyUp, .key = Key::Space});
+  }
+  EXPECT_EQ(darts, 0);
+}
+
 TEST_F(CanvasTest, AnInputEditsByCharacterUpToItsLimitAndNeverShowsAPassword) {
   std::string text;
   TestPanel panel(canvas,

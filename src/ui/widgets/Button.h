@@ -30,6 +30,8 @@ class Button : public WidgetOf<Button> {
   Button&& Silent() { return Sound(""); }
   /// Escape presses it too.
   Button&& Cancels() { return Set(cancels_, true); }
+  /// A key presses it too, as on a desktop's keyboard. Held down, it presses once.
+  Button&& PressedBy(Key key) { return Set(key_, key); }
   /// It exits, or opens a link: no playtest presses it at random.
   Button&& Leaves() { return Set(leaves_, true); }
   /// Hears true when it goes down, and false when it is let go for whatever reason.
@@ -37,6 +39,7 @@ class Button : public WidgetOf<Button> {
 
   bool IsControl() const override { return true; }
   bool IsCancel() const { return cancels_; }
+  Key PressKey() const { return key_; }
   bool LeavesGame() const { return leaves_; }
   void OnPointer(const PointerEvent& event) override;
   void Click();
@@ -59,6 +62,7 @@ class Button : public WidgetOf<Button> {
   std::string sound_ = "ui/click";
   std::optional<Color> face_ = kSteel;
   bool cancels_ = false;
+  Key key_ = Key::None;
   bool leaves_ = false;
   bool isDown_ = false;
   float depth_ = 0;

@@ -133,6 +133,29 @@ TEST_F(ZombieCatchField, ADartCatchesOnceAndTheFallenTakesNoMore) {
   EXPECT_TRUE(world.physics.OverlapPoint(zombie.Position() + Vec2{0, 0.3f}, kEnemyLayer).empty());
 }
 
+TEST_F(ZombieCatchField, TheDartTakesTheZombieSeenInFront) {
+  const auto spawn = [&](int depth) -> ZombieCatch& {
+    auto& zombie = world.Spawn<ZombieCatch>(arena.effects, RealTables().zombieData[5], FieldZombie{.skin = 5}, depth);
+    zombie.position = {0, -3.8f};
+    return zombie;
+  };
+  // The one in front came first, so that the order of making them does not decide.
+  ZombieCatch& front = spawn(9);
+  ZombieCatch& back = spawn(2);
+  ZombieCatch& level = spawn(2);
+  RunFrames(2);
+  const Vec2 cross = front.Position() + Vec2{0, 0.3f};
+  EXPECT_EQ(FrontmostAt(world, cross), &front);
+  front.TakeDamage();
+  RunFrames(1);
+  // Of two drawn alike, the later is drawn over the earlier.
+  EXPECT_EQ(FrontmostAt(world, cross), &level);
+  level.TakeDamage();
+  back.TakeDamage();
+  RunFrames(1);
+  EXPECT_EQ(FrontmostAt(world, cross), nullptr);
+}
+
 TEST(GatheringFindRules, EveryPlaceAndAmountWithinRange) {
   std::set<int> places;
   int least = GatheringFind::kMost;

@@ -75,11 +75,7 @@ void Scope::Shoot() {
   shotAt_ = world_.time.Now();
   PlaySound("raid/dart");
   // Of those under the cross, the one that stands in front takes the dart.
-  ZombieCatch* hit = nullptr;
-  for (Object* object : world_.physics.OverlapPoint(world_.camera.position, kEnemyLayer)) {
-    if (auto* zombie = dynamic_cast<ZombieCatch*>(object); zombie && !zombie->IsCaught()) hit = zombie;
-  }
-  if (hit) hit->TakeDamage();
+  if (ZombieCatch* hit = FrontmostAt(world_, world_.camera.position)) hit->TakeDamage();
   Refresh();
 }
 
@@ -146,6 +142,7 @@ Nodes Scope::Layout() {
       Button("Shoot", Nodes(Image("catch/dart", 70, 150)), [this] { Shoot(); })
           .Danger()
           .Silent()
+          .PressedBy(Key::Space)
           .Sized(220, 220)
           .Enabled(isActive && bullets > 0)
           .At(kBottomRight)

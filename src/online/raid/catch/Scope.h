@@ -4,8 +4,8 @@
 
 namespace dunmere {
 
-/// The dart gun's sight over the catch field. The stick or the arrow keys pan it, the fire button shoots a dart at
-/// what lies under the cross, and three seconds after the last dart the catch is over.
+/// The dart gun's sight over the catch field. The stick or the arrow keys pan it, the fire button or Space shoots a
+/// dart at what lies under the cross, and three seconds after the last dart the catch is over.
 class Scope : public ui::Panel {
  public:
   explicit Scope(RaidContext& raid);

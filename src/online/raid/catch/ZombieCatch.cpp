@@ -85,6 +85,16 @@ void ZombieCatch::TakeDamage() {
 
 void ZombieCatch::LateBodyDrop() { sound_.PlayOneShot("hit/fall"); }
 
+ZombieCatch* FrontmostAt(const World& world, Vec2 point) {
+  ZombieCatch* front = nullptr;
+  const auto key = [](const ZombieCatch& zombie) { return std::pair(zombie.DrawOrder(), zombie.Id()); };
+  for (Object* object : world.physics.OverlapPoint(point, kEnemyLayer)) {
+    auto* zombie = dynamic_cast<ZombieCatch*>(object);
+    if (zombie && !zombie->IsCaught() && (!front || key(*zombie) > key(*front))) front = zombie;
+  }
+  return front;
+}
+
 void ZombieCatch::OnDraw(DrawList& list) const { figure_.Draw(list, ToWorld(), order_); }
 
 }  // namespace dunmere

@@ -27,6 +27,8 @@ class ZombieCatch : public Object {
   std::function<void(const ZombieCatch&)> onCaught = [](const ZombieCatch&) {};
 
   bool IsCaught() const { return dead_; }
+  /// Drawn over those of a lower one.
+  int DrawOrder() const { return order_; }
   /// A dart: it is caught, once.
   void TakeDamage();
 
@@ -53,5 +55,8 @@ class ZombieCatch : public Object {
   float timetomove_ = 0;
   float destinationX_ = 0;
 };
+
+/// The zombie not yet caught that is seen in front at this point, or null.
+ZombieCatch* FrontmostAt(const World& world, Vec2 point);
 
 }  // namespace dunmere
