@@ -20,33 +20,24 @@ Gait AnyGait(Random& random) { return static_cast<Gait>(random.Range(ToIndex(Gai
 }  // namespace
 
 ZagonZombie::ZagonZombie(World& world, const House& house, const BodyParts& look, const Rect& area)
-    : Object(world), house_(house), area_(area), figure_(world.engine.atlases, look, AnyGait(world.engine.decoration)) {
+    : Object(world),
+      house_(house),
+      figure_(world.engine.atlases, look, AnyGait(world.engine.decoration)),
+      wander_(*this, figure_,
+              {.shortestRest = kShortestRest, .longestRest = kLongestRest, .speed = kSpeed, .size = kSize}, area.min.x,
+              area.max.x) {
   Random& random = world.engine.decoration;
   const float nearness = random.Value();
   position = {random.Range(area.min.x, area.max.x), Lerp(area.max.y, area.min.y, nearness)};
   order_ = kPenFigureOrder + RoundToInt(nearness * (kRowCount - 1));
   figure_.Advance(random.Value());
-  PlanWalk();
-}
-
-void ZagonZombie::PlanWalk() {
-  Random& random = world.engine.decoration;
-  timetomove_ = world.time.Now() + random.Range(kShortestRest, kLongestRest);
-  destinationX_ = random.Range(area_.min.x, area_.max.x);
-  scale = {destinationX_ > position.x ? -kSize : kSize, kSize};
+  wander_.PlanWalk();
 }
 
 void ZagonZombie::OnUpdate() {
   figure_.Advance(world.time.Delta());
   figure_.tint = Lerp(house_.Light().walls, kWhite, kOwnLight);
-  if (world.time.Now() < timetomove_) return;
-
-  if (!std::exchange(moving_, true)) figure_.Walk(kSpeed / (ZombieFigure::kPace * kSize));
-  position.x = MoveTowards(position.x, destinationX_, kSpeed * world.time.Delta());
-  if (position.x != destinationX_) return;
-  moving_ = false;
-  figure_.Stop();
-  PlanWalk();
+  wander_.Update();
 }
 
 void ZagonZombie::OnDraw(DrawList& list) const {

@@ -2,6 +2,7 @@
 
 #include "engine/world/Object.h"
 #include "figures/ZombieFigure.h"
+#include "online/combat/actors/Wander.h"
 
 namespace dunmere {
 
@@ -18,15 +19,10 @@ class ZagonZombie : public Object {
   void OnDraw(DrawList& list) const override;
 
  private:
-  void PlanWalk();
-
   const House& house_;
-  const Rect area_;
   ZombieFigure figure_;
+  Wander wander_;
   int order_ = 0;
-  float timetomove_ = 0;
-  float destinationX_ = 0;
-  bool moving_ = false;
 };
 
 }  // namespace dunmere

@@ -35,25 +35,18 @@ ZombieCatch::ZombieCatch(World& world, CombatEffects& effects, const BodyParts& 
       figure_(world.engine.atlases, look, static_cast<Gait>(zombie.gait)),
       sound_(world.engine.audio, world.engine.audio.effects),
       order_(kZombieOrder + depth),
-      MoveSpeed(kPace * zombie.speedFactor) {
+      MoveSpeed(kPace * zombie.speedFactor),
+      wander_(*this, figure_, {.shortestRest = kShortestRest, .longestRest = kLongestRest, .speed = MoveSpeed},
+              leftBound, rightBound) {
   tag = kEnemyTag;
 }
 
 void ZombieCatch::OnStart() {
   Random& random = world.engine.decoration;
   timetovoice_ = world.time.Now() + random.Range(kShortestSilence, kLongestSilence);
-  PlanWalk();
+  wander_.PlanWalk();
   figure_.Advance(random.Value());
 }
-
-void ZombieCatch::PlanWalk() {
-  Random& random = world.engine.decoration;
-  timetomove_ = world.time.Now() + random.Range(kShortestRest, kLongestRest);
-  destinationX_ = random.Range(leftBound, rightBound);
-  Face(destinationX_);
-}
-
-void ZombieCatch::Face(float x) { scale = {x > position.x ? -1.f : 1.f, 1}; }
 
 void ZombieCatch::OnUpdate() {
   figure_.Advance(world.time.Delta());
@@ -64,13 +57,7 @@ void ZombieCatch::OnUpdate() {
     timetovoice_ = now + world.engine.decoration.Range(kShortestSilence, kLongestSilence);
     sound_.PlayOneShot("zombie/voice");
   }
-  if (now < timetomove_) return;
-  if (!std::exchange(moving_, true)) figure_.Walk(MoveSpeed / ZombieFigure::kPace);
-  position.x = MoveTowards(position.x, destinationX_, MoveSpeed * world.time.Delta());
-  if (position.x != destinationX_) return;
-  moving_ = false;
-  figure_.Stop();
-  PlanWalk();
+  wander_.Update();
 }
 
 void ZombieCatch::TakeDamage() {

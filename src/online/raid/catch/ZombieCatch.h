@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/world/Object.h"
 #include "figures/ZombieFigure.h"
+#include "online/combat/actors/Wander.h"
 #include "online/raid/catch/CatchRules.h"
 
 namespace dunmere {
@@ -21,8 +22,8 @@ class ZombieCatch : public Object {
 
   const CatchRules::FieldZombie zombie;
   /// Where it may walk.
-  float leftBound = -16.01f;
-  float rightBound = 20.01f;
+  const float leftBound = -16.01f;
+  const float rightBound = 20.01f;
   /// Once, when it is caught.
   std::function<void(const ZombieCatch&)> onCaught = [](const ZombieCatch&) {};
 
@@ -38,22 +39,17 @@ class ZombieCatch : public Object {
   void OnDraw(DrawList& list) const override;
 
  private:
-  void PlanWalk();
   /// The body lands.
   void LateBodyDrop();
-  void Face(float x);
-
   CombatEffects& effects_;
   Body body_;
   ZombieFigure figure_;
   AudioSource sound_;
   const int order_;
   const float MoveSpeed;
+  Wander wander_;
   bool dead_ = false;
-  bool moving_ = false;
   float timetovoice_ = 0;
-  float timetomove_ = 0;
-  float destinationX_ = 0;
 };
 
 /// The zombie not yet caught that is seen in front at this point, or null.
