@@ -103,5 +103,30 @@ TEST_F(RaidServer, AnotherPlayersBaseIsRaidedWithTheTurretsHeBuiltAndNothingIsWr
   EXPECT_EQ(server.Get({"kvmr", ann.UserId()}), annBefore);
 }
 
+TEST_F(RaidServer, ALostServerStopsTheWayHomeWithoutLeavingTheRaid) {
+  KVMRJSON squad = Night(9);
+  squad.raid = true;
+  squad.rdtm = 14;
+  Seat bob(server, "bob", squad);
+  ASSERT_TRUE(bob.Play(R"(pref TutorH3 1
+                          enter OnlineHome
+                          until peopleButton 10
+                          tap raidButton
+                          tap forestButton
+                          until mapPanel 10)"));
+  server.Stop();
+  ASSERT_TRUE(bob.Play(R"(tap GoHomeAsk
+                          tap GoHome
+                          until lostConnectText 10
+                          expect scene == "OnlineRaid"
+                          expect audit == []
+                          pref Lang "RU"
+                          expect audit == []
+                          pref Lang "DE"
+                          expect audit == []
+                          tap LostConnection
+                          until OpenOnline 10)"));
+}
+
 }  // namespace
 }  // namespace dunmere
