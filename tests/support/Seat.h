@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Playtest.h"
+#include "core/Locale.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
@@ -21,6 +22,8 @@ class Seat {
   Seat(TestServer& server, std::string login, const KVMRJSON& base) : login_(std::move(login)) {
     server.PointHere(folder_.Path());
     playtest_.emplace(PlaytestOptions{.dataFolder = folder_.Path()});
+    // Codes that other tests of the process asked for before any language was loaded are no fault of this game's.
+    Locale::TakeMissingCodes();
     SignIn();
     EXPECT_FALSE(Await(Cloud().CreateKVMRData(base))->haveErrors);
   }
