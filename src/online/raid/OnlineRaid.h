@@ -18,7 +18,7 @@ class OnlineRaid : public SceneSkeleton {
   explicit OnlineRaid(Carrier& carrier);
 
   /// The houses and bases of the map that is shown.
-  const RaidHouses& Houses() const { return houses_; }
+  const RaidHouses& Houses() const { return ground_.houses; }
 
  private:
   /// Once the record is there.
