@@ -26,7 +26,7 @@ ui::Button OnlineRaidItem::Row(bool check, std::function<void(bool)> onChange) c
                                        ui::Label("gunName", gunName).Size(ui::kSmallText).OneLine().Visible(isArmed))
                                 .Gap(0)
                                 .Grow(),
-                            ui::Image(gunPic, 170, 76).Named("gunPic").Visible(isArmed));
+                            ui::Image(gunPic, 150, 66).Named("gunPic").Visible(isArmed));
   return ui::Button("check", content.Fill(), [check, onChange] { onChange(!check); })
       .Face(check ? kChosenFace : ui::kLightPaper, ui::kInk);
 }

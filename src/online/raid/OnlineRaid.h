@@ -17,6 +17,9 @@ class OnlineRaid : public SceneSkeleton {
  public:
   explicit OnlineRaid(Carrier& carrier);
 
+  /// The houses and bases of the map that is shown.
+  const RaidHouses& Houses() const { return ground_.houses; }
+
  private:
   /// Once the record is there.
   void LateStart();

@@ -1,68 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 
 #include "Playtest.h"
 #include "data/records/RecordJson.h"
 #include "online/economy/market/MarketRules.h"
 #include "support/GameData.h"
+#include "support/Seat.h"
 #include "support/TestServer.h"
 
 namespace dunmere {
 namespace {
-
-constexpr const char* kPassword = "secret-1";
-
-/// One player's game, on a folder of its own, signed in to the shared server.
-class Seat {
- public:
-  Seat(TestServer& server, std::string login, const KVMRJSON& base) : login_(std::move(login)) {
-    server.PointHere(folder_.Path());
-    playtest_.emplace(PlaytestOptions{.dataFolder = folder_.Path()});
-    SignIn();
-    EXPECT_FALSE(Await(Cloud().CreateKVMRData(base))->haveErrors);
-  }
-
-  CloudClient& Cloud() { return playtest_->player.GetGame().carrier.cloud; }
-  const std::string& UserId() { return Cloud().UserId(); }
-  KVMRJSON& Live() { return *playtest_->player.Record(); }
-
-  void SignIn() {
-    if (!Cloud().IsInitialized()) Cloud().Initialize();
-    const CloudRequest signIn = Await(Cloud().CreateUser(login_ + "@test", kPassword));
-    EXPECT_FALSE(signIn->haveErrors) << signIn->errorMessage;
-  }
-
-  testing::AssertionResult Play(std::string_view script) {
-    const Result<> played = playtest_->RunScript(script);
-    if (played) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << login_ << ": " << played.error();
-  }
-
-  /// Set MARKET_SHOTS to a folder to look at the panels.
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("MARKET_SHOTS"))
-      EXPECT_TRUE(Play(fmt::format("shot {}/{}.png", folder, name)));
-  }
-
-  /// Leaves through the lost connection, and comes back as after a new start.
-  void ComeBack() {
-    EXPECT_TRUE(Play("tap LostConnection\nwait 3"));
-    SignIn();
-    EXPECT_TRUE(Play("enter OnlineHome\nuntil marketButton 5"));
-  }
-
- private:
-  CloudRequest Await(CloudRequest request) {
-    Cloud().WaitUntilIdle();
-    return request;
-  }
-
-  std::string login_;
-  TempFolder folder_;
-  std::optional<Playtest> playtest_;
-};
 
 /// What a player's goods come to: resources by item, and guns by type, condition and level.
 using Holdings = std::map<std::string, int>;
@@ -124,7 +72,7 @@ class Market : public testing::Test {
     if (!referee_) {
       referee_.emplace(server.PointHere(refereeFolder_.Path()), refereeFolder_.Path());
       referee_->Initialize();
-      referee_->CreateUser("referee@test", kPassword);
+      referee_->CreateUser("referee@test", Seat::kPassword);
       referee_->WaitUntilIdle();
     }
     return *referee_;

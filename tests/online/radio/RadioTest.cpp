@@ -185,10 +185,12 @@ TEST(Radio, TwoPlayersFindEachOtherOnTheBandAndTalkPastThirtyOneMessages) {
     bob.Play("wait 0.2");
   }
   // Each sees the newest 50 of the 51, and the channel keeps the newest 31.
-  EXPECT_TRUE(Eventually({&ann, &bob}, [&] { return ann.Shows("message#49") && bob.Shows("message#49"); }));
+  constexpr std::string_view kLast = "<color=#F0B03C>Ann:</color> word 50";
+  EXPECT_TRUE(
+      Eventually({&ann, &bob}, [&] { return ann.Text("message#49") == kLast && bob.Text("message#49") == kLast; }));
   for (Survivor* player : {&ann, &bob}) {
     EXPECT_EQ(player->Text("message"), "<color=#F0B03C>Bob:</color> word 1");
-    EXPECT_EQ(player->Text("message#49"), "<color=#F0B03C>Ann:</color> word 50");
+    EXPECT_EQ(player->Text("message#49"), kLast);
     EXPECT_FALSE(player->Shows("message#50"));
   }
   EXPECT_EQ(server.OpenStorage()->Get({"radio", "chats", "EN", chat}).value_or(db::Document()).json, "31");

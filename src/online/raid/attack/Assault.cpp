@@ -213,7 +213,7 @@ Nodes Assault::HouseBar::Layout() {
               .Enabled(assault_.canAttack_)
               .Visible(!assault_.isAttack_ || assault_.raid_.isLab))
           .Gap(16)
-          .Pad(0, 0, 40, 36)
+          .Pad(0, 0, 40, 12)
           .At(kBottomRight));
 }
 

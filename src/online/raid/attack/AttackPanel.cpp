@@ -69,7 +69,7 @@ Nodes AttackPanel::Layout() {
                 ButtonRow(
                     Button("AttackTakeAll", "attacktakeall", [this] { AttackTakeAll(); }),
                     Button("AttackStart", "attackstart", [this] { AttackStart(); }).Danger().Enabled(!chosen_.empty())))
-      .Width(1400);
+      .Width(1700);
 }
 
 Nodes AttackPanel::ByTypePanel::Layout() {

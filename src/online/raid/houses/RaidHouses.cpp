@@ -11,9 +11,6 @@
 namespace dunmere {
 namespace {
 
-/// Raided houses are seen from nearer than the base, so their people stand twice as tall.
-constexpr float kDefenderScale = 1;
-
 void Demolish(Handle<House>& house) {
   if (House* standing = house.Get()) standing->Destroy();
   house = {};
@@ -73,7 +70,6 @@ House& RaidHouses::Build(const HousePlan& plan) {
                                                                          .depth = defender.depth});
     zombie.SetParent(&house);
     zombie.position = defender.position;
-    zombie.scale = {kDefenderScale, kDefenderScale};
     zombie.zhealth = defender.zhealth;
     zombie.damage = defender.damage;
   }
