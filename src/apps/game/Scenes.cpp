@@ -2,6 +2,7 @@
 
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
+#include "online/raid/lab/OnlineLab.h"
 #include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 
@@ -19,10 +20,8 @@ std::unique_ptr<Scene> Make(Carrier& carrier) {
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"MainMenu", Make<MainMenu>},
-    {"Loading", Make<Loading>},
-    {"OnlineHome", Make<OnlineHome>},
-    {"OnlineRaid", Make<OnlineRaid>},
+    {"MainMenu", Make<MainMenu>},     {"Loading", Make<Loading>},     {"OnlineHome", Make<OnlineHome>},
+    {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>},
 };
 
 }  // namespace

@@ -1,50 +1,18 @@
 #include "online/raid/OnlineRaid.h"
 
-#include "scenery/Weather.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
-namespace {
-
-/// The squad gathers on the road left of the house.
-constexpr float kRoadLeft = -18;
-
-}  // namespace
 
 OnlineRaid::OnlineRaid(Carrier& carrier)
-    : SceneSkeleton(carrier, PauseRules(*this)),
-      sky_(world.Spawn<Backdrop>()),
-      swipe_(world.Spawn<OnlineSwipe>()),
-      raid_{.skeleton = *this,
-            .scene = context,
-            .arena = arena_,
-            .houses = houses_,
-            .myData = myData_,
-            .traderItems = traderItems_,
-            .loadRes = [this] { context.LoadRes(); },
-            .tutorialCheck = [this] { tutorial_.TutorialCheck(); }},
-      reloadReward_(carrier.ads.raid, [this] { ReloadMapComplete(); }) {
-  world.camera.position.y = kOutdoorCameraY;
-  swipe_.leftBound = kRoadLeft;
-  world.Spawn<Weather>(sky_, WeatherOptions{.thundersWithAnyRain = true});
-  context.ratingProfile = &myData_;
-  ConnectArena();
+    : SceneSkeleton(carrier, PauseRules(*this)), reloadReward_(carrier.ads.raid, [this] { ReloadMapComplete(); }) {
+  context.ratingProfile = &ground_.myData;
   ConnectFeatures();
   context.LoadRecord([this] { LateStart(); });
 }
 
 PauseOptions OnlineRaid::PauseRules(OnlineRaid& raid) {
   return {.tutorialRestart = [&raid] { raid.tutorial_.TutorialStart(); }};
-}
-
-void OnlineRaid::ConnectArena() {
-  arena_.loadRes = [this] { context.LoadRes(); };
-  arena_.warningOpen = [this](std::string message) { context.WarningOpen(std::move(message)); };
-  arena_.saveDataAll = [this] { context.SaveDataAll(); };
-  arena_.lostConnectionOpen = [this] { context.LostConnectionOpen(Tr("lostconnection")); };
-  arena_.slowMotion = [this] { speed.SlowMotion(); };
-  arena_.defaultSpeed = [this] { speed.DefaultSpeed(); };
-  arena_.doShake = [this](float intensity) { swipe_.DoShake(intensity); };
 }
 
 void OnlineRaid::ConnectFeatures() {
@@ -54,7 +22,7 @@ void OnlineRaid::ConnectFeatures() {
   map_.goHomeAsk = [this] { GoHomeAsk(); };
   map_.reloadMap = [this] { ReloadMap(); };
   assault_.hideMap = [this] { map_.Close(); };
-  assault_.alignView = [this](float right) { swipe_.AlignRight(right); };
+  assault_.alignView = [this](float right) { ground_.swipe.AlignRight(right); };
   assault_.showMap = attackEnd_.showMap = [this] { map_.Open(); };
   attackEnd_.disableEvent = [this](const RaidTarget& target) { map_.DisableEvent(target); };
 }
@@ -62,9 +30,7 @@ void OnlineRaid::ConnectFeatures() {
 void OnlineRaid::OnUpdate() { assault_.Update(); }
 
 void OnlineRaid::LateStart() {
-  music_.loop = true;
-  music_.SetClip("music/raid");
-  music_.Play();
+  ground_.PlayMusic();
   gameOver.RememberBase();
   context.Run(map_.GenerateMap(true));
 }
@@ -78,10 +44,7 @@ void OnlineRaid::GoHomeAsk() {
                     .isDangerous = false});
 }
 
-void OnlineRaid::GoHome() {
-  if (!context.offlineMode) return context.DataSaveWithLoading(LevelType::OnlineHome, false);
-  if (context.SaveDataOffline()) context.carrier.OpenWithAds(LevelType::OfflineHome);
-}
+void OnlineRaid::GoHome() { ground_.GoHome(); }
 
 void OnlineRaid::ReloadMap() {
   reloadaskPanel_.Ask({.title = "raidreload",

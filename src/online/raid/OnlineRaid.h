@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/audio/AudioSource.h"
 #include "online/items/ItemPopups.h"
 #include "online/raid/attack/Assault.h"
+#include "online/raid/frame/RaidGround.h"
 #include "online/raid/frame/RaidTutorial.h"
 #include "online/raid/map/RaidMap.h"
 #include "online/raid/trader/OnlineRaidTrader.h"
-#include "scenery/Backdrop.h"
-#include "scenery/OnlineSwipe.h"
 #include "shell/Ads.h"
 
 namespace dunmere {
@@ -21,7 +19,6 @@ class OnlineRaid : public SceneSkeleton {
   /// Once the record is there.
   void LateStart();
   static PauseOptions PauseRules(OnlineRaid& raid);
-  void ConnectArena();
   void ConnectFeatures();
   void OnUpdate() override;
 
@@ -30,22 +27,15 @@ class OnlineRaid : public SceneSkeleton {
   void ReloadMap();
   void ReloadMapComplete();
 
-  Backdrop& sky_;
-  OnlineSwipe& swipe_;
-  AudioSource music_{context.engine.audio, context.engine.audio.music};
-  Arena arena_{world, context.kvmrjson, context.tables};
-  RaidHouses houses_{arena_, context.offlineMode};
-  OnlineUser myData_;
-  OnlineTrader traderItems_;
+  RaidGround ground_{*this, false, [this] { tutorial_.TutorialCheck(); }};
   RaidTutorial tutorial_{*this};
-  RaidContext raid_;
 
   // The map, and the fights in its houses.
-  RaidMap map_{raid_};
+  RaidMap map_{ground_.raid};
   ItemPopups popups_{context};
-  AttackEnd attackEnd_{raid_, popups_};
-  Assault assault_{raid_, attackEnd_};
-  OnlineRaidTrader trader_{raid_, popups_};
+  AttackEnd attackEnd_{ground_.raid, popups_};
+  Assault assault_{ground_.raid, attackEnd_};
+  OnlineRaidTrader trader_{ground_.raid, popups_};
 
   // The ways out.
   QuestionPanel gohomePanel_{context.canvas, "gohomePanel"};

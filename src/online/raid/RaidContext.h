@@ -16,6 +16,9 @@ struct RaidContext {
   OnlineUser& myData;
   /// What the raid's trader carries, drawn with the map that has one.
   OnlineTrader& traderItems;
+  /// The lab: one assault, paid for at home, by fighters without their specialisations, on a building that stays in
+  /// view, for the quest's guards in place of the raid's loot.
+  bool isLab = false;
 
   /// The top bar's counters have changed.
   ui::Action loadRes;

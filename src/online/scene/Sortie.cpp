@@ -25,6 +25,9 @@ void LaunchSortie(SceneContext& scene, Sortie sortie, const std::function<bool(K
   if (!pay(scene.kvmrjson)) return;
 
   const LevelType level = LevelOf(sortie, scene.offlineMode);
+  // A scene without an offline twin is told which game it belongs to.
+  if (!InfoOf(level).offlineMode)
+    scene.offlineMode ? scene.carrier.loader.SetOffline() : scene.carrier.loader.SetOnline();
   if (!scene.offlineMode) {
     scene.DataSaveWithLoading(level, false);
   } else if (scene.SaveDataOffline()) {

@@ -354,6 +354,18 @@ TEST_F(StrangersMarket, PagesLeadOnAndDropNoLotUnseen) {
                           expect audit == [])"));
 }
 
+TEST_F(StrangersMarket, APageOfBoughtLotsStillLeadsOnToOlderOnes) {
+  for (int i = 0; i < 31; ++i) Plant(fmt::format("k{:02}", i), Lot(i == 0 ? 0 : 1, i + 1));
+  Seat bob(server, "bob", Night(0, 5));
+  ASSERT_TRUE(bob.Play(std::string(kOpenBuy) + R"(expect get marketItem == {"visible":false}
+      expect get marketbuyEmpty == {"text":"None of the newest lots is open to you. Older ones follow below."}
+      tap marketmoreButton
+      expect get buyCount == {"text":"1"}
+      expect get marketItem#1 == {"visible":false}
+      expect get marketbuyEmpty == {"visible":false}
+      expect get marketmoreButton == {"visible":false})"));
+}
+
 TEST_F(StrangersMarket, ListNoLotOutOfRangeAndSellNoneThatGivesNothing) {
   Plant("k1", Lot(0, -50));
   Plant("k2", R"({"stts":0,"lot":"Gun","gun":77,"cnt":0,"hp":50,"lvl":0,"wlot":"Food","wcnt":1})");

@@ -148,7 +148,9 @@ Nodes MarketBuyPanel::Layout() {
     shown += rows_[row].isHidden ? 0 : 1;
   }
   rows.Add(Button("marketmoreButton", "mmore", [this] { MarketMoreLots(); }).Icon("ui/down").Visible(hasMore_));
-  const char* empty = rows_.empty() ? (marketFilter_.empty() ? "mnolots" : "mnolotsfilter") : "mnolotsshown";
+  // A page may list nothing, being all bought or the player's own, and still lead on to older lots.
+  const char* nothing = hasMore_ ? "mnolotsolder" : marketFilter_.empty() ? "mnolots" : "mnolotsfilter";
+  const char* empty = rows_.empty() ? nothing : "mnolotsshown";
   return Dialog("mbuytitle", CloseButton("CloseMarketBuy", [this] { CloseMarketBuy(); }),
                 Row(Toggle("onlyCanBuyToggle", "monlycanbuy", onlyCanBuy_, [this](bool isOn) { OnlyCanBuy(isOn); }),
                     Spacer(), FilterButton()),

@@ -25,7 +25,8 @@ Nodes MarketFilterPanel::Layout() {
   const auto tick = [this](const std::string& item) { ticked_ = item == ticked_ ? "" : item; };
   return Dialog("mfiltertitle", CloseButton("CloseMarketFilter", [this] { CloseMarketFilter(); }).Silent(),
                 ItemToggles("marketfilterTypes", ticked_, tick), Caption("mfilterhint").Note().Centred())
-      .Width(1200);
+      // As wide as the wizard's own choice of goods, so that the longest item names fit.
+      .Width(1300);
 }
 
 }  // namespace dunmere

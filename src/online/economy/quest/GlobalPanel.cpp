@@ -2,6 +2,7 @@
 
 #include "online/economy/quest/EpisodeProgress.h"
 #include "online/economy/quest/QuestRules.h"
+#include "online/scene/Sortie.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -48,14 +49,11 @@ void GlobalPanel::AskFinal() {
 
 void GlobalPanel::GlobalSaveScientist() {
   if (scene_.kvmrjson.gl3 < 1) return;
-  if (!LaunchLab(scene_.kvmrjson)) {
+  LaunchSortie(scene_, Sortie::Lab, [this](KVMRJSON& base) {
+    if (LaunchLab(base)) return true;
     scene_.WarningOpen(Tr("oraidwas"));
-  } else if (scene_.offlineMode) {
-    scene_.SaveDataOffline();
-    scene_.carrier.OpenWithAds(LevelType::OnlineLab);
-  } else {
-    scene_.DataSaveWithLoading(LevelType::OnlineLab, false);
-  }
+    return false;
+  });
 }
 
 Nodes GlobalPanel::Layout() {
@@ -88,7 +86,7 @@ Nodes GlobalPanel::Buttons() {
       Button("GlobalSaveScientist", "glstorm", [this] { GlobalSaveScientist(); })
           .Danger()
           .Width(kButtonWidth)
-          .Enabled(base.gl3 > 0 && scene_.carrier.HasScene(LevelType::OnlineLab))
+          .Enabled(base.gl3 > 0 && HasScene(scene_, Sortie::Lab))
           .Visible(EpisodeOf(base) == Episode::Scientist),
       Button("GlobalEpidemyOpen", "glsend", [this] { epidemy_.GlobalEpidemyOpen(); })
           .Gain()

@@ -45,7 +45,7 @@ void Assault::ShowHouse(const RaidTarget& target) {
 }
 
 void Assault::AttackOpen() {
-  if (raid_.scene.kvmrjson.rdtm <= 0) return raid_.scene.WarningOpen(Tr("oraidnotime"));
+  if (!raid_.isLab && raid_.scene.kvmrjson.rdtm <= 0) return raid_.scene.WarningOpen(Tr("oraidnotime"));
   attackPanel_.AttackOpen(current_.isOnline);
 }
 
@@ -60,7 +60,7 @@ void Assault::AttackStart(const std::set<int>& chosen) {
 
   isAttack_ = true;
   canAttack_ = false;
-  base.rdtm -= 1;
+  if (!raid_.isLab) base.rdtm -= 1;
   timetocheck_ = world.time.Now() + kCheckSeconds;
   raid_.loadRes();
   alignView(kSquadViewRight);
@@ -77,8 +77,9 @@ void Assault::SpawnSurvivor(int index) {
   World& world = raid_.arena.world;
   KVMRJSON& base = raid_.scene.kvmrjson;
   Random& random = raid_.scene.random;
-  auto& survivor = world.Spawn<OnlineSurvRaid>(raid_.arena, base, base.ppl[index],
-                                               SurvRaidSpawn{.isOnline = current_.isOnline, .sortingID = index});
+  auto& survivor = world.Spawn<OnlineSurvRaid>(
+      raid_.arena, base, base.ppl[index],
+      SurvRaidSpawn{.isOnline = current_.isOnline, .isLab = raid_.isLab, .sortingID = index});
   const float y = kGroundY + kStandingHeight;
   survivor.position = {random.Range(kStartLeft, kStartRight), random.Range(y, y + kStartHeight)};
   if (current_.isOnline) {
@@ -139,14 +140,15 @@ void Assault::Update() {
   World& world = raid_.arena.world;
   if (world.time.Now() < timetocheck_) return;
   timetocheck_ = world.time.Now() + kCheckSeconds;
+  // The lab has nothing but its building to go back to: its bar stays, with the way home.
   if (world.FindByTag(kSurvTag).empty()) {
     isAttack_ = false;
-    bar_.Close();
+    if (!raid_.isLab) bar_.Close();
     return attackEnd_.End(false);
   }
   if (world.FindByTag(kEnemyTag).empty()) {
     isAttack_ = false;
-    bar_.Close();
+    if (!raid_.isLab) bar_.Close();
     if (current_.isOnline) return attackEnd_.OpenAwardGun();
     attackEnd_.End(true);
   }
@@ -157,7 +159,7 @@ void Assault::Runaway() {
   delayed_.Stop();
   isDelayed_ = false;
   RemoveHeldBack();
-  bar_.Close();
+  if (!raid_.isLab || !isAttack_) bar_.Close();
   if (isAttack_) {
     isAttack_ = false;
     return attackEnd_.End(false);
@@ -191,22 +193,25 @@ Nodes HouseBarCounter(std::string name, std::string icon, int value) {
 Nodes Assault::HouseBar::Layout() {
   const KVMRJSON& base = assault_.raid_.scene.kvmrjson;
   SceneSkeleton& skeleton = assault_.raid_.skeleton;
-  return Nodes::Of(Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
-                       HouseBarCounter("medkitsText", "icons/medkits", base.meds),
-                       HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
-                       .Gap(10)
-                       .Pad(24, 18)
-                       .At(kTopLeft),
-                   Row(skeleton.SpeedButton(), skeleton.PauseButton()).Gap(12).Pad(0, 18, 24, 0).At(kTopRight),
-                   Row(Button("Runaway", "raidrunaway", [this] { assault_.Runaway(); }).Icon("ui/back"),
-                       Button("attackButton", "raidattack", [this] { assault_.AttackOpen(); })
-                           .Icon("icons/damage")
-                           .Danger()
-                           .Enabled(assault_.canAttack_)
-                           .Visible(!assault_.isAttack_))
-                       .Gap(16)
-                       .Pad(0, 0, 40, 36)
-                       .At(kBottomRight));
+  // Once the lab's one assault is over, the same button only leads home.
+  const bool isOver = assault_.raid_.isLab && !assault_.canAttack_ && !assault_.isAttack_;
+  return Nodes::Of(
+      Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
+          HouseBarCounter("medkitsText", "icons/medkits", base.meds),
+          assault_.raid_.isLab ? Nodes{} : HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
+          .Gap(10)
+          .Pad(24, 18)
+          .At(kTopLeft),
+      Row(skeleton.SpeedButton(), skeleton.PauseButton()).Gap(12).Pad(0, 18, 24, 0).At(kTopRight),
+      Row(Button("Runaway", isOver ? "raidgohome" : "raidrunaway", [this] { assault_.Runaway(); }).Icon("ui/back"),
+          Button("attackButton", "raidattack", [this] { assault_.AttackOpen(); })
+              .Icon("icons/damage")
+              .Danger()
+              .Enabled(assault_.canAttack_)
+              .Visible(!assault_.isAttack_ || assault_.raid_.isLab))
+          .Gap(16)
+          .Pad(0, 0, 40, 36)
+          .At(kBottomRight));
 }
 
 }  // namespace dunmere

@@ -57,6 +57,8 @@ struct DefenderPlan {
   float damage = 0;
   ZombieType ztype = ZombieType::Normal;
   bool isMilitary = false;
+  /// A guard of the lab, whom even a defence's hit can take in the head.
+  bool isLab = false;
   /// The ends of its patrol.
   float minX = 0;
   float maxX = 0;

@@ -46,10 +46,14 @@ void RaidHouses::Generate(RaidHouseKind kind, Random& random) {
                        .day = arena_.kvmrjson.day,
                        .isRussian = Locale::currentLanguage == Locale::Lang::RU,
                        .names = arena_.tables.names};
-  HousePlan plan = PlanHouse(kind, draw, random);
-  if (kind == RaidHouseKind::People) peoplePeople_ = plan.locked;
+  Add(PlanHouse(kind, draw, random));
+}
+
+House& RaidHouses::Add(HousePlan plan) {
+  if (plan.kind == RaidHouseKind::People) peoplePeople_ = plan.locked;
   House& house = Build(plan);
-  ListOf(kind).push_back({std::move(plan), house});
+  ListOf(plan.kind).push_back({std::move(plan), house});
+  return house;
 }
 
 House& RaidHouses::Build(const HousePlan& plan) {
@@ -62,6 +66,7 @@ House& RaidHouses::Build(const HousePlan& plan) {
   for (const DefenderPlan& defender : plan.defenders) {
     auto& zombie = world.Spawn<OnlineZombieRaid>(arena_, ZombieRaidSpawn{.isDefender = true,
                                                                          .isMilitary = defender.isMilitary,
+                                                                         .isLab = defender.isLab,
                                                                          .ztype = defender.ztype,
                                                                          .minX = defender.minX,
                                                                          .maxX = defender.maxX,

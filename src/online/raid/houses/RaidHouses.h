@@ -27,6 +27,8 @@ class RaidHouses {
   /// Pulls down every house but the bases.
   void ClearHouses();
   void Generate(RaidHouseKind kind, Random& random);
+  /// Builds a house that was planned elsewhere, last of its kind.
+  House& Add(HousePlan plan);
   /// Pulls down the old bases, and builds one for each opponent.
   void SetOpponents(std::vector<Opponent> opponents);
 

@@ -4,6 +4,7 @@
 #include "online/items/GunText.h"
 #include "online/raid/fighters/OnlineSurvRaid.h"
 #include "online/raid/fighters/OnlineZombieRaid.h"
+#include "online/raid/lab/LabRules.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -42,12 +43,14 @@ bool AttackEnd::CallOffAttackers() {
 }
 
 void AttackEnd::LeaveHouse() {
-  if (House* house = raid_.houses.Find(current_)) house->SetActive(false);
+  House* house = raid_.houses.Find(current_);
+  if (house != nullptr && !raid_.isLab) house->SetActive(false);
   raid_.skeleton.speed.DefaultSpeed();
   showMap();
 }
 
 void AttackEnd::End(bool isWin) {
+  const int standing = Count(raid_.arena.world.FindByTag(kEnemyTag));
   hasLucky_ = CallOffAttackers() || hasLucky_;
   LeaveHouse();
   disableEvent(current_);
@@ -56,7 +59,14 @@ void AttackEnd::End(bool isWin) {
   const Tables& tables = raid_.scene.tables;
   awardPanel_.Clear();
   for (OnlineRaidAwardItem& row : CountLosses(base, losses_, tables)) awardPanel_.Add(List::Lost, std::move(row));
-  if (isWin) {
+  if (raid_.isLab) {
+    LabRules::SettleGuards(base, isWin, standing);
+    if (isWin) {
+      for (OnlineRaidAwardItem& row : LabRules::TakeLabLoot(base, totalEnemies_, raid_.scene.random)) {
+        awardPanel_.Add(List::Found, std::move(row));
+      }
+    }
+  } else if (isWin) {
     const HousePlan* plan = raid_.houses.PlanOf(current_);
     const Opponent* opponent = raid_.houses.OpponentOf(current_);
     // A made-up base earns no rating, as in the offline game.

@@ -1,0 +1,40 @@
+#include "online/raid/lab/OnlineLab.h"
+
+#include "online/combat/Layers.h"
+#include "online/raid/lab/LabRules.h"
+
+namespace dunmere {
+namespace {
+
+/// Where the view's right edge goes after the fight: the whole building again.
+constexpr float kLabViewRight = 9;
+constexpr RaidTarget kLab{.kind = RaidHouseKind::Military};
+
+}  // namespace
+
+OnlineLab::OnlineLab(Carrier& carrier) : SceneSkeleton(carrier, {}) {
+  assault_.alignView = [this](float right) { ground_.swipe.AlignRight(right); };
+  // Running away before the assault, or after it, is the way home.
+  assault_.showMap = [this] { ground_.GoHome(); };
+  attackEnd_.showMap = [this] { ground_.swipe.AlignRight(kLabViewRight); };
+  context.LoadRecord([this] { LateStart(); });
+}
+
+void OnlineLab::LateStart() {
+  KVMRJSON& base = context.kvmrjson;
+  base.gl3 = LabRules::RegrowGuards(base.gl3, context.random);
+  House& lab = ground_.houses.Add(LabRules::PlanLab(base.gl3, context.random));
+  scientist_ = world.Spawn<LabScientist>(lab, context.tables.peopleData);
+  gameOver.RememberBase();
+
+  ground_.PlayMusic();
+  assault_.ShowHouse(kLab);
+}
+
+void OnlineLab::OnUpdate() {
+  assault_.Update();
+  // She stops shaking only when the last guard is down, not when a lost game clears the record.
+  if (LabScientist* scientist = scientist_.Get()) scientist->SetScary(!world.FindByTag(kEnemyTag).empty());
+}
+
+}  // namespace dunmere
