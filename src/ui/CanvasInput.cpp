@@ -96,6 +96,9 @@ bool Canvas::Release(Vec2 point, Phase phase) {
 
 bool Canvas::Wheel(Vec2 point, float notches) {
   const auto [widget, isTaken] = HitTest(point);
+  for (Widget* over = widget; over; over = over->Parent()) {
+    if (over->IsEnabled() && over->OnWheel(notches)) return true;
+  }
   if (Scroll* scroll = widget ? widget->Enclosing<Scroll>() : nullptr) scroll->ScrollBy(notches * kWheelStep);
   return isTaken;
 }

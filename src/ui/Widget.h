@@ -114,6 +114,8 @@ class Widget : public Tracked {
   virtual bool KeepsPointer() const { return false; }
   virtual bool Clips() const { return false; }
   virtual void OnPointer(const PointerEvent& /*event*/) {}
+  /// The mouse wheel over it, in notches (positive towards the end of a list). False leaves it to the list around it.
+  virtual bool OnWheel(float /*notches*/) { return false; }
   /// Keys and text, while it has the focus.
   virtual void OnKey(const InputEvent& /*event*/) {}
 

@@ -165,8 +165,15 @@ TEST(StreamSourceTest, TakesNoMoreThanItHoldsAndIsHeardAtTheFrameClocksPace) {
   EXPECT_FALSE(stream.IsSounding());
   EXPECT_EQ(stream.Room(), static_cast<std::size_t>(StreamSource::kRate));
   stream.Push(second);
-  stream.Clear();
+  const std::uint64_t stopped = stream.Clear();
   EXPECT_EQ(stream.Room(), static_cast<std::size_t>(StreamSource::kRate));
+
+  // What a stopped fetch still hands over after the stop is dropped, and the new one's sound is kept.
+  const std::uint64_t playing = stream.Clear();
+  EXPECT_EQ(stream.Push(std::span(second).first(200), stopped), 100u);
+  EXPECT_EQ(stream.Room(), static_cast<std::size_t>(StreamSource::kRate));
+  EXPECT_EQ(stream.Push(std::span(second).first(200), playing), 100u);
+  EXPECT_EQ(stream.Room(), StreamSource::kRate - 100u);
 }
 
 }  // namespace

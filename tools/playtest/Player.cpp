@@ -128,8 +128,19 @@ void Player::Turn(std::string_view name, float degrees) {
   Settle();
 }
 
-void Player::PressKey(Key key) {
+void Player::Wheel(std::string_view name, float notches) {
+  const Vec2 pixel = PixelOf(Reach(name).rect.Centre());
+  for (float left = notches; left != 0;) {
+    const float notch = std::clamp(left, -1.f, 1.f);
+    Send({.kind = Kind::Wheel, .position = pixel, .wheel = notch});
+    left -= notch;
+  }
+  Settle();
+}
+
+void Player::PressKey(Key key, float seconds) {
   Send({.kind = Kind::KeyDown, .key = key});
+  if (seconds > 0) Wait(seconds);
   Send({.kind = Kind::KeyUp, .key = key});
   Settle();
 }

@@ -44,7 +44,10 @@ class Player {
   void Drag(Vec2 from, Vec2 to);
   /// Grips a widget near its rim and turns it about its centre, clockwise when `degrees` is positive.
   void Turn(std::string_view name, float degrees);
-  void PressKey(Key key);
+  /// Rolls the mouse wheel over a widget, a notch a frame; negative notches roll it away from the player.
+  void Wheel(std::string_view name, float notches);
+  /// Held down for that long, or let go at once.
+  void PressKey(Key key, float seconds = 0);
   void Tap(std::string_view name, float seconds = 0);
   void Type(std::string_view name, const std::string& text);
   void Shot(const std::filesystem::path& file);

@@ -158,6 +158,11 @@ void Turn(Player& player, Arguments& arguments) {
   player.Turn(name, arguments.Number());
 }
 
+void Wheel(Player& player, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  player.Wheel(name, arguments.Number());
+}
+
 void PressKey(Player& player, Arguments& arguments) {
   static const std::map<std::string, Key> kKeys = {
       {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Return", Key::Enter}, {"Tab", Key::Tab},
@@ -166,7 +171,7 @@ void PressKey(Player& player, Arguments& arguments) {
       {"Delete", Key::Delete}};
   const std::string name = arguments.Word();
   if (!kKeys.contains(name)) throw PlayError("there is no key " + name);
-  player.PressKey(kKeys.at(name));
+  player.PressKey(kKeys.at(name), arguments.IsEmpty() ? 0 : arguments.Number());
 }
 
 void Type(Player& player, Arguments& arguments) {
@@ -237,6 +242,7 @@ Json Execute(Player& player, std::string_view line) {
       {"hold", Hold},
       {"drag", Drag},
       {"turn", Turn},
+      {"wheel", Wheel},
       {"key", PressKey},
       {"type", Type},
       {"slide", Slide},

@@ -107,6 +107,10 @@ struct KVMRJSON {
   OnlineZZ* FindZombie(std::string_view id);
   const OnlineZZ* FindZombie(std::string_view id) const;
 
+  /// Each pen holds `kZombiesPerPen`.
+  int PenPlaces() const { return zgn * kZombiesPerPen; }
+  bool HasPenRoom() const { return static_cast<int>(zmbs.size()) < PenPlaces(); }
+
   /// Null for cards, schemes and guns, which are not counted.
   int* Counter(Item item);
   const int* Counter(Item item) const;

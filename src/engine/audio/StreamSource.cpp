@@ -23,8 +23,9 @@ StreamSource::StreamSource(Audio& audio, Mixer& mixer, float bufferSeconds)
 
 StreamSource::~StreamSource() { audio_.RemoveStream(*this); }
 
-std::size_t StreamSource::Push(std::span<const std::int16_t> samples) {
+std::size_t StreamSource::Push(std::span<const std::int16_t> samples, std::optional<std::uint64_t> generation) {
   const std::lock_guard lock(mutex_);
+  if (generation && *generation != generation_) return samples.size() / kChannels;
   const std::size_t taken = std::min(samples.size(), capacity_ - size_) / kChannels * kChannels;
   for (std::size_t i = 0; i < taken; ++i) ring_[(start_ + size_ + i) % capacity_] = samples[i];
   size_ += taken;
@@ -36,9 +37,10 @@ std::size_t StreamSource::Room() const {
   return (capacity_ - size_) / kChannels;
 }
 
-void StreamSource::Clear() {
+std::uint64_t StreamSource::Clear() {
   const std::lock_guard lock(mutex_);
   start_ = size_ = 0;
+  return ++generation_;
 }
 
 std::vector<std::int16_t> StreamSource::Take(float realSeconds) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,12 +29,14 @@ class StreamSource {
   /// From 0, clean, to 1, which is mostly crackle.
   float distortion = 0;
 
-  /// Takes as many whole frames (pairs of samples) as there is room for, and gives how many it took.
-  std::size_t Push(std::span<const std::int16_t> samples);
+  /// Takes as many whole frames (pairs of samples) as there is room for, and gives how many it took. Sound of a
+  /// `generation` that a `Clear` has ended is dropped as if it were taken, so a fetch that is being stopped can never
+  /// be heard after the stop.
+  std::size_t Push(std::span<const std::int16_t> samples, std::optional<std::uint64_t> generation = {});
   /// In frames.
   std::size_t Room() const;
-  /// Forgets what has not been heard yet.
-  void Clear();
+  /// Forgets what has not been heard yet, and begins a new generation of sound, which it gives.
+  std::uint64_t Clear();
 
   /// Whether it gave sound in the last frame.
   bool IsSounding() const { return isSounding_; }
@@ -54,6 +57,7 @@ class StreamSource {
   std::vector<std::int16_t> ring_;
   std::size_t start_ = 0;  ///< In samples.
   std::size_t size_ = 0;
+  std::uint64_t generation_ = 0;
 
   double owed_ = 0;  ///< Frames due but not yet taken.
   bool isSounding_ = false;

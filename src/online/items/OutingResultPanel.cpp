@@ -7,6 +7,7 @@ namespace dunmere {
 using namespace ui;
 
 void OutingResultPanel::Clear() {
+  title_ = kDefaultTitle;
   lost_.clear();
   found_.clear();
   Refresh();
@@ -36,7 +37,7 @@ Nodes OutingResultPanel::Column(List list) {
 }
 
 Nodes OutingResultPanel::Layout() {
-  return Dialog("awardtitle", {}, Row(Column(List::Lost), Column(List::Found)).Gap(20).Stretch().Height(640),
+  return Dialog(title_, {}, Row(Column(List::Lost), Column(List::Found)).Gap(20).Stretch().Height(640),
                 ButtonRow(Button("AwardOK", "ok", [this] { Close(); }).Primary().Cancels()))
       .Width(1300);
 }

@@ -15,8 +15,10 @@ class OutingResultPanel : public ui::Panel {
   /// `popups` tell more of cards, schemes and guns; none leaves the rows without an info button.
   OutingResultPanel(ui::Canvas& canvas, ItemPopups* popups) : Panel(canvas, "awardPanel"), popups_(popups) {}
 
-  /// Both lists start anew.
+  /// Both lists start anew, under the usual title.
   void Clear();
+  /// A text code, until the next `Clear`.
+  void SetTitle(std::string code) { title_ = std::move(code); }
   void AddNewAwardItem(List list, std::string title, std::string icon);
   void Add(List list, OnlineRaidAwardItem row);
   const std::vector<OnlineRaidAwardItem>& Rows(List list) const { return list == List::Lost ? lost_ : found_; }
@@ -27,7 +29,10 @@ class OutingResultPanel : public ui::Panel {
  private:
   ui::Nodes Column(List list);
 
+  static constexpr const char* kDefaultTitle = "awardtitle";
+
   ItemPopups* popups_;
+  std::string title_ = kDefaultTitle;
   std::vector<OnlineRaidAwardItem> lost_;
   std::vector<OnlineRaidAwardItem> found_;
 };

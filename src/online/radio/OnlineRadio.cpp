@@ -26,6 +26,10 @@ constexpr Vec2 kDisplaySize{980, 470};
 constexpr float kBarScale = 1.6f;
 /// With the best antenna.
 constexpr float kTallestBar = 100;
+/// The knob by the mouse wheel: a notch turns it by this much, and a quick run of notches by up to eight times as much.
+constexpr float kDegreesPerNotch = 10;
+constexpr int kFastestNotch = 8;
+constexpr double kQuickNotchSeconds = 0.15;
 
 constexpr Color kCabinet = Color::Hex(0x5d6b3a);
 constexpr Color kScreen = Color::Hex(0x17231c);
@@ -210,6 +214,10 @@ void OnlineRadio::StartTuner(Vec2 pointer) {
   tunerisOn = true;
   pointer_ = pointer;
   startAngle = PointerAngle(pointer, knob ? knob->rect.Centre() : pointer) - endAngle;
+  GrabKnob();
+}
+
+void OnlineRadio::GrabKnob() {
   if (!isOn || mode != Mode::Tuner) return;
   isTop_ = true;
   fading_.Stop();
@@ -226,12 +234,30 @@ void OnlineRadio::StartTuner(Vec2 pointer) {
 void OnlineRadio::StopTuner() {
   if (isBusy) return;
   tunerisOn = false;
+  ReleaseKnob();
+}
+
+void OnlineRadio::ReleaseKnob() {
   if (!isOn || mode != Mode::Tuner || !isBandReady_) return;
   // The distance of this moment: a press and release within one frame left it as it was long before.
   FindStation();
   if (Strength() < 1) return;
   signalPercent = Tr("rdodecode");
   decoding_ = Run(DecodeAnimation());
+}
+
+void OnlineRadio::WheelKnob(float notches) {
+  if (isBusy || tunerisOn) return;
+  // A notch is a tenth of a frequency step, fine enough to bring any station in; a quick run of them goes faster.
+  const double now = scene_.engine.time.RealNow();
+  wheelRun_ = now - lastNotch_ < kQuickNotchSeconds ? std::min(wheelRun_ + 1, kFastestNotch) : 1;
+  lastNotch_ = now;
+  GrabKnob();
+  // Rolling the wheel away from the player, as on most controls, turns the knob up: clockwise.
+  TurnKnobTo(knobAngle_ + notches * kDegreesPerNotch * static_cast<float>(wheelRun_));
+  endAngle = knobAngle_;
+  ReleaseKnob();
+  Refresh();
 }
 
 void OnlineRadio::OnUpdate() {
@@ -246,7 +272,11 @@ void OnlineRadio::TurnKnob(Vec2 pointer) {
   const Widget* knob = Find("tuner");
   if (!knob) return;
   endAngle = PointerAngle(pointer, knob->rect.Centre()) - startAngle;
-  const float before = std::exchange(knobAngle_, endAngle);
+  TurnKnobTo(endAngle);
+}
+
+void OnlineRadio::TurnKnobTo(float degrees) {
+  const float before = std::exchange(knobAngle_, degrees);
   if (!isOn || mode != Mode::Tuner || !isBandReady_) return;
 
   const float delta = TurnDegrees(before, knobAngle_);
@@ -291,6 +321,8 @@ void OnlineRadio::Tune() {
     signalPercent.clear();
     signalSound.Stop();
     stream.volume = 0;
+    // Between stations there is only static, also after a decode has faded it out.
+    noiseSound.volume = 1;
   }
 
   const float toStream = std::abs(static_cast<float>(stations[webStationID]) - tunerPos);
@@ -392,6 +424,8 @@ void OnlineRadio::LeaveChat() {
   if (chatID.empty()) return;
   scene_.carrier.cloud.RemoveListenerFromChat(chat_);
   chatID.clear();
+  // So that the next channel does not show this one's listeners until its own count comes.
+  peopleCounter = "0";
 }
 
 Routine OnlineRadio::DecodeCompletePocess() {
@@ -529,6 +563,7 @@ Nodes OnlineRadio::Layout() {
 
 Nodes OnlineRadio::Knob() {
   Painting knob([this](DrawList& list, const Rect& rect) { DrawKnob(list, rect); });
+  knob.Wheeled([this](float notches) { WheelKnob(notches); });
   knob.Touched([this](const PointerEvent& event, const Rect&) {
     switch (event.phase) {
       case PointerEvent::Phase::Down: StartTuner(event.position); break;
@@ -618,12 +653,14 @@ Nodes OnlineRadio::Display() {
             .At(kTopRight));
   }
   if (isLit && (isBusy || isDecoding_ || !isBandReady_)) {
-    corner.Add(Image("ui/spinner", 48).Tint(kGlow).Named("busyIndicator").At(kTopLeft).Animate([](float seconds) {
+    corner.Add(Image("ui/spinner", 48).Tint(kGlow).Named("busyIndicator").At(kBottomRight).Animate([](float seconds) {
       return Pose{.rotation = seconds * 300};
     }));
   }
   const float glow = isLit ? 1.f : 0.f;
-  Box screen = Stack(Column(top, text).Gap(12).Pad(20, 16).Fill(), corner);
+  // The listener count has the top right corner to itself.
+  const float clearance = isLit && isPeopleShown_ ? 64 : 16;
+  Box screen = Stack(Column(top, text).Gap(12).Pad(20, clearance, 20, 16).Fill(), corner);
   return screen.On(Surface::Steel, Lerp(Color::Hex(0x0c110e), kScreen, glow))
       .Sized(kDisplaySize.x, kDisplaySize.y)
       .Named("radioDisplay")
@@ -659,25 +696,18 @@ Nodes OnlineRadio::Controls() {
 }
 
 void OnlineRadio::DrawKnob(DrawList& list, const Rect& rect) const {
-  const Vec2 centre = rect.Centre();
-  const float radius = std::min(rect.Width(), rect.Height()) / 2;
-  AddCircle(list, centre + Vec2{0, 10}, radius, kInk.Faded(0.35f));
-  AddCircle(list, centre, radius, kInk);
-  // The grip: ridges round the rim, which turn with the knob.
-  constexpr int kRidges = 36;
-  for (int ridge = 0; ridge < kRidges; ++ridge) {
-    const float degrees = knobAngle_ + 360.f * static_cast<float>(ridge) / kRidges;
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    const Vec2 out{std::cos(radians), -std::sin(radians)};
-    AddLine(list, centre + out * (radius - 4), centre + out * (radius - 22), 7, Color::Hex(0x5a636b));
-  }
-  AddCircle(list, centre, radius - 26, Color::Hex(0x4a535b));
-  AddCircle(list, centre, radius - 34, Color::Hex(0x6d7780));
-  AddCircle(list, centre + Vec2{-radius * 0.12f, -radius * 0.14f}, radius * 0.45f, Color::Hex(0x7d8891).Faded(0.6f));
-  const float radians = (knobAngle_ + 90) * std::numbers::pi_v<float> / 180;
-  const Vec2 dot = centre + Vec2{std::cos(radians), -std::sin(radians)} * (radius - 62);
-  AddCircle(list, dot, 22, kInk);
-  AddCircle(list, dot, 16, isOn ? kAmber : Color::Hex(0x9aa3ab));
+  // Drawn 390 units across: the scale on the cabinet round it, which stays, as does the light on it.
+  constexpr float kDrawnSize = 390;
+  constexpr float kPixelsPerUnit = 100;
+  const float zoom = std::min(rect.Width(), rect.Height()) / kDrawnSize * kPixelsPerUnit;
+  const auto place = [&](float degrees) { return Transform::At(rect.Centre(), degrees, Vec2{zoom, -zoom}); };
+  Atlases& atlases = scene_.engine.atlases;
+  // The knob's angle goes counterclockwise, a drawing's clockwise.
+  const float turned = -knobAngle_;
+  list.Add(atlases.Get("radio/knobbase"), place(0));
+  list.Add(atlases.Get("radio/knobgrip"), place(turned));
+  list.Add(atlases.Get("radio/knobpointer"), place(turned), isOn ? kAmber : Color::Hex(0xc9cfd4));
+  list.Add(atlases.Get("radio/knoblight"), place(0));
 }
 
 void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const {

@@ -31,6 +31,8 @@ class OnlineRadio : public ui::Panel {
   void Mode2();
   void StartTuner(Vec2 pointer);
   void StopTuner();
+  /// The mouse wheel over the knob: a short turn, as if it were gripped and let go.
+  void WheelKnob(float notches);
   void Up();
   void Down();
   void StartRecord();
@@ -55,6 +57,10 @@ class OnlineRadio : public ui::Panel {
 
   /// The knob follows the pointer; in the tuner mode the tuner follows the knob.
   void TurnKnob(Vec2 pointer);
+  void TurnKnobTo(float degrees);
+  /// What gripping the knob and letting it go do in the tuner mode: a decoded station ends, or one comes in.
+  void GrabKnob();
+  void ReleaseKnob();
   /// The neighbours, the nearest station and what is heard of it.
   void Tune();
   void FindStation();
@@ -109,6 +115,8 @@ class OnlineRadio : public ui::Panel {
   float startAngle = 0;
   float endAngle = 0;
   float knobAngle_ = 0;
+  double lastNotch_ = -1;
+  int wheelRun_ = 1;
   Vec2 pointer_;
   float tunerPos = 0;
   float toStation = 0;

@@ -8,6 +8,7 @@ OnlineRaid::OnlineRaid(Carrier& carrier)
     : SceneSkeleton(carrier, PauseRules(*this)), reloadReward_(carrier.ads.raid, [this] { ReloadMapComplete(); }) {
   context.ratingProfile = &ground_.myData;
   ConnectFeatures();
+  ConnectPlaces();
   context.LoadRecord([this] { LateStart(); });
 }
 
@@ -25,6 +26,16 @@ void OnlineRaid::ConnectFeatures() {
   assault_.alignView = [this](float right) { ground_.swipe.AlignRight(right); };
   assault_.showMap = attackEnd_.showMap = [this] { map_.Open(); };
   attackEnd_.disableEvent = [this](const RaidTarget& target) { map_.DisableEvent(target); };
+}
+
+void OnlineRaid::ConnectPlaces() {
+  map_.openCatch = [this](int houseID) { catch_.CatchZombies(houseID); };
+  map_.openCraft = [this](int houseID) { craftPanel_.OpenCraft(houseID); };
+  Scope& scope = catch_.GetScope();
+  scope.hideMap = [this] { map_.Close(); };
+  scope.showMap = [this] { map_.Open(); };
+  catch_.disableEvent = [this](int houseID) { map_.DisableEvent(RaidEvent::Catch, houseID); };
+  craftPanel_.disableEvent = [this](int houseID) { map_.DisableEvent(RaidEvent::Craft, houseID); };
 }
 
 void OnlineRaid::OnUpdate() { assault_.Update(); }

@@ -2,8 +2,10 @@
 
 #include "online/items/ItemPopups.h"
 #include "online/raid/attack/Assault.h"
+#include "online/raid/catch/CatchField.h"
 #include "online/raid/frame/RaidGround.h"
 #include "online/raid/frame/RaidTutorial.h"
+#include "online/raid/gathering/CraftPanel.h"
 #include "online/raid/map/RaidMap.h"
 #include "online/raid/trader/OnlineRaidTrader.h"
 #include "shell/Ads.h"
@@ -20,6 +22,7 @@ class OnlineRaid : public SceneSkeleton {
   void LateStart();
   static PauseOptions PauseRules(OnlineRaid& raid);
   void ConnectFeatures();
+  void ConnectPlaces();
   void OnUpdate() override;
 
   void GoHomeAsk();
@@ -36,6 +39,10 @@ class OnlineRaid : public SceneSkeleton {
   AttackEnd attackEnd_{ground_.raid, popups_};
   Assault assault_{ground_.raid, attackEnd_};
   OnlineRaidTrader trader_{ground_.raid, popups_};
+
+  // The places along the way.
+  CatchField catch_{ground_.raid, attackEnd_.ResultPanel()};
+  CraftPanel craftPanel_{ground_.raid};
 
   // The ways out.
   QuestionPanel gohomePanel_{context.canvas, "gohomePanel"};

@@ -37,6 +37,7 @@ bool IsLocal(const std::string& url) { return url.starts_with("file:"); }
 struct Session {
   std::string url;
   StreamSource* source = nullptr;
+  std::uint64_t generation = 0;  ///< Of the source's sound, which ends with the next stop.
   std::atomic<bool> isStopped = false;
   std::atomic<bool> isOver = false;
   std::mutex mutex;
@@ -142,7 +143,7 @@ class Fetch {
     bytesWithoutSound_ = 0;
     while (!samples.empty()) {
       if (session_.isStopped) return false;
-      const std::size_t frames = session_.source->Push(samples);
+      const std::size_t frames = session_.source->Push(samples, session_.generation);
       samples = samples.subspan(frames * StreamSource::kChannels);
       if (frames == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -179,6 +180,7 @@ class CurlStreamPlayer : public StreamPlayer {
     auto session = std::make_shared<Session>();
     session->url = station.url;
     session->source = &source_;
+    session->generation = source_.Clear();
     current_ = session;
     retired_.push_back({session, std::thread([session] {
                           std::string error = Fetch(*session).Run();

@@ -25,6 +25,12 @@ void Image::OnDraw(DrawList& list) const {
   list.clip = clip;
 }
 
+bool Painting::OnWheel(float notches) {
+  if (!onWheel_) return false;
+  onWheel_(notches);
+  return true;
+}
+
 void Painting::OnDraw(DrawList& list) const {
   // A list of its own, so that the orders it uses mean nothing to the rest of the panel.
   DrawList own(GetEngine().screenSize);

@@ -45,11 +45,14 @@ class Painting : public WidgetOf<Painting> {
 
   /// Makes it a control, which keeps the pointer from press to release.
   Painting&& Touched(PointerHandler handler) { return Set(onPointer_, std::move(handler)); }
+  /// Takes the mouse wheel over it, as a knob does.
+  Painting&& Wheeled(std::function<void(float notches)> handler) { return Set(onWheel_, std::move(handler)); }
   Painting&& Clipped() { return Set(clips_, true); }
 
   bool IsControl() const override { return onPointer_ != nullptr; }
   bool KeepsPointer() const override { return true; }
   void OnPointer(const PointerEvent& event) override { onPointer_(event, Inner()); }
+  bool OnWheel(float notches) override;
 
  protected:
   void OnDraw(DrawList& list) const override;
@@ -57,6 +60,7 @@ class Painting : public WidgetOf<Painting> {
  private:
   Painter paint_;
   PointerHandler onPointer_;
+  std::function<void(float)> onWheel_;
   bool clips_ = false;
 };
 

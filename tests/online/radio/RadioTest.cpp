@@ -81,6 +81,7 @@ class Survivor {
 
   void Say(const std::string& message) { Play("tap StartRecord\ntype inputField " + message + "\ntap CompleteRecord"); }
 
+  Playtest& playtest() { return playtest_; }
   RadioHelper& Radio() { return dynamic_cast<RadioHelper&>(*carrier.radio); }
 
   /// Frames here run much faster than the stream's real time, so this gives the stream real time to come in.
@@ -281,6 +282,54 @@ TEST(Radio, AClickOnTheKnobDecodesNothingFromBeforeTheRadioWasReset) {
   ann.Play("tap tuner\nwait 2");
   EXPECT_NE(ann.Text("signalPercent"), "Decoding...");
   EXPECT_FALSE(ann.Shows("signalPercent"));
+}
+
+TEST(Radio, StaticComesBackBetweenStationsAfterADecodeHasFadedIt) {
+  TestServer server;
+  Survivor ann(server.Address().Url(), "Ann", 1);
+  Playtest& playtest = ann.playtest();
+  const auto noise = [&] {
+    for (const Voice& voice : playtest.player.GetGame().engine.audio.Heard()) {
+      if (voice.sound->name == "radio/noise") return voice.gain;
+    }
+    return 0.f;
+  };
+  ann.Play("pref Lang \"EN\"\nenter OnlineHome");
+  ann.SwitchOn("mode1Button");
+  const float full = noise();
+  EXPECT_GT(full, 0);
+  // Alone on the server, the band holds the stream and nothing else.
+  ASSERT_TRUE(ann.TuneIn());
+  EXPECT_EQ(noise(), 0);
+  // A quick roll of the wheel leaves the station's reach in long steps, the last from where static was still faint.
+  ann.Play("wheel tuner -6\nwait 0.1");
+  EXPECT_FALSE(ann.Shows("signalPercent"));
+  EXPECT_FLOAT_EQ(noise(), full);
+}
+
+TEST(Radio, TheMouseWheelTurnsTheKnobFastThenFineUntilAStationComesIn) {
+  TestServer server;
+  Survivor ann(server.Address().Url(), "Ann", 1);
+  ann.Play("pref Lang \"EN\"\nenter OnlineHome");
+  ann.SwitchOn("mode1Button");
+  ann.Play("wheel tuner -1\nwait 0.5\nwheel tuner -1\nwait 0.5\nwheel tuner 1\nwait 0.5");
+  EXPECT_EQ(ann.Text("tunerFreq"), "0.1 MHz");
+
+  // Runs of notches while nothing is heard, one notch at a time once the signal is there.
+  bool isDecoded = false;
+  for (int roll = 0; roll < 600 && !isDecoded; ++roll) {
+    ann.Play(ann.Shows("signalPercent") ? "wheel tuner -1\nwait 0.2" : "wheel tuner -3\nwait 0.2");
+    if (ann.Text("signalPercent") == "Decoding...") {
+      ann.Play("wait 2");
+      isDecoded = true;
+    }
+  }
+  ASSERT_TRUE(isDecoded) << ann.Get("tunerFreq").dump();
+  EXPECT_EQ(ann.Text("signalPercent"), ann.Radio().radioPlayer().station.name);
+
+  // The next notch leaves the station, as a grip on the knob does.
+  ann.Play("wheel tuner -1");
+  EXPECT_NE(ann.Text("signalPercent"), ann.Radio().radioPlayer().station.name);
 }
 
 }  // namespace

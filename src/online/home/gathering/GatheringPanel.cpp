@@ -8,15 +8,6 @@
 
 namespace dunmere {
 
-struct GatheringPanel::Location {
-  const char* name;
-  CraftPlace KVMRJSON::* place;
-  const char* headerCode;
-  const char* picture;
-  Item yield;
-  const char* toolIcon;
-};
-
 namespace {
 
 constexpr Vec2 kSmallPicture{320, 256};
@@ -59,15 +50,9 @@ ui::Nodes GatheringPanel::Layout() {
 }
 
 ui::Box GatheringPanel::CraftWindow() {
-  static constexpr Location kLocations[] = {
-      {"Lake", &KVMRJSON::lake, "crftlake", "gathering/lake", Item::Food, "gathering/rod"},
-      {"Well", &KVMRJSON::well, "crftwell", "gathering/well", Item::Water, "gathering/bucket"},
-      {"Forester", &KVMRJSON::frst, "crftfrstr", "gathering/forester", Item::Wood, "gathering/saw"},
-      {"Mine", &KVMRJSON::mine, "crftmine", "gathering/mine", Item::Metal, "gathering/pick"},
-  };
   ui::Nodes places;
-  for (const Location& location : kLocations) places.Add(LocationButton(location));
-  return ui::Column(ui::Grid(Count(kLocations), places),
+  for (const Location& location : kGatheringPlaces) places.Add(LocationButton(location));
+  return ui::Column(ui::Grid(Count(kGatheringPlaces), places),
                     ui::Row(IdleWorkers(), ui::Spacer(),
                             ui::Button("OpenAddNewWorkerAlt", "crftnew", [this] { OpenAddNewWorkerAlt(); })
                                 .Icon("ui/plus")

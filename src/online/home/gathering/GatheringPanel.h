@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/home/HomeContext.h"
+#include "online/items/GatheringPlaces.h"
 #include "ui/widgets/Button.h"
 
 namespace dunmere {
@@ -17,7 +18,7 @@ class GatheringPanel : public ui::Panel {
   ui::Nodes Layout() override;
 
  private:
-  struct Location;
+  using Location = GatheringPlace;
 
   void OpenAddNewWorkerAlt();
   ui::Box CraftWindow();

@@ -13,7 +13,7 @@ ui::Nodes PenListPanel::Layout() {
   return ui::Dialog("penstitle", ui::CloseButton("ZombiesClose", [this] { Close(); }),
                     ui::Row(ui::Caption("penshint").Note().Visible(!base.zmbs.empty()), ui::Spacer(),
                             ui::Image("icons/zombie", 56),
-                            ui::Label("zombieCount", fmt::format("{}/{}", base.zmbs.size(), base.zgn * kZombiesPerPen))
+                            ui::Label("zombieCount", fmt::format("{}/{}", base.zmbs.size(), base.PenPlaces()))
                                 .Heading()
                                 .OneLine()),
                     Zombies())

@@ -159,13 +159,16 @@ void Assault::Runaway() {
   delayed_.Stop();
   isDelayed_ = false;
   RemoveHeldBack();
-  if (!raid_.isLab || !isAttack_) bar_.Close();
+  // The lab has nothing but its building to go back to: its bar stays, and without a fight the way out leads home. A
+  // save that fails then leaves the building and its way home in view.
+  if (!raid_.isLab) bar_.Close();
   if (isAttack_) {
     isAttack_ = false;
     return attackEnd_.End(false);
   }
-  if (House* house = raid_.houses.Find(current_)) house->SetActive(false);
   raid_.skeleton.speed.DefaultSpeed();
+  if (raid_.isLab) return showMap();
+  if (House* house = raid_.houses.Find(current_)) house->SetActive(false);
   showMap();
 }
 

@@ -38,6 +38,7 @@ RaidGround::RaidGround(SceneSkeleton& scene, bool isLab, ui::Action tutorialChec
   arena.slowMotion = [&scene] { scene.speed.SlowMotion(); };
   arena.defaultSpeed = [&scene] { scene.speed.DefaultSpeed(); };
   arena.doShake = [this](float intensity) { swipe.DoShake(intensity); };
+  arena.enableSwipe = [this](bool isEnabled) { swipe.isEnabled = isEnabled; };
 }
 
 void RaidGround::PlayMusic() {

@@ -54,6 +54,12 @@ bool OnlineRaidHouse::IsFight() const {
          event == RaidEvent::People;
 }
 
+bool OnlineRaidHouse::IsOpen() const {
+  // The trader and the gunsmith serve again and again; the others are done once.
+  if (event == RaidEvent::Trader || event == RaidEvent::Gunsmith) return true;
+  return !isDone && (IsFight() || event == RaidEvent::Catch || event == RaidEvent::Craft);
+}
+
 RaidTarget OnlineRaidHouse::Target() const {
   const RaidHouseKind kind = event == RaidEvent::Military ? RaidHouseKind::Military
                              : event == RaidEvent::People ? RaidHouseKind::People
@@ -142,10 +148,19 @@ void RaidMap::DisableEvent(const RaidTarget& target) {
   Refresh();
 }
 
+void RaidMap::DisableEvent(RaidEvent event, int houseID) {
+  const auto found = std::ranges::find_if(
+      events_, [&](const OnlineRaidHouse& button) { return button.event == event && button.houseID == houseID; });
+  if (found != events_.end()) found->isDone = true;
+  Refresh();
+}
+
 void RaidMap::InDaHouse(const OnlineRaidHouse& event) const {
   if (event.IsFight()) return showHouse(event.Target());
   if (event.event == RaidEvent::Trader) return openTrade();
   if (event.event == RaidEvent::Gunsmith) return openGunner();
+  if (event.event == RaidEvent::Catch) return openCatch(event.houseID);
+  if (event.event == RaidEvent::Craft) return openCraft(event.houseID);
 }
 
 Nodes RaidMap::EventButton(const OnlineRaidHouse& event) const {
@@ -169,8 +184,7 @@ Nodes RaidMap::EventButton(const OnlineRaidHouse& event) const {
     picture = Stack(Image("raid/cross", kCellSize - 12).Named("icon"));
   }
   // What comes later stands on the map already, and cannot be entered yet.
-  const bool isService = event.event == RaidEvent::Trader || event.event == RaidEvent::Gunsmith;
-  const bool isOpen = (event.IsFight() && !event.isDone) || isService;
+  const bool isOpen = event.IsOpen();
   return Button(name, Nodes(std::move(picture)), [this, event] { InDaHouse(event); })
       .Plain()
       .Enabled(isOpen)

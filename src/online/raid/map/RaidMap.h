@@ -20,6 +20,8 @@ struct OnlineRaidHouse {
   int people = 0;
 
   bool IsFight() const;
+  /// Whether it leads anywhere yet.
+  bool IsOpen() const;
   /// The house it leads into; only for fights.
   RaidTarget Target() const;
 };
@@ -34,6 +36,9 @@ class RaidMap : public ui::Panel {
   /// The trader and the gunsmith, which serve instead of a fight.
   ui::Action openTrade = [] {};
   ui::Action openGunner = [] {};
+  /// A zombie catch or a gathering place was chosen.
+  std::function<void(int houseID)> openCatch = [](int) {};
+  std::function<void(int houseID)> openCraft = [](int) {};
   ui::Action goHomeAsk = [] {};
   ui::Action reloadMap = [] {};
 
@@ -42,6 +47,8 @@ class RaidMap : public ui::Panel {
   Routine GenerateMap(bool getRating);
   /// Crosses out the first event that leads into this house.
   void DisableEvent(const RaidTarget& target);
+  /// Crosses out the first event of this kind with this id.
+  void DisableEvent(RaidEvent event, int houseID);
   const std::vector<OnlineRaidHouse>& Events() const { return events_; }
 
  protected:

@@ -23,6 +23,8 @@ class AttackEnd {
   void OpenAwardGun();
 
   const OutingResultPanel& Result() const { return awardPanel_; }
+  /// The raid's one result panel, which the catch fills too.
+  OutingResultPanel& ResultPanel() { return awardPanel_; }
 
  private:
   /// The guns of a beaten base, one of which the player takes.

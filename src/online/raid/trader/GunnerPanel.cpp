@@ -88,8 +88,13 @@ Nodes GunnerPanel::Bench() {
                 GunDisplay("gunnerPic", type ? raid_.scene.tables.gunsData[*type].icon : "", false, 400)
                     .Height(190)
                     .Animate(jump),
-                Row(Bar("gunnerBar", condition, kFullCondition).Colored(kSteel).Grow(),
-                    Bar("gunnerTargetBar", target_, kFullCondition).Grow())
+                Row(Column(Caption("gunnernow").Note().OneLine(),
+                           Bar("gunnerBar", condition, kFullCondition).Colored(kSteel))
+                        .Gap(2)
+                        .Grow(),
+                    Column(Caption("gunnerafter").Note().OneLine(), Bar("gunnerTargetBar", target_, kFullCondition))
+                        .Gap(2)
+                        .Grow())
                     .Gap(8))
       .Gap(10)
       .Width(600);
@@ -101,6 +106,8 @@ Nodes GunnerPanel::Order() {
   const std::optional<int> price = GunnerRepairCost();
   const float lowest = index ? static_cast<float>(std::clamp(base.guns[*index].hp, 0, kFullCondition)) : 0;
   const float highest = index ? static_cast<float>(kFullCondition) : 0;
+  // A gun that is already whole has nothing to choose: the knob rests at the full end.
+  const bool isWhole = index && lowest >= highest;
   const bool canPay = price && base.food >= *price;
   return Column(
              picker_.Drop(
@@ -115,8 +122,8 @@ Nodes GunnerPanel::Order() {
                  Row(Caption("gunnertarget").Bold().Grow(),
                      Label("gunnerPercent", index ? TargetText(target_) : std::string(kNothing)).Heading().OneLine()),
                  Slider("gunnerSlider", target_, [this](float value) { GunnerCalculate(value); })
-                     .Range(lowest, highest)
-                     .Enabled(index.has_value()))
+                     .Range(isWhole ? 0 : lowest, highest)
+                     .Enabled(index && !isWhole))
                  .On(Surface::Well)
                  .Pad(24, 14)
                  .Gap(6),

@@ -1,0 +1,46 @@
+#include "online/raid/gathering/CraftPanel.h"
+
+#include "online/items/ItemWidgets.h"
+#include "ui/Ui.h"
+
+namespace dunmere {
+
+using namespace ui;
+
+CraftPanel::CraftPanel(RaidContext& raid) : Panel(raid.scene.canvas, "craftPanel"), raid_(raid) {}
+
+void CraftPanel::OpenCraft(int crafthouseID) {
+  KVMRJSON& base = raid_.scene.kvmrjson;
+  if (base.rdtm <= 0) return raid_.scene.WarningOpen(Tr("raidnotime"));
+  currentHouse_ = crafthouseID;
+  base.rdtm -= 1;
+  found_ = GatheringFind::Draw(raid_.scene.random);
+  found_.AddTo(base);
+  Open();
+  raid_.scene.SaveDataOffline();
+}
+
+void CraftPanel::CloseCraft() {
+  disableEvent(currentHouse_);
+  Close();
+  raid_.loadRes();
+}
+
+Nodes CraftPanel::Layout() {
+  const GatheringPlace& place = found_.Place();
+  return Dialog("crftfound", {},
+                Row(Image(place.picture, 480, 384).Named("locationIcon"),
+                    Column(Label("locationType", Tr(place.headerCode)).Heading().OneLine(), Caption("crftfoundtext"),
+                           Row(Image(ItemIcon(place.yield), 96).Named("locationResIcon"),
+                               Label("locationResCount", std::to_string(found_.amount)).Heading().OneLine())
+                               .Gap(16)
+                               .On(Surface::Card)
+                               .Pad(20, 12))
+                        .Gap(20)
+                        .Grow())
+                    .Gap(36),
+                ButtonRow(Button("CloseCraft", "crftcollect", [this] { CloseCraft(); }).Primary().Cancels()))
+      .Width(1200);
+}
+
+}  // namespace dunmere
