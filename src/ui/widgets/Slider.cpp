@@ -11,16 +11,21 @@ namespace {
 constexpr float kKnobRadius = 30;
 constexpr float kTrackHeight = 24;
 
-void DrawTrack(DrawList& list, const Rect& track, float share, Color color) {
-  const float radius = track.Height() / 2;
-  AddRoundedRect(list, track, radius, kInk);
-  Rect inside = track.Grown(-kOutline + 0.5f);
-  AddRoundedRect(list, inside, radius, Color::Hex(0x3b3634), Color::Hex(0x504943));
-  inside.max.x = Lerp(inside.min.x, inside.max.x, share);
-  AddRoundedRect(list, inside, radius, Lerp(color, kWhite, 0.25f), color.Shaded(0.9f));
-}
-
 }  // namespace
+
+void DrawTrack(DrawList& list, const Rect& track, float share, Color color, const TrackPlace& place) {
+  const float radius = track.Height() / 2;
+  // Lit from above.
+  const auto shade = [&](const Rect& rect, Color top, Color bottom) {
+    place.isYUp ? AddRoundedRect(list, rect, radius, bottom, top, place.order)
+                : AddRoundedRect(list, rect, radius, top, bottom, place.order);
+  };
+  AddRoundedRect(list, track, radius, kInk, place.order);
+  Rect inside = track.Grown(-place.outline * 0.875f);
+  shade(inside, Color::Hex(0x3b3634), Color::Hex(0x504943));
+  inside.max.x = Lerp(inside.min.x, inside.max.x, Clamp01(share));
+  if (inside.Width() > 0) shade(inside, Lerp(color, kWhite, 0.25f), color.Shaded(0.9f));
+}
 
 Slider::Slider(std::string name, float value, std::function<void(float)> onChange)
     : value_(value), onChange_(std::move(onChange)) {

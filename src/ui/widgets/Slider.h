@@ -4,6 +4,16 @@
 
 namespace dunmere::ui {
 
+/// Where a bar is drawn: on a canvas, or in the world, whose y goes up.
+struct TrackPlace {
+  float outline = kOutline;
+  bool isYUp = false;
+  int order = 0;
+};
+
+/// The look of every bar: a dark track in an ink outline, filled from the left to `share`.
+void DrawTrack(DrawList& list, const Rect& track, float share, Color color, const TrackPlace& place = {});
+
 /// Picks a number by dragging. It shows the value that it is given: `onChange` must store the new one.
 class Slider : public WidgetOf<Slider> {
  public:

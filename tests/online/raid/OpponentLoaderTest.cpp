@@ -1,8 +1,12 @@
+#include "HostileRecord.h"
+#include "core/Text.h"
 #include "data/cloud/CloudFixture.h"
+#include "data/records/Countries.h"
 #include "data/records/RecordJson.h"
 #include "engine/Time.h"
 #include "online/raid/opponents/OpponentLoader.h"
 #include "support/GameData.h"
+#include "ui/widgets/TextInput.h"
 
 namespace dunmere {
 namespace {
@@ -48,6 +52,24 @@ TEST_F(OpponentLoaderTest, SkipsThePlayersOwnAndThoseWithNoBaseAndMakesUpTheRest
   EXPECT_EQ(Count(loader.opponents[1].kvmrjson.ppl), kMostOpponentSurvivors);
   for (int i = 2; i < 5; ++i) EXPECT_TRUE(loader.opponents[i].IsGenerated());
   for (const Opponent& opponent : loader.opponents) EXPECT_NE(opponent.userID, cloud.UserId());
+}
+
+TEST_F(OpponentLoaderTest, AHostileProfileAndBaseAreCleanedOnTheWayIn) {
+  server.Put({"users", "cheat"}, HostileProfileJson());
+  server.Put({"kvmr", "cheat"}, HostileRecordJson());
+
+  Load(2);
+  ASSERT_FALSE(loader.error);
+  ASSERT_EQ(Count(loader.opponents), 2);
+  const Opponent& cheat = loader.opponents[0];
+  EXPECT_EQ(cheat.userID, "cheat");
+  EXPECT_EQ(Count(DecodeUtf8(cheat.user.nick)), ui::kNameLength);
+  EXPECT_TRUE(cheat.user.nick.starts_with("<color=red>"));
+  EXPECT_THAT(cheat.user.cntr, testing::AllOf(testing::Ge(0), testing::Lt(kCountryCount)));
+  EXPECT_EQ(cheat.user.sc, 0);
+  EXPECT_EQ(Count(cheat.kvmrjson.ppl), kMostOpponentSurvivors);
+  EXPECT_EQ(Count(cheat.kvmrjson.fncs), kMostOpponentFences);
+  EXPECT_TRUE(loader.opponents[1].IsGenerated());
 }
 
 TEST_F(OpponentLoaderTest, AFailedRequestIsReportedAndBuildsNothing) {

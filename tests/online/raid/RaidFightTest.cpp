@@ -1,6 +1,8 @@
 #include "HostileRecord.h"
 #include "RaidYard.h"
 #include "data/records/RecordJson.h"
+#include "online/economy/workshop/WorkshopRules.h"
+#include "online/raid/result/LootRules.h"
 
 namespace dunmere {
 namespace {
@@ -67,14 +69,34 @@ TEST_F(RaidFightTest, AtAnotherPlayersBaseEachSideSpendsAndLosesFromItsOwnRecord
   EXPECT_EQ(player.lost, Count(lostPeople));
 }
 
-TEST_F(RaidFightTest, AHostileBaseIsBuiltAndFoughtToAnEnd) {
+TEST_F(RaidFightTest, AHostileBaseIsBuiltFoughtAndLootedWithNoBadValueInThePlayersSave) {
   Random random(2);
-  Opponent opponent{.userID = "cheat", .kvmrjson = OrFatal(FromJson<KVMRJSON>(HostileRecordJson()))};
+  Opponent opponent{.userID = "cheat",
+                    .user = OrFatal(FromJson<OnlineUser>(HostileProfileJson())),
+                    .kvmrjson = OrFatal(FromJson<KVMRJSON>(HostileRecordJson()))};
   CleanOpponent(opponent.kvmrjson, random);
+  CleanProfile(opponent.user);
+  const KVMRJSON& theirs = opponent.kvmrjson;
+  const int defenders = Count(theirs.ppl) + Count(theirs.fncs);
   ShowBase(opponent);
   for (int i = 0; i < 8; ++i) PenZombie(-14, 100);
   for (const GunType gun : {GunType::M16, GunType::Remington, GunType::Flamethrower}) Attacker(gun, -14, true);
+  player.blts = kMaxCounter - 1;
+  player.rms = kMaxRooms;
   EXPECT_TRUE(RunUntil([&] { return IsDecided(); }, 900));
+
+  // Whichever gun the player picks, and picks that are none.
+  for (int index = -1; index <= Count(theirs.guns); ++index) {
+    TakeLoot(player, {.isBase = true, .opponent = &theirs, .awardgunIndex = index, .totalEnemies = defenders},
+             RealTables(), random);
+  }
+  EXPECT_EQ(Count(player.guns), 3 + Count(theirs.guns));
+  for (const OnlineGuns& gun : player.guns) {
+    EXPECT_TRUE(gun.hp == kBrokenCondition || (gun.hp > 0 && gun.hp <= kFullCondition)) << gun.hp;
+    EXPECT_THAT(gun.lvl, testing::AllOf(testing::Ge(0), testing::Le(kTopUpgradeLevel)));
+  }
+  // The entry check, which every record passes on its way in, finds nothing to mend.
+  EXPECT_EQ(ToJson(OrFatal(FromJson<KVMRJSON>(ToJson(player)))), ToJson(player));
 }
 
 TEST_F(RaidFightTest, ADefenderStepsTowardsAnAttackerOutOfHisReachUntilHeHasHimInIt) {
@@ -128,6 +150,26 @@ TEST_F(RaidFightTest, ADefencesHitNeverHeadshotsInARaidButCanInTheLab) {
     EXPECT_EQ(zombie.IsDead(), canHeadshot);
     zombie.Destroy();
     RunFrames(1);
+  }
+}
+
+TEST_F(RaidFightTest, AToxicZombieKeepsSpittingAtItsTargetWhereverHeGoes) {
+  OpenHouse(1);
+  player.blts = 0;
+  OnlineZombieRaid& zombie = HouseZombie(-6, 0, kTough, ZombieType::Toxic);
+  zombie.damage = 1;
+  OnlineSurvRaid& surv = Attacker(GunType::Makarov, -10.5f);
+  ASSERT_TRUE(RunUntil([&] { return surv.vitals.Health < surv.vitals.MaxHealth(); }, 10));
+
+  // Kept far beyond a spit's reach.
+  std::vector<float> spits;
+  for (float health = surv.vitals.Health; engine.time.Now() < 30; RunFrames(1)) {
+    surv.position = {6, kFloorY[0] + kStandingHeight};
+    if (surv.vitals.Health < std::exchange(health, surv.vitals.Health)) spits.push_back(engine.time.Now());
+  }
+  ASSERT_GE(spits.size(), 6u);
+  for (std::size_t i = 1; i < spits.size(); ++i) {
+    EXPECT_THAT(spits[i] - spits[i - 1], testing::AllOf(testing::Ge(1.5f), testing::Le(3.5f + Time::kFrameSeconds)));
   }
 }
 

@@ -5,12 +5,6 @@
 #include "online/combat/rules/Casualties.h"
 
 namespace dunmere {
-namespace {
-
-/// Neighbours are spread over this many depths, so that one's gun is not drawn through the other.
-constexpr int kRows = 3;
-
-}  // namespace
 
 Fighter::Fighter(World& world, Arena& arena, KVMRJSON& kvmrjson, const OnlinePeople& person, const FighterStyle& style)
     : Combatant(world, arena,
@@ -22,7 +16,7 @@ Fighter::Fighter(World& world, Arena& arena, KVMRJSON& kvmrjson, const OnlinePeo
       style_(style),
       figure_(world.engine.atlases, arena.tables.peopleData[person.skin]) {
   tag = style.tag;
-  order_ += static_cast<int>(Id() % kRows) * Figure::kOrders;
+  order_ += static_cast<int>(Id() % static_cast<std::uint64_t>(std::max(style.rows, 1))) * Figure::kOrders;
   Equip();
 }
 

@@ -2,6 +2,7 @@
 
 #include "online/combat/actors/Combatant.h"
 #include "online/combat/actors/Weapon.h"
+#include "online/combat/effects/EffectStyles.h"
 #include "online/combat/rules/Vitals.h"
 
 namespace dunmere {
@@ -14,6 +15,11 @@ struct FighterStyle {
   /// What it stands on, and what it is told of touching.
   Layers touches = kFloorLayers | kEnemyLayer;
   Sight sight = Sight::PastTarget;
+  /// The flash of his shots.
+  Effect muzzle = Effect::Muzzle;
+  /// Neighbours are spread over this many depths, so that one's gun is not drawn through the other. All of them lie
+  /// within the survivors' orders.
+  int rows = 3;
 
   /// The stocks that it spends.
   int KVMRJSON::* bullets = &KVMRJSON::blts;

@@ -129,7 +129,7 @@ void Weapon::Discharge() {
     jetUntil_ = timeToFire_ + kJetAfterglow;
   } else {
     const Transform muzzle = holder_.FirePoint();
-    holder_.arena_.effects.Shot(muzzle.origin, muzzle.xAxis);
+    holder_.arena_.effects.Shot(muzzle.origin, muzzle.xAxis, holder_.style_.muzzle);
   }
   holder_.figure_.Shoot();
 }

@@ -83,9 +83,9 @@ void ZombieBody::OnUpdate() {
     arena_.effects.Stream(Effect::ToxicSmoke, Transform::At(Position()), kToxicPuffsPerSecond);
   }
   if (!attack_) {
-    // One who steps out of a lift into it begins no contact.
+    // One who steps out of a lift into it begins no contact, and is taken on as if he had.
     for (Object* object : world.physics.OverlapBox(Bounds(), style_.enemies)) {
-      if (Aim(object)) break;
+      if (Engage(object)) break;
     }
   }
   if (!attack_) Walk();
@@ -162,9 +162,14 @@ bool ZombieBody::Aim(Object* object) {
 }
 
 void ZombieBody::OnContactBegin(Object& other) {
-  if (dead_ || inLift_ || !Aim(&other)) return;
+  if (!dead_ && !inLift_) Engage(&other);
+}
+
+bool ZombieBody::Engage(Object* object) {
+  if (!Aim(object)) return false;
   toxicMelee_ = style_.toxicClosesIn;
   StrikeIfDue();
+  return true;
 }
 
 void ZombieBody::OnContactEnd(Object& other) {

@@ -87,6 +87,8 @@ class ZombieBody : public Combatant {
 
   /// Takes it as the survivor or the defence to attack, if it is either.
   bool Aim(Object* object);
+  /// Aims at what it has touched, and attacks it if an attack is due.
+  bool Engage(Object* object);
   /// Forgets its targets, and attacks whatever else it touches or walks on.
   void Disengage(const Object* leaving = nullptr);
   void StrikeIfDue();

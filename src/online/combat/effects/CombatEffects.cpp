@@ -48,8 +48,8 @@ void CombatEffects::Stream(Effect effect, const Transform& from, float perSecond
   if (due > 0) Emit(effect, from, TruncateToInt(due + world.engine.decoration.Value()));
 }
 
-void CombatEffects::Shot(Vec2 muzzle, Vec2 direction) {
-  Emit(Effect::Muzzle, Toward(muzzle, direction));
+void CombatEffects::Shot(Vec2 muzzle, Vec2 direction, Effect flash) {
+  Emit(flash, Toward(muzzle, direction));
   Emit(Effect::Glow, muzzle);
   Emit(Effect::Shell, Toward(muzzle - direction * kMuzzleToBreech, direction));
 }

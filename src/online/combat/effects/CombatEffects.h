@@ -20,7 +20,7 @@ class CombatEffects : public Object {
   void Stream(Effect effect, const Transform& from, float perSecond);
 
   /// The flash at a muzzle, and the shell that flies from the breech behind it.
-  void Shot(Vec2 muzzle, Vec2 direction);
+  void Shot(Vec2 muzzle, Vec2 direction, Effect flash = Effect::Muzzle);
   void Tracer(Vec2 from, Vec2 to);
   /// Call it every frame while a flamethrower fires.
   void FlameJet(Vec2 muzzle, Vec2 direction, float reach);

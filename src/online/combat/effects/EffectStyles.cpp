@@ -10,6 +10,7 @@ constexpr Color kSoot = Color::Hex(0x3b3836);
 constexpr Color kToxic = Color::Hex(0x9bd63a);
 constexpr Color kFirelight = Color::Hex(0xffb347);
 constexpr Color kEmber = Color::Hex(0xd8402f, 0);
+constexpr Color kDefenderFlash = Color::Hex(0xff8f80);
 
 struct Row {
   Effect effect;
@@ -77,6 +78,10 @@ constexpr Row kRows[] = {
                     .startColor = kFirelight.Faded(0.45f), .endColor = kFirelight.Faded(0)}},
     {Effect::Muzzle, {.picture = "effects/muzzle", .lifetime = {0.06f, 0.06f}, .size = {0.8f, 1.2f}, .growth = 0.7f,
                       .rotation = {180, 180}, .endColor = kWhite}},
+    // Redder, so that one sees at a glance which side fires.
+    {Effect::DefenderMuzzle, {.picture = "effects/muzzle", .lifetime = {0.06f, 0.06f}, .size = {0.8f, 1.2f},
+                              .growth = 0.7f, .rotation = {180, 180}, .startColor = kDefenderFlash,
+                              .endColor = kDefenderFlash}},
     {Effect::Spark, {.picture = "effects/spark", .blend = Blend::Add, .lifetime = {0.2f, 0.45f}, .speed = {1.5f, 4.5f},
                      .direction = {0, 180}, .area = {0.3f, 0.4f}, .gravity = kGravity, .size = {0.5f, 1},
                      .growth = 0.3f, .startColor = Color::Hex(0xffe9a8), .endColor = kFirelight.Faded(0)}},

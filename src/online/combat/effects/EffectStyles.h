@@ -7,8 +7,8 @@ namespace dunmere {
 
 /// The kinds of particle that fights are made of, in the order in which they are drawn.
 DUNMERE_ENUM(Effect, Stain, Scorch, Dust, Smoke, Exhaust, ToxicSmoke, ToxicShot, WoodChips, StoneChips, Shell, Blood,
-             HeadshotBlood, Gore, Splat, Flame, PilotFlame, FlameJet, Ring, Blast, Glow, Muzzle, Spark, Bolt, Strike,
-             Heal, HeadshotTitle)
+             HeadshotBlood, Gore, Splat, Flame, PilotFlame, FlameJet, Ring, Blast, Glow, Muzzle, DefenderMuzzle, Spark,
+             Bolt, Strike, Heal, HeadshotTitle)
 
 /// An emitter's x axis points the way that the shot, jet or spray goes.
 ParticleStyle StyleOf(Effect effect);

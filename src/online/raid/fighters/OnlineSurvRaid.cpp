@@ -1,5 +1,6 @@
 #include "online/raid/fighters/OnlineSurvRaid.h"
 
+#include "online/combat/DrawOrder.h"
 #include "online/combat/actors/Sight.h"
 #include "online/combat/actors/ZombieBody.h"
 #include "online/combat/defences/OnlineFence.h"
@@ -14,6 +15,8 @@ constexpr float kPunchPause = 0.5f;
 constexpr float kCorpseSeconds = 2;
 /// Closer than this to the far end, he is there.
 constexpr float kArrived = 1e-5f;
+constexpr int kSurvivorRows = 6;
+static_assert(kSurvivorOrder + kSurvivorRows * Figure::kOrders <= kDraggedOrder);
 
 }  // namespace
 
@@ -26,6 +29,9 @@ FighterStyle OnlineSurvRaid::StyleOf(const SurvRaidSpawn& spawn) {
       // An attacker also beats on the defences in his way.
       .touches = static_cast<Layers>(kFloorLayers | side.enemies | (spawn.isDefender ? 0 : kBlockLayer)),
       .sight = Sight::ToTarget,
+      .muzzle = spawn.isDefender ? Effect::DefenderMuzzle : Effect::Muzzle,
+      // A base's survivors and a squad crowd together, and take all the depths there are.
+      .rows = kSurvivorRows,
       .shortestPunchPause = kPunchPause,
       .missedPunchPause = kPunchPause,
       .firstDayOfRisk = 0,

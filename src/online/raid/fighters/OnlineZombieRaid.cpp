@@ -4,6 +4,7 @@
 #include "online/combat/DrawOrder.h"
 #include "online/combat/rules/Casualties.h"
 #include "online/raid/fighters/RaidSide.h"
+#include "ui/widgets/Slider.h"
 
 namespace dunmere {
 namespace {
@@ -15,10 +16,9 @@ constexpr ZombieStyle::Range kVoicePause{5.51f, 21.51f};
 /// A pen zombie is heard as soon as it is let go.
 constexpr ZombieStyle::Range kFirstAttackerVoice{0.51f, 2.51f};
 
-constexpr Vec2 kBarSize{0.7f, 0.07f};
+constexpr Vec2 kBarSize{0.7f, 0.1f};
 constexpr float kBarHeight = 1.05f;
-constexpr Color kBarBack = Color::Hex(0x2a2624);
-constexpr Color kBarFill = Color::Hex(0xc8423a);
+constexpr float kBarOutline = 0.018f;
 
 int LookOf(const ZombieRaidSpawn& spawn, const Arena& arena, Random& random) {
   if (!spawn.isDefender) return spawn.skin;
@@ -97,9 +97,9 @@ void OnlineZombieRaid::OnDraw(DrawList& list) const {
   ZombieBody::OnDraw(list);
   if (isDefender || dead_ || inLift_) return;
   const Vec2 centre = Position() + Vec2{0, kBarHeight};
-  const Rect back{centre - kBarSize / 2, centre + kBarSize / 2};
-  list.AddRect(back, kBarBack, Order());
-  list.AddRect({back.min, {back.min.x + kBarSize.x * HealthShare(), back.max.y}}, kBarFill, Order() + 1);
+  // As his row in the pen shows his health.
+  ui::DrawTrack(list, {centre - kBarSize / 2, centre + kBarSize / 2}, HealthShare(), ui::kMoss,
+                {.outline = kBarOutline, .isYUp = true, .order = kOverlayOrder});
 }
 
 }  // namespace dunmere
