@@ -1,12 +1,14 @@
 #include "RaidYard.h"
+#include "SeededSquad.h"
 
 namespace dunmere {
 namespace {
 
 /// One attack in a world of its own, with everything drawn from its seed.
-class SeededFight {
+class SeededFight : public SeededSquad {
  public:
-  explicit SeededFight(std::uint64_t seed) : engine_(AssetFolder(), Audio::Output::Silent, seed), random_(seed) {}
+  explicit SeededFight(std::uint64_t seed)
+      : SeededSquad(seed, KVMRJSON{.day = 30, .blts = 5000, .meds = 20, .fuel = 100}) {}
 
   /// Another player's made-up base, or a house with one to three zombies a room, of any size.
   void Prepare(bool isBase) {
@@ -22,17 +24,6 @@ class SeededFight {
       for (int i = 0; i < rooms * random_.Range(1, 4); ++i) HouseZombie(FloorCount(rooms), i);
     }
     for (int i = 0; i < random_.Range(1, 5); ++i) Attacker(i, isBase);
-  }
-
-  /// Game seconds until one side had nobody left, or nothing if none had after a quarter of an hour.
-  std::optional<float> Run() {
-    for (int frame = 0; frame < 15 * 60 * Time::kFramesPerSecond; ++frame) {
-      if (world_.FindByTag(kSurvTag).empty() || world_.FindByTag(kEnemyTag).empty()) return engine_.time.Now();
-      engine_.time.BeginFrame();
-      world_.Update();
-      engine_.audio.Update(Time::kFrameSeconds);
-    }
-    return std::nullopt;
   }
 
  private:
@@ -59,23 +50,8 @@ class SeededFight {
     zombie.damage = static_cast<float>(row.lvl * 15 + 35);
   }
 
-  void Attacker(int i, bool isOnline) {
-    const std::string id = "a" + std::to_string(i);
-    player_.guns.push_back({OnlineHelpers::GetRandomGun(random_), id, random_.Range(1, 101), random_.Range(0, 3)});
-    const OnlinePeople& person = player_.ppl.emplace_back(OnlinePeople{.skin = i,
-                                                                       .id = id,
-                                                                       .st = random_.Range(0, 11),
-                                                                       .hp = random_.Range(0, 11),
-                                                                       .lv = random_.Range(0, 11),
-                                                                       .exp = "0.00"});
-    world_.Spawn<OnlineSurvRaid>(arena_, player_, person, SurvRaidSpawn{.isOnline = isOnline}).position = Start();
-  }
+  void Attacker(int i, bool isOnline) { RandomAttacker(i, {.isOnline = isOnline}).position = Start(); }
 
-  Engine engine_;
-  World world_{engine_};
-  Random random_;
-  KVMRJSON player_{.day = 30, .blts = 5000, .meds = 20, .fuel = 100};
-  Arena arena_{world_, player_, RealTables()};
   std::optional<Opponent> opponent_;
 };
 

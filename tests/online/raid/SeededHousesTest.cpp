@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SeededSquad.h"
 #include "engine/Engine.h"
 #include "engine/world/World.h"
 #include "online/combat/Layers.h"
@@ -13,10 +14,10 @@ namespace {
 constexpr RaidHouseKind kKinds[] = {RaidHouseKind::Destroyed, RaidHouseKind::Military, RaidHouseKind::People};
 
 /// A house as a raid's map builds it, of the kind and on the day that the seed draws, and a squad sent into it.
-class SeededHouse {
+class SeededHouse : public SeededSquad {
  public:
   SeededHouse(std::uint64_t seed, RaidHouseKind kind)
-      : engine_(AssetFolder(), Audio::Output::Silent, seed), random_(seed) {
+      : SeededSquad(seed, KVMRJSON{.blts = 5000, .meds = 20, .fuel = 100}) {
     player_.day = random_.Range(1, 60);
     houses_.Generate(kind, random_);
     houses_.Find({.kind = kind})->SetActive(true);
@@ -26,36 +27,11 @@ class SeededHouse {
 
   int Rooms() const { return rooms_; }
 
-  /// Game seconds until one side had nobody left, or nothing if neither had after a quarter of an hour.
-  std::optional<float> Run() {
-    for (int frame = 0; frame < 15 * 60 * Time::kFramesPerSecond; ++frame) {
-      if (world_.FindByTag(kSurvTag).empty() || world_.FindByTag(kEnemyTag).empty()) return engine_.time.Now();
-      engine_.time.BeginFrame();
-      world_.Update();
-      engine_.audio.Update(Time::kFrameSeconds);
-    }
-    return std::nullopt;
-  }
-
  private:
   void Attacker(int i) {
-    const std::string id = "a" + std::to_string(i);
-    player_.guns.push_back({OnlineHelpers::GetRandomGun(random_), id, random_.Range(1, 101), random_.Range(0, 3)});
-    const OnlinePeople& person = player_.ppl.emplace_back(OnlinePeople{.skin = i,
-                                                                       .id = id,
-                                                                       .st = random_.Range(0, 11),
-                                                                       .hp = random_.Range(0, 11),
-                                                                       .lv = random_.Range(0, 11),
-                                                                       .exp = "0.00"});
-    auto& survivor = world_.Spawn<OnlineSurvRaid>(arena_, player_, person, SurvRaidSpawn{.sortingID = i});
-    survivor.position = {random_.Range(-15.5f, -12.5f), random_.Range(-3.8f, -3.71f)};
+    RandomAttacker(i, {.sortingID = i}).position = {random_.Range(-15.5f, -12.5f), random_.Range(-3.8f, -3.71f)};
   }
 
-  Engine engine_;
-  World world_{engine_};
-  Random random_;
-  KVMRJSON player_{.blts = 5000, .meds = 20, .fuel = 100};
-  Arena arena_{world_, player_, RealTables()};
   RaidHouses houses_{arena_, true};
   int rooms_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SeededSquad.h"
 #include "engine/Engine.h"
 #include "engine/world/World.h"
 #include "online/combat/Layers.h"
@@ -12,9 +13,9 @@ namespace dunmere {
 namespace {
 
 /// The lab with as many guards as the seed draws, and a squad of one to six without specialisations sent into it.
-class SeededLab {
+class SeededLab : public SeededSquad {
  public:
-  explicit SeededLab(std::uint64_t seed) : engine_(AssetFolder(), Audio::Output::Silent, seed), random_(seed) {
+  explicit SeededLab(std::uint64_t seed) : SeededSquad(seed, KVMRJSON{.blts = 5000, .meds = 20, .fuel = 100}) {
     guards_ = random_.Range(1, LabRules::kMaxGuards + 1);
     houses_.Add(LabRules::PlanLab(guards_, random_)).SetActive(true);
     for (int i = 0; i < random_.Range(1, 7); ++i) Attacker(i);
@@ -22,38 +23,12 @@ class SeededLab {
 
   int Guards() const { return guards_; }
 
-  /// Whether one side had nobody left within a quarter of an hour of game time.
-  bool Run() {
-    for (int frame = 0; frame < 15 * 60 * Time::kFramesPerSecond; ++frame) {
-      if (world_.FindByTag(kSurvTag).empty() || world_.FindByTag(kEnemyTag).empty()) return true;
-      engine_.time.BeginFrame();
-      world_.Update();
-      engine_.audio.Update(Time::kFrameSeconds);
-    }
-    return false;
-  }
-
  private:
   void Attacker(int i) {
-    const std::string id = "a" + std::to_string(i);
-    player_.guns.push_back({OnlineHelpers::GetRandomGun(random_), id, random_.Range(1, 101), random_.Range(0, 3)});
-    const OnlinePeople& person = player_.ppl.emplace_back(OnlinePeople{.skin = i,
-                                                                       .id = id,
-                                                                       .st = random_.Range(0, 11),
-                                                                       .hp = random_.Range(0, 11),
-                                                                       .lv = random_.Range(0, 11),
-                                                                       .exp = "0.00",
-                                                                       .spec = OnlineHelpers::GenerateSpec(random_)});
-    auto& survivor =
-        world_.Spawn<OnlineSurvRaid>(arena_, player_, person, SurvRaidSpawn{.isLab = true, .sortingID = i});
-    survivor.position = {random_.Range(-15.5f, -12.5f), random_.Range(-3.8f, -3.71f)};
+    RandomAttacker(i, {.isLab = true, .sortingID = i}, true).position = {random_.Range(-15.5f, -12.5f),
+                                                                         random_.Range(-3.8f, -3.71f)};
   }
 
-  Engine engine_;
-  World world_{engine_};
-  Random random_;
-  KVMRJSON player_{.blts = 5000, .meds = 20, .fuel = 100};
-  Arena arena_{world_, player_, RealTables()};
   RaidHouses houses_{arena_, true};
   int guards_ = 0;
 };
