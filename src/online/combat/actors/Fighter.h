@@ -58,6 +58,8 @@ class Fighter : public Combatant {
 
   /// He is about to attack, so one who walks stops.
   virtual void OnEngage() {}
+  /// His bare-handed blow has found someone who touches him.
+  virtual void OnPunchFound() { OnEngage(); }
   /// There is nobody whom he can attack from here.
   virtual void OnNoTarget() {}
   virtual void OnNoise(float /*heardWithin*/) {}

@@ -188,7 +188,7 @@ void Weapon::Punch() {
   const std::vector<Object*> near = holder_.world.physics.OverlapBox(holder_.Bounds(), holder_.style_.enemies);
   Target* target = near.empty() ? nullptr : Target::Of(near.front());
   if (!target) return holder_.OnNoTarget();
-  holder_.OnEngage();
+  holder_.OnPunchFound();
   holder_.OnNoise(kPunchNoise);
   Punch(*target);
 }

@@ -55,6 +55,10 @@ class OnlineSurvRaid : public Fighter {
   void OnContactEnd(Object& other) override;
 
   void OnEngage() override { StopWalk(); }
+  /// A defender who punches goes on with the step he was taking.
+  void OnPunchFound() override {
+    if (!isDefender) StopWalk();
+  }
   void OnNoTarget() override;
   void OnNoise(float heardWithin) override;
 
