@@ -235,6 +235,34 @@ RunResult PlayRun(Strategy strategy, std::uint64_t seed, const std::filesystem::
   return PlayDays(run, strategy, lastDay);
 }
 
-LabResult StormLab(std::uint64_t, const std::filesystem::path&) { return {}; }
+LabResult StormLab(std::uint64_t seed, const std::filesystem::path& dataFolder, int guards) {
+  Run run(seed, dataFolder);
+  // Four seasoned survivors with good guns, plenty of bullets and medkits: a squad that has prepared for the lab.
+  run.Do(fmt::format(R"(base {{"isd":false,"day":20,"rms":4,"gle":2,"gl3":{},"raid":true,"rdtm":10,"blts":3000,)"
+                     R"("meds":30,"ppl":[)"
+                     R"({{"name":"Riley","skin":3,"id":"riley000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+                     R"({{"name":"Mara","skin":10,"id":"mara0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+                     R"({{"name":"Otis","skin":17,"id":"otis0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+                     R"({{"name":"Vera","skin":31,"id":"vera0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}}],)"
+                     R"("guns":[{{"gun":0,"own":"riley000","hp":100,"lvl":3}},{{"gun":2,"own":"mara0000","hp":100,"lvl":3}},)"
+                     R"({{"gun":6,"own":"otis0000","hp":100,"lvl":3}},{{"gun":11,"own":"vera0000","hp":100,"lvl":3}}]}})",
+                     guards));
+  run.Do("enter OfflineHome");
+  run.Do("until globalButton 10");
+  run.Do("tap globalButton");
+  run.Do("tap GlobalSaveScientist");
+  run.Do("until attackButton 20");
+  run.Do("tap attackButton");
+  run.Do("tap AttackTakeAll");
+  run.Do("tap AttackStart");
+  run.TryTap("speedButton");
+  run.TryTap("speedButton");
+  if (!run.player().WaitUntil([&] { return run.player().Find("awardPanel") != nullptr; }, kLongestWave)) {
+    throw PlayError("the storm of the lab did not end");
+  }
+  // A squad wiped out ends the run, which clears the episode too: only the guards left standing tell.
+  const bool won = ParseInt(run.Do("count Enemy")) == 0;
+  return {.won = won, .survivorsLeft = won ? Count(run.Base().ppl) : 0};
+}
 
 }  // namespace dunmere

@@ -34,6 +34,6 @@ struct LabResult {
 };
 
 /// Storms the lab at the scientist's episode with a prepared squad.
-LabResult StormLab(std::uint64_t seed, const std::filesystem::path& dataFolder);
+LabResult StormLab(std::uint64_t seed, const std::filesystem::path& dataFolder, int guards);
 
 }  // namespace dunmere

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include "Balance.h"
+#include "online/economy/quest/QuestRules.h"
+#include "online/raid/lab/LabRules.h"
 
 int main(int argc, char** argv) {
   using namespace dunmere;
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   app.add_option("--first-seed", firstSeed, "The first of the seeds");
   app.add_option("--last-day", lastDay, "A run that wins this day stops there")->check(CLI::Range(1, 1000));
   app.add_option("--players", players, "Any of first, passive, active, lab");
+  int guards = QuestRules::kLabGuards;
+  app.add_option("--guards", guards, "The lab's guards, for the lab player")->check(CLI::Range(1, LabRules::kMaxGuards));
   app.add_option("--data", folder, "A scratch folder for the saves; emptied before each run");
   CLI11_PARSE(app, argc, argv);
 
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
       std::string cell;
       try {
         if (name == "lab") {
-          const LabResult lab = StormLab(seed, folder);
+          const LabResult lab = StormLab(seed, folder, guards);
           cell = lab.won ? fmt::format("won {}", lab.survivorsLeft) : "lost";
         } else {
           const Strategy strategy = name == "first"     ? Strategy::FirstDay
