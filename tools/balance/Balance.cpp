@@ -171,7 +171,7 @@ class Run {
           TryTap("CloseAwardGun");
           player().WaitUntil([&] { return player().Find("awardPanel") != nullptr; }, 5);
         }
-        if (Base().t5p > 0 || player().Find("beaten")) ++result.raidsWon;
+        if (ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
         TryTap("AwardOK");
       }
     }
@@ -211,8 +211,12 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
     result.daysSurvived = day;
     if (std::getenv("BALANCE_TRACE")) {
       const KVMRJSON& base = run.Base();
-      fmt::print(stderr, "day {} won: ppl {} rms {} tls {} wood {} stn {} mtl {} rdtm {} raids {}/{} blts {} food {} wtr {} kill {} fncs {} frames {}\n", day, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.rdtm, result.raidsWon, result.raids,
-                 base.blts, base.food, base.wtr, base.kill, base.fncs.size(), run.player().GetGame().engine.time.Frame());
+      fmt::print(stderr,
+                 "day {} won: ppl {} rms {} tls {} wood {} stn {} mtl {} rdtm {} raids {}/{} blts {} food {} wtr {} "
+                 "kill {} fncs {} frames {}\n",
+                 day, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.rdtm, result.raidsWon,
+                 result.raids, base.blts, base.food, base.wtr, base.kill, base.fncs.size(),
+                 run.player().GetGame().engine.time.Frame());
     }
     if (strategy == Strategy::FirstDay || day >= lastDay) return result;
     run.ClearNight();
@@ -238,15 +242,16 @@ RunResult PlayRun(Strategy strategy, std::uint64_t seed, const std::filesystem::
 LabResult StormLab(std::uint64_t seed, const std::filesystem::path& dataFolder, int guards) {
   Run run(seed, dataFolder);
   // Four seasoned survivors with good guns, plenty of bullets and medkits: a squad that has prepared for the lab.
-  run.Do(fmt::format(R"(base {{"isd":false,"day":20,"rms":4,"gle":2,"gl3":{},"raid":true,"rdtm":10,"blts":3000,)"
-                     R"("meds":30,"ppl":[)"
-                     R"({{"name":"Riley","skin":3,"id":"riley000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
-                     R"({{"name":"Mara","skin":10,"id":"mara0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
-                     R"({{"name":"Otis","skin":17,"id":"otis0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
-                     R"({{"name":"Vera","skin":31,"id":"vera0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}}],)"
-                     R"("guns":[{{"gun":0,"own":"riley000","hp":100,"lvl":3}},{{"gun":2,"own":"mara0000","hp":100,"lvl":3}},)"
-                     R"({{"gun":6,"own":"otis0000","hp":100,"lvl":3}},{{"gun":11,"own":"vera0000","hp":100,"lvl":3}}]}})",
-                     guards));
+  run.Do(fmt::format(
+      R"(base {{"isd":false,"day":20,"rms":4,"gle":2,"gl3":{},"raid":true,"rdtm":10,"blts":3000,)"
+      R"("meds":30,"ppl":[)"
+      R"({{"name":"Riley","skin":3,"id":"riley000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+      R"({{"name":"Mara","skin":10,"id":"mara0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+      R"({{"name":"Otis","skin":17,"id":"otis0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+      R"({{"name":"Vera","skin":31,"id":"vera0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}}],)"
+      R"("guns":[{{"gun":0,"own":"riley000","hp":100,"lvl":3}},{{"gun":2,"own":"mara0000","hp":100,"lvl":3}},)"
+      R"({{"gun":6,"own":"otis0000","hp":100,"lvl":3}},{{"gun":11,"own":"vera0000","hp":100,"lvl":3}}]}})",
+      guards));
   run.Do("enter OfflineHome");
   run.Do("until globalButton 10");
   run.Do("tap globalButton");

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   app.add_option("--last-day", lastDay, "A run that wins this day stops there")->check(CLI::Range(1, 1000));
   app.add_option("--players", players, "Any of first, passive, active, lab");
   int guards = QuestRules::kLabGuards;
-  app.add_option("--guards", guards, "The lab's guards, for the lab player")->check(CLI::Range(1, LabRules::kMaxGuards));
+  app.add_option("--guards", guards, "The lab's guards, for the lab player")
+      ->check(CLI::Range(1, LabRules::kMaxGuards));
   app.add_option("--data", folder, "A scratch folder for the saves; emptied before each run");
   CLI11_PARSE(app, argc, argv);
 
