@@ -2,9 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "Playtest.h"
 #include "core/NumberText.h"
 #include "data/records/RecordJson.h"
+#include "data/rules/OnlineHelpers.h"
+#include "online/home/build/BuildRules.h"
+#include "online/home/night/NightStep.h"
 
 namespace dunmere {
 namespace {
@@ -15,11 +20,18 @@ constexpr float kLongestNightFall = 30;
 constexpr int kMostPanelsAtDusk = 12;
 constexpr int kMostFences = 12;
 constexpr int kMostHouses = 8;
+constexpr int kMostFightsPerRaid = 2;
 /// A ruin held by more than this for each survivor is left alone.
-constexpr int kMostDefendersPerFighter = 3;
+constexpr int kMostDefendersPerFighter = 2;
 constexpr int kMostBatches = 6;
-constexpr int kBulletsPerSurvivor = 120;
+constexpr int kBulletsPerSurvivor = 60;
 constexpr int kRoomsWanted = 3;
+/// Bullets that are never bartered away, for each survivor.
+constexpr int kReservedBullets = 30;
+/// Batches of bullets whose metal and wood are bought at a time.
+constexpr int kBatchesBought = 2;
+/// Food and water for that many nights are kept in store.
+constexpr int kSupplyNights = 2;
 constexpr int kFencesWanted = 4;
 /// The active player raids every other night, from the second.
 constexpr int kRaidEvery = 2;
@@ -47,6 +59,37 @@ class Run {
   static bool Trace(std::string_view name, std::string_view why) {
     if (std::getenv("BALANCE_TRACE")) fmt::print(stderr, "  {}: {}\n", name, why);
     return false;
+  }
+
+  bool IsEnabled(std::string_view name) {
+    const ui::Widget* widget = player().Find(name);
+    return widget && widget->IsEnabled();
+  }
+
+  /// The row of goods on one side of the trade.
+  const ui::Widget* RowOf(Item item, bool isTraders) {
+    const std::string name = fmt::format("trade{}", NameOf(item));
+    const ui::Widget* side = player().Find(isTraders ? "traderContent" : "ourContent");
+    for (int index = 0; const ui::Widget* row = player().Find(fmt::format("{}#{}", name, index)); ++index) {
+      if (IsWithin(row, side)) return row;
+    }
+    return nullptr;
+  }
+  const ui::Widget* TraderRow(Item item) { return RowOf(item, true); }
+  const ui::Widget* OurRow(Item item) { return RowOf(item, false); }
+
+  /// Taps the control of that name within `outer`.
+  bool TapIn(std::string_view name, const ui::Widget* outer) {
+    if (!outer) return false;
+    for (int index = 0; const ui::Widget* widget = player().Find(fmt::format("{}#{}", name, index)); ++index) {
+      if (IsWithin(widget, outer)) return TryTap(fmt::format("{}#{}", name, index));
+    }
+    return false;
+  }
+
+  static bool IsWithin(const ui::Widget* inner, const ui::Widget* outer) {
+    while (inner && inner != outer) inner = inner->Parent();
+    return inner != nullptr;
   }
 
   bool HasFallen() { return player().Find("secondChancePanel") || player().Find("gameoverPanel"); }
@@ -115,25 +158,89 @@ class Run {
     TryTap("CloseRepair");
   }
 
-  /// Builds what a careful player would, cheapest need first: a workbench to cast bullets, bullets while they
-  /// run low, a second and third room, and a few defences.
+  /// Builds what a careful player would: rooms first, since every room takes in two more survivors; then a
+  /// workbench to cast bullets, bullets while they run low, and a few defences from what is left.
   void Build() {
     if (!TryTap("buildButton")) return;
-    const KVMRJSON& base = Base();
-    if (base.tls <= 0 && base.rms >= 2) TryTap("buildverstakButton");
-    for (int batch = 0; batch < kMostBatches && Base().blts < kBulletsPerSurvivor * Count(Base().ppl); ++batch) {
-      if (!TryTap("buildbullets50Button")) break;
-    }
     if (Base().rms < kRoomsWanted) TryTap("buildroomButton");
-    for (const char* defence : {"buildprovolokaButton", "buildwoodwallButton", "buildstonewallButton"}) {
-      if (Count(Base().fncs) < kFencesWanted) TryTap(defence);
+    // A trap and a filter are cheap, and feed and water a survivor a night between them.
+    if (Base().trp < Count(Base().ppl) / 2) TryTap("buildtrapButton");
+    if (Base().fltr < Count(Base().ppl) / 2) TryTap("buildfilterButton");
+    if (Base().rms >= 2) {
+      if (Base().tls <= 0) TryTap("buildverstakButton");
+      for (int batch = 0; batch < kMostBatches && Base().blts < kBulletsPerSurvivor * Count(Base().ppl); ++batch) {
+        if (!TryTap("buildbullets50Button")) break;
+      }
+    }
+    if (Base().rms >= kRoomsWanted) {
+      for (const char* defence : {"buildprovolokaButton", "buildwoodwallButton", "buildstonewallButton"}) {
+        if (Count(Base().fncs) < kFencesWanted) TryTap(defence);
+      }
     }
     TryTap("BuildClose");
     ClearNight();
   }
 
-  /// Goes into the forest with everyone, fights the first ruin on the map, and comes home. False if the raid
-  /// could not start.
+  /// Barters with the night trader for what the next room lacks, for metal and wood to cast bullets, for bullets
+  /// when they run low, and for food and water. It pays with the materials that nothing planned needs, and then
+  /// with the bullets beyond a reserve.
+  void Trade() {
+    // In the order of need.
+    std::vector<std::pair<Item, int>> wanted;
+    std::map<Item, int> kept;
+    const auto want = [&](Item item, int count) {
+      if (count > 0) wanted.emplace_back(item, count);
+    };
+    const auto plan = [&](const std::vector<Cost>& price, int times) {
+      for (const Cost& cost : price) {
+        kept[cost.item] += times * cost.amount;
+        want(cost.item, kept[cost.item] - *Base().Counter(cost.item));
+      }
+    };
+    const int survivors = Count(Base().ppl);
+    for (const Item item : {Item::Food, Item::Water}) {
+      kept[item] = kSupplyNights * kRation * survivors;
+      want(item, kept[item] - *Base().Counter(item));
+    }
+    const bool isShortOfBullets = Base().blts < kBulletsPerSurvivor * survivors;
+    if (Base().rms < kRoomsWanted) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
+    // With a workbench, metal and wood bought for bullets come back as more bullets.
+    if (Base().tls > 0 && isShortOfBullets) {
+      plan(QuoteBuild(Base(), BuildCard::Of(Supply::Bullets50)).price, kBatchesBought);
+    }
+    if (isShortOfBullets) want(Item::Bullets, kBulletsPerSurvivor * survivors - Base().blts);
+    kept[Item::Bullets] = isShortOfBullets ? Base().blts : kReservedBullets * survivors;
+
+    const auto valueOf = [](Item item, bool isTraders) { return OnlineHelpers::Price(NameOf(item), isTraders, 0, 0); };
+    const auto isWanted = [&](Item item) { return std::ranges::find(wanted, item, &std::pair<Item, int>::first) != wanted.end(); };
+    const auto spareOf = [&](Item item) { return isWanted(item) ? 0 : *Base().Counter(item) - kept[item]; };
+    constexpr Item kGiven[] = {Item::Wood, Item::Stone, Item::Metal, Item::Bullets};
+    float budget = 0;
+    for (const Item item : kGiven) budget += static_cast<float>(std::max(0, spareOf(item) / 10 * 10)) * valueOf(item, false);
+    if (wanted.empty() || budget <= 0 || !TryTap("changeButton")) return;
+    player().Wait(1);
+    bool isAsking = false;
+    for (const auto& [item, count] : wanted) {
+      for (int tens = 0; tens < (count + 9) / 10 && 10 * valueOf(item, true) <= budget; ++tens) {
+        if (!TapIn("Plus10", TraderRow(item))) break;
+        budget -= 10 * valueOf(item, true);
+        isAsking = true;
+      }
+    }
+    for (const Item item : kGiven) {
+      // Each tap lays the panel out anew, so rows are looked up again every time.
+      for (int given = 0; isAsking && given + 10 <= spareOf(item) && !IsEnabled("tradeButton"); given += 10) {
+        if (!TapIn("Plus10", OurRow(item))) break;
+      }
+    }
+    Trace("trade", IsEnabled("tradeButton") ? "made" : "refused");
+    if (IsEnabled("tradeButton")) TryTap("tradeButton");
+    TryTap("ChangeClose");
+    ClearNight();
+  }
+
+  /// Goes into the forest with everyone, fights the ruins on the map that the squad can match, and comes home.
+  /// False if the raid could not start.
   bool Raid(RunResult& result) {
     if (!TryTap("raidButton") || !TryTap("forestButton")) {
       TryTap("RaidClose");
@@ -141,39 +248,24 @@ class Run {
     }
     player().WaitUntil([&] { return player().Find("mapPanel") || player().Find("TutorialSkip"); }, kLongestNightFall);
     while (TryTap("TutorialSkip")) player().Wait(0.2f);
-    // Looking into a ruin costs nothing: take on the first whose defenders the squad can match.
-    std::string house;
-    for (int index = 0; index < kMostHouses && house.empty(); ++index) {
+    const int squad = Count(Base().ppl);
+    int fights = 0;
+    for (int index = 0; index < kMostHouses && fights < kMostFightsPerRaid && !HasFallen(); ++index) {
       const std::string name = fmt::format("destroyedHouse{}", index);
       const ui::Widget* widget = player().Find(name);
       if (!widget || !widget->IsEnabled() || !TryTap(name)) continue;
+      // Looking into a ruin costs nothing: a squad too weak for it walks away.
       const std::optional<int> defenders = ParseInt(Do("count Enemy"));
       Trace(name, fmt::format("{} defenders", defenders.value_or(-1)));
-      if (defenders && *defenders <= kMostDefendersPerFighter * Count(Base().ppl)) {
-        house = name;
-      } else {
+      if (!defenders || *defenders > kMostDefendersPerFighter * Count(Base().ppl)) {
         TryTap("Runaway");
         player().WaitUntil([&] { return player().Find("mapPanel") != nullptr; }, kLongestNightFall);
+        continue;
       }
-    }
-    if (house.empty()) --result.raids;
-    ++result.raids;
-    if (!house.empty() && TryTap("attackButton") && TryTap("AttackTakeAll")) {
-      TryTap("AttackTakeAllByType");
-      if (TryTap("AttackStart")) {
-        TryTap("speedButton");
-        TryTap("speedButton");
-        const bool ended = player().WaitUntil(
-            [&] { return player().Find("awardPanel") || player().Find("awardgunPanel") || HasFallen(); }, kLongestWave);
-        if (!ended) throw PlayError("the raid's fight did not end");
-        if (player().Find("awardgunPanel")) {
-          TryTap("check#1");
-          TryTap("CloseAwardGun");
-          player().WaitUntil([&] { return player().Find("awardPanel") != nullptr; }, 5);
-        }
-        if (ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
-        TryTap("AwardOK");
-      }
+      if (!Fight(result)) break;
+      ++fights;
+      // After a loss at the ruins, the wounded go home.
+      if (Count(Base().ppl) < squad) break;
     }
     if (HasFallen()) return true;
     TryTap("Runaway");
@@ -181,10 +273,39 @@ class Run {
       TryTap("GoHomeAsk");
       TryTap("GoHome");
     }
-    if (!player().WaitUntil([&] { return player().Find("nextdayButton") != nullptr || HasFallen(); }, 60)) {
-      throw PlayError("the squad did not come home");
+    // The way home may show an advertisement, which is closed once it lets itself be.
+    const auto isHome = [&] {
+      if (player().Find("adCloseButton")) TryTap("adCloseButton");
+      return player().Find("nextdayButton") != nullptr || HasFallen();
+    };
+    if (!player().WaitUntil(isHome, kLongestNightFall * 2)) {
+      std::string panels;
+      for (const ui::Panel* panel : player().GetGame().canvas.OpenPanels()) panels += " " + panel->Name();
+      throw PlayError("the squad did not come home from" + panels);
     }
     ClearNight();
+    return true;
+  }
+
+  /// Attacks the house on screen with the whole squad, and closes the result. False if the attack could not start.
+  bool Fight(RunResult& result) {
+    if (!TryTap("attackButton") || !TryTap("AttackTakeAll")) return false;
+    TryTap("AttackTakeAllByType");
+    if (!TryTap("AttackStart")) return false;
+    ++result.raids;
+    TryTap("speedButton");
+    TryTap("speedButton");
+    const bool ended = player().WaitUntil(
+        [&] { return player().Find("awardPanel") || player().Find("awardgunPanel") || HasFallen(); }, kLongestWave);
+    if (!ended) throw PlayError("the raid's fight did not end");
+    if (player().Find("awardgunPanel")) {
+      TryTap("check#1");
+      TryTap("CloseAwardGun");
+      player().WaitUntil([&] { return player().Find("awardPanel") != nullptr; }, 5);
+    }
+    if (ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
+    TryTap("AwardOK");
+    player().WaitUntil([&] { return player().Find("mapPanel") != nullptr || HasFallen(); }, kLongestNightFall);
     return true;
   }
 
@@ -226,6 +347,7 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
         return result;
       }
       run.Repair();
+      run.Trade();
       run.Build();
     }
     run.NextDay();
