@@ -203,12 +203,12 @@ class Run {
       want(item, kept[item] - *Base().Counter(item));
     }
     const bool isShortOfBullets = Base().blts < kBulletsPerSurvivor * survivors;
-    if (Base().rms < kRoomsWanted) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
+    if (isShortOfBullets) want(Item::Bullets, kBulletsPerSurvivor * survivors - Base().blts);
     // With a workbench, metal and wood bought for bullets come back as more bullets.
     if (Base().tls > 0 && isShortOfBullets) {
       plan(QuoteBuild(Base(), BuildCard::Of(Supply::Bullets50)).price, kBatchesBought);
     }
-    if (isShortOfBullets) want(Item::Bullets, kBulletsPerSurvivor * survivors - Base().blts);
+    if (Base().rms < kRoomsWanted) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
     kept[Item::Bullets] = isShortOfBullets ? Base().blts : kReservedBullets * survivors;
 
     const auto valueOf = [](Item item, bool isTraders) { return OnlineHelpers::Price(NameOf(item), isTraders, 0, 0); };
