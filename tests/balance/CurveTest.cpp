@@ -31,12 +31,13 @@ TEST(Curve, ABaseLeftAloneFallsBetweenTheFourthAndFifteenthDay) {
 }
 
 TEST(Curve, APreparedSquadUsuallyTakesTheLab) {
+  constexpr int kStorms = 6;
   int won = 0;
-  for (const std::uint64_t seed : kSeeds) {
+  for (std::uint64_t seed = 1; seed <= kStorms; ++seed) {
     TempFolder folder;
     won += StormLab(seed, folder.Path(), QuestRules::kLabGuards).won ? 1 : 0;
   }
-  EXPECT_GE(won, 2);
+  EXPECT_GE(won, kStorms / 2);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr int kMostFences = 12;
 constexpr int kMostHouses = 8;
 constexpr int kMostFightsPerRaid = 2;
 /// A ruin held by more than this for each survivor is left alone.
-constexpr int kMostDefendersPerFighter = 2;
+constexpr float kMostDefendersPerFighter = 2.5f;
 constexpr int kMostBatches = 6;
 constexpr int kBulletsPerSurvivor = 60;
 constexpr int kRoomsWanted = 3;
@@ -212,11 +212,14 @@ class Run {
     kept[Item::Bullets] = isShortOfBullets ? Base().blts : kReservedBullets * survivors;
 
     const auto valueOf = [](Item item, bool isTraders) { return OnlineHelpers::Price(NameOf(item), isTraders, 0, 0); };
-    const auto isWanted = [&](Item item) { return std::ranges::find(wanted, item, &std::pair<Item, int>::first) != wanted.end(); };
+    const auto isWanted = [&](Item item) {
+      return std::ranges::find(wanted, item, &std::pair<Item, int>::first) != wanted.end();
+    };
     const auto spareOf = [&](Item item) { return isWanted(item) ? 0 : *Base().Counter(item) - kept[item]; };
     constexpr Item kGiven[] = {Item::Wood, Item::Stone, Item::Metal, Item::Bullets};
     float budget = 0;
-    for (const Item item : kGiven) budget += static_cast<float>(std::max(0, spareOf(item) / 10 * 10)) * valueOf(item, false);
+    for (const Item item : kGiven)
+      budget += static_cast<float>(std::max(0, spareOf(item) / 10 * 10)) * valueOf(item, false);
     if (wanted.empty() || budget <= 0 || !TryTap("changeButton")) return;
     player().Wait(1);
     bool isAsking = false;
@@ -257,7 +260,8 @@ class Run {
       // Looking into a ruin costs nothing: a squad too weak for it walks away.
       const std::optional<int> defenders = ParseInt(Do("count Enemy"));
       Trace(name, fmt::format("{} defenders", defenders.value_or(-1)));
-      if (!defenders || *defenders > kMostDefendersPerFighter * Count(Base().ppl)) {
+      if (!defenders ||
+          static_cast<float>(*defenders) > kMostDefendersPerFighter * static_cast<float>(Count(Base().ppl))) {
         TryTap("Runaway");
         player().WaitUntil([&] { return player().Find("mapPanel") != nullptr; }, kLongestNightFall);
         continue;
@@ -291,6 +295,7 @@ class Run {
   bool Fight(RunResult& result) {
     if (!TryTap("attackButton") || !TryTap("AttackTakeAll")) return false;
     TryTap("AttackTakeAllByType");
+    const int squad = Count(Base().ppl);
     if (!TryTap("AttackStart")) return false;
     ++result.raids;
     TryTap("speedButton");
@@ -304,6 +309,7 @@ class Run {
       player().WaitUntil([&] { return player().Find("awardPanel") != nullptr; }, 5);
     }
     if (ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
+    if (player().Record()) result.fallenInRaids += std::max(0, squad - Count(Base().ppl));
     TryTap("AwardOK");
     player().WaitUntil([&] { return player().Find("mapPanel") != nullptr || HasFallen(); }, kLongestNightFall);
     return true;

@@ -23,6 +23,8 @@ struct RunResult {
   bool fell = false;
   int raids = 0;
   int raidsWon = 0;
+  /// Survivors who fell in the raids' fights.
+  int fallenInRaids = 0;
 };
 
 /// Plays one base from its first day with `strategy`, on a fresh data folder, until it falls or `lastDay` is won.

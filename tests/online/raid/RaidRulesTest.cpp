@@ -218,10 +218,13 @@ TEST(RaidLoot, SmallHousesFollowTheirRanges) {
       EXPECT_LE(guns, test.mostGuns);
       if (test.kind == RaidHouseKind::Destroyed) {
         // A ruin always gives a little of the building stocks, even one that nobody held.
-        EXPECT_THAT(base.wood - before.wood, testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
-        EXPECT_THAT(base.mtl - before.mtl, testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
+        EXPECT_THAT(base.wood - before.wood,
+                    testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
+        EXPECT_THAT(base.mtl - before.mtl,
+                    testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
         EXPECT_LE(base.food - before.food, test.enemies);
-        EXPECT_THAT(base.blts - before.blts, testing::AllOf(testing::Ge(8 * test.enemies), testing::Le(20 * test.enemies)));
+        EXPECT_THAT(base.blts - before.blts,
+                    testing::AllOf(testing::Ge(8 * test.enemies), testing::Le(20 * test.enemies)));
       }
     }
   }
