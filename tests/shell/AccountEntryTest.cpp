@@ -69,8 +69,9 @@ TEST_F(AccountEntryTest, AKnownLoginNeedsItsPasswordAndKeepsItsProfileAndBase) {
 TEST_F(AccountEntryTest, TheAccountJustMadeIsTheOneChosenToPlay) {
   StartRegistering();
   Register("secret12");
-  Play("expect get loginDrop == {\"text\":\"Ada\"}\ntap OpenReg\ntype loginField bob\ntype passField secret34\n"
-       "type nickField Bob\ntap RegUser\nwait 0.5\nexpect get loginDrop == {\"text\":\"Bob\"}");
+  Play(
+      "expect get loginDrop == {\"text\":\"Ada\"}\ntap OpenReg\ntype loginField bob\ntype passField secret34\n"
+      "type nickField Bob\ntap RegUser\nwait 0.5\nexpect get loginDrop == {\"text\":\"Bob\"}");
   const std::string id = SignIn();
   EXPECT_EQ(OrFatal(FromJson<OnlineUser>(server.Get({"users", id}))).nick, "Bob");
 }
