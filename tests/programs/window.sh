@@ -75,7 +75,9 @@ shot() {
 
 # The window fills the screen, so its pixels are the screen's.
 click() {
-  xdotool mousemove $1 click 1
+  local x y
+  read -r x y <<<"$1"
+  xdotool mousemove "$x" "$y" click 1
   sleep 0.5
 }
 
