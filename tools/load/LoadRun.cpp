@@ -66,31 +66,42 @@ void LoadRun::SignIn(std::size_t players) {
   }
 }
 
-void LoadRun::SendBase(db::ConnectionId connection) {
+void LoadRun::Send(LoadWork work, db::ConnectionId connection) {
   Player& player = players_[connection];
   player.sentAt = Now();
-  sockets_->Send(connection, db::Encode(db::Commit({{{"kvmr", player.userId}, BaseOfDay(++player.day)}})));
+  const db::Path base{"kvmr", player.userId};
+  sockets_->Send(connection,
+                 db::Encode(work == LoadWork::Reads ? db::Read(base) : db::Commit({{base, BaseOfDay(++player.day)}})));
 }
 
-LoadFigures LoadRun::Save(std::chrono::seconds duration) {
+LoadFigures LoadRun::Run(LoadWork work, std::chrono::seconds duration) {
+  if (work == LoadWork::Reads) {
+    for (const auto& [connection, player] : players_) Send(LoadWork::Saves, connection);
+    for (std::size_t saved = 0; saved < players_.size();) saved += AwaitAnswers().size();
+  }
   const Time start = Now();
-  for (const auto& [connection, player] : players_) SendBase(connection);
+  for (const auto& [connection, player] : players_) Send(work, connection);
 
   std::vector<double> waits;
-  for (std::size_t saving = players_.size(); saving > 0;) {
+  for (std::size_t busy = players_.size(); busy > 0;) {
     for (const Answer& answer : AwaitAnswers()) {
       waits.push_back(
           std::chrono::duration<double, std::milli>(answer.at - players_[answer.connection].sentAt).count());
       if (answer.at < start + duration) {
-        SendBase(answer.connection);
+        Send(work, answer.connection);
       } else {
-        --saving;
+        --busy;
       }
     }
   }
   const double seconds = std::chrono::duration<double>(Now() - start).count();
   std::ranges::sort(waits);
-  return {waits.size(), static_cast<double>(waits.size()) / seconds, Percentile(waits, 50), Percentile(waits, 99)};
+  return {.answers = waits.size(),
+          .answersPerSecond = static_cast<double>(waits.size()) / seconds,
+          .medianMs = Percentile(waits, 50),
+          .p90Ms = Percentile(waits, 90),
+          .p99Ms = Percentile(waits, 99),
+          .mostMs = waits.back()};
 }
 
 }  // namespace dunmere

@@ -13,11 +13,19 @@
 
 namespace dunmere {
 
+/// What each player asks for again and again.
+enum class LoadWork {
+  Saves,  ///< Its base, a little changed each time.
+  Reads,  ///< Its base back, as on opening the game.
+};
+
 struct LoadFigures {
-  std::size_t saves = 0;
-  double savesPerSecond = 0;
+  std::size_t answers = 0;
+  double answersPerSecond = 0;
   double medianMs = 0;
+  double p90Ms = 0;
   double p99Ms = 0;
+  double mostMs = 0;
 };
 
 /// Many players, each on a connection of their own. Any failed request ends the run with a `FatalError`.
@@ -28,8 +36,8 @@ class LoadRun {
 
   /// Each gets a new account.
   void SignIn(std::size_t players);
-  /// Every player saves, and saves again as soon as that is acknowledged.
-  LoadFigures Save(std::chrono::seconds duration);
+  /// Every player sends a request, and the next as soon as that is answered. Reads begin with one save each.
+  LoadFigures Run(LoadWork work, std::chrono::seconds duration);
 
  private:
   using Time = std::chrono::steady_clock::time_point;
@@ -46,7 +54,7 @@ class LoadRun {
   };
 
   std::vector<Answer> AwaitAnswers();
-  void SendBase(db::ConnectionId connection);
+  void Send(LoadWork work, db::ConnectionId connection);
 
   db::Mailbox<Answer> answers_;
   std::unique_ptr<db::SocketLoop> sockets_;

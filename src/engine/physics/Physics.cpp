@@ -28,9 +28,25 @@ b2CircleShape Circle(Vec2 centre, float radius) {
   return circle;
 }
 
+/// Whether the circle overlaps the shape. Most of the shapes near a cast lie well apart from where it starts, and
+/// their bounds say so for a fraction of what the exact test costs.
+bool Overlaps(const b2CircleShape& circle, const b2Shape& shape, const b2Transform& place) {
+  // The exact test allows a little more than the skins' sum.
+  constexpr float kTolerance = 1e-4f;
+  b2AABB bounds;
+  shape.ComputeAABB(&bounds, place, 0);
+  const float reach = circle.m_radius + kTolerance;
+  const b2Vec2 centre = circle.m_p;
+  if (centre.x < bounds.lowerBound.x - reach || centre.x > bounds.upperBound.x + reach ||
+      centre.y < bounds.lowerBound.y - reach || centre.y > bounds.upperBound.y + reach) {
+    return false;
+  }
+  return b2TestOverlap(&circle, 0, &shape, 0, Identity(), place);
+}
+
 /// The share of `travel` after which the circle first touches the shape.
 std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Shape& shape, const b2Transform& place) {
-  if (b2TestOverlap(&circle, 0, &shape, 0, Identity(), place)) return 0.f;
+  if (Overlaps(circle, shape, place)) return 0.f;
   if (travel.Length() < b2_linearSlop) return std::nullopt;
   if (circle.m_radius == 0) {
     b2RayCastOutput ray;
