@@ -38,7 +38,7 @@ address=$(sed -n 's/^listening on //p' "$work/server.out")
 [[ -n $address ]] || { echo "the server did not start"; exit 1; }
 for load in saves reads; do
   echo "-- $load"
-  "$bin/dunmere-load" --address "$address" --clients "$clients" --seconds "$seconds" --work "$load"
+  "$bin/dunmere-load" --address "$address" --clients "$clients" --seconds "$seconds" --work "$load" --threads 8
 done
 kill "$server"
 wait "$server" || true

@@ -33,13 +33,20 @@ double Percentile(const std::vector<double>& sorted, std::size_t percent) {
 
 }  // namespace
 
-LoadRun::LoadRun(const db::Address& address)
-    : sockets_(OrFatal(db::SocketLoop::Open({
-          .address = address,
-          .received = [this](auto id, std::string_view message) { answers_.Post({id, db::DecodeReply(message)}); },
-          .closed = [this](auto id, std::string_view) { answers_.Post({id}); },
-      }))) {
-  sockets_->Start();
+LoadRun::LoadRun(const db::Address& address, int loops) {
+  for (std::size_t loop = 0; loop < static_cast<std::size_t>(std::max(loops, 1)); ++loop) {
+    loops_.push_back(OrFatal(db::SocketLoop::Open({
+        .address = address,
+        .received = [this, loop](auto id,
+                                 std::string_view message) { answers_.Post({{loop, id}, db::DecodeReply(message)}); },
+        .closed = [this, loop](auto id, std::string_view) { answers_.Post({{loop, id}}); },
+    })));
+    loops_.back()->Start();
+  }
+}
+
+LoadRun::~LoadRun() {
+  for (const auto& loop : loops_) loop->Stop();
 }
 
 std::vector<LoadRun::Answer> LoadRun::AwaitAnswers() {
@@ -60,18 +67,20 @@ void LoadRun::SignIn(std::size_t players) {
       const db::Request request{.op = db::Op::CreateAccount,
                                 .email = fmt::format("{}-{}@load.invalid", run, started),
                                 .password = std::to_string(Random::FreshSeed())};
-      sockets_->Send(sockets_->Connect(), db::Encode(request));
+      db::SocketLoop& loop = *loops_[started % loops_.size()];
+      loop.Send(loop.Connect(), db::Encode(request));
     }
     for (const Answer& answer : AwaitAnswers()) players_[answer.connection].userId = answer.reply->snapshot.key;
   }
 }
 
-void LoadRun::Send(LoadWork work, db::ConnectionId connection) {
+void LoadRun::Send(LoadWork work, const Connection& connection) {
   Player& player = players_[connection];
   player.sentAt = Now();
   const db::Path base{"kvmr", player.userId};
-  sockets_->Send(connection,
-                 db::Encode(work == LoadWork::Reads ? db::Read(base) : db::Commit({{base, BaseOfDay(++player.day)}})));
+  loops_[connection.first]->Send(
+      connection.second,
+      db::Encode(work == LoadWork::Reads ? db::Read(base) : db::Commit({{base, BaseOfDay(++player.day)}})));
 }
 
 LoadFigures LoadRun::Run(LoadWork work, std::chrono::seconds duration) {

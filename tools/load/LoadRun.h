@@ -29,10 +29,11 @@ struct LoadFigures {
 };
 
 /// Many players, each on a connection of their own. Any failed request ends the run with a `FatalError`.
+/// The connections are shared among several loops, as one thread could not take in the answers of a busy server.
 class LoadRun {
  public:
-  explicit LoadRun(const db::Address& address);
-  ~LoadRun() { sockets_->Stop(); }
+  LoadRun(const db::Address& address, int loops);
+  ~LoadRun();
 
   /// Each gets a new account.
   void SignIn(std::size_t players);
@@ -47,18 +48,21 @@ class LoadRun {
     Time sentAt;
     int day = 0;
   };
+  /// A loop and a connection of it.
+  using Connection = std::pair<std::size_t, db::ConnectionId>;
+
   struct Answer {
-    db::ConnectionId connection;
+    Connection connection;
     std::optional<db::Reply> reply;  ///< Nothing when the connection has ended.
     Time at = std::chrono::steady_clock::now();
   };
 
   std::vector<Answer> AwaitAnswers();
-  void Send(LoadWork work, db::ConnectionId connection);
+  void Send(LoadWork work, const Connection& connection);
 
   db::Mailbox<Answer> answers_;
-  std::unique_ptr<db::SocketLoop> sockets_;
-  std::map<db::ConnectionId, Player> players_;
+  std::vector<std::unique_ptr<db::SocketLoop>> loops_;
+  std::map<Connection, Player> players_;
 };
 
 }  // namespace dunmere

@@ -10,6 +10,7 @@ int main(int argc, char** argv) try {
   std::size_t clients = 100;
   int seconds = 10;
   LoadWork work = LoadWork::Saves;
+  int threads = 4;
   CLI::App app("Measures how many bases a server saves or reads. It leaves accounts behind: use a scratch database.");
   app.add_option("--address", address, "ws://HOST:PORT")->required();
   app.add_option("--clients", clients, "Players at once")->check(CLI::PositiveNumber)->capture_default_str();
@@ -18,10 +19,13 @@ int main(int argc, char** argv) try {
       ->transform(CLI::CheckedTransformer(
           std::map<std::string, LoadWork>{{"saves", LoadWork::Saves}, {"reads", LoadWork::Reads}}))
       ->capture_default_str();
+  app.add_option("--threads", threads, "Threads that take the answers in")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   db::AllowManyConnections();
-  LoadRun run(OrFatal(db::Address::Parse(address)));
+  LoadRun run(OrFatal(db::Address::Parse(address)), threads);
   run.SignIn(clients);
   fmt::print("signed_in={}\n", clients);
   std::fflush(stdout);
