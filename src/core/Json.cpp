@@ -30,9 +30,9 @@ bool IsTooDeep(std::string_view text) {
   return false;
 }
 
-/// Reads one JSON value with no trees or texts built, refusing exactly what the library's parser refuses: bad UTF-8,
-/// control characters and unpaired surrogates in strings, and numbers beyond a double. It is the server's check of
-/// every value that it is sent, so it stays a single pass.
+/// Reads one JSON value with no trees or texts built, refusing exactly what `ParseJson` refuses: nesting too deep and,
+/// as the library's parser does, bad UTF-8, control characters and unpaired surrogates in strings, and numbers beyond
+/// a double. It is the server's check of every value that it is sent, so it stays a single pass.
 class Validator {
  public:
   explicit Validator(std::string_view text) : text_(text) {}
@@ -59,9 +59,10 @@ class Validator {
   }
 
   bool Object() {
+    if (++depth_ > kMaxDepth) return false;
     ++at_;
     SkipSpace();
-    if (Take('}')) return true;
+    if (Take('}')) return Leave();
     do {
       SkipSpace();
       if (Peek() != '"' || !String()) return false;
@@ -71,19 +72,25 @@ class Validator {
       if (!Value()) return false;
       SkipSpace();
     } while (Take(','));
-    return Take('}');
+    return Take('}') && Leave();
   }
 
   bool Array() {
+    if (++depth_ > kMaxDepth) return false;
     ++at_;
     SkipSpace();
-    if (Take(']')) return true;
+    if (Take(']')) return Leave();
     do {
       SkipSpace();
       if (!Value()) return false;
       SkipSpace();
     } while (Take(','));
-    return Take(']');
+    return Take(']') && Leave();
+  }
+
+  bool Leave() {
+    --depth_;
+    return true;
   }
 
   bool String() {
@@ -210,6 +217,7 @@ class Validator {
 
   std::string_view text_;
   std::size_t at_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace
@@ -226,7 +234,7 @@ Result<Json> ParseJson(std::string_view text) {
 bool IsJson(std::string_view text) {
   // The library skips a byte-order mark and stops at a zero byte.
   if (text.starts_with('\xEF') || text.find('\0') != std::string_view::npos) return false;
-  return !IsTooDeep(text) && Validator(text).IsOneValue();
+  return Validator(text).IsOneValue();
 }
 
 Result<Json> ReadJsonFile(const std::filesystem::path& file) {

@@ -85,10 +85,15 @@ TEST(IsJson, AgreesWithTheParserOnEveryKindOfValue) {
       "\xEF\xBB\xBF{}",
   };
   for (const std::string_view text : cases) EXPECT_EQ(IsJson(text), LibraryTakes(text)) << text;
-  // An integer too long for a double.
+  // An integer too long for a double, and nesting at the limit and past it.
   const std::string huge(400, '9');
   EXPECT_FALSE(LibraryTakes(huge));
   EXPECT_FALSE(IsJson(huge));
+  for (const int depth : {64, 65}) {
+    const std::string nested = std::string(depth - 1, '[') + R"({"a":1})" + std::string(depth - 1, ']');
+    EXPECT_EQ(IsJson(nested), depth == 64);
+    EXPECT_EQ(LibraryTakes(nested), depth == 64);
+  }
 }
 
 TEST(IsJson, AgreesWithTheParserOnDamagedDocuments) {
