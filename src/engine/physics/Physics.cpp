@@ -3,7 +3,9 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <optional>
 
 #include "engine/world/Object.h"
@@ -189,24 +191,46 @@ std::vector<Physics::Pair> Physics::TouchingPairs() const {
 }
 
 void Physics::AddProbePairs(std::vector<Pair>& pairs) const {
-  std::vector<std::pair<const Body*, Rect>> probes;
-  std::vector<const Body*> dynamics;
+  using Placed = std::pair<const Body*, Rect>;
+  std::vector<Placed> probes;
+  std::vector<Placed> dynamics;
+  // Kept apart, as they cannot be sorted; each is tried against every probe.
+  std::vector<Placed> unplaced;
+  float widest = 0;
   for (const auto& layer : bodies_) {
     for (const Body* body : layer) {
       if (!body->IsLive()) continue;
-      if (body->IsProbe()) probes.emplace_back(body, body->Bounds());
-      if (body->def_.motion == Motion::Dynamic) dynamics.push_back(body);
+      const Rect bounds = body->Bounds();
+      if (body->IsProbe()) probes.emplace_back(body, bounds);
+      if (body->def_.motion != Motion::Dynamic) continue;
+      if (std::isfinite(bounds.min.x) && std::isfinite(bounds.max.x)) {
+        dynamics.emplace_back(body, bounds);
+        widest = std::max(widest, bounds.Width());
+      } else {
+        unplaced.emplace_back(body, bounds);
+      }
     }
   }
-  for (const Body* body : dynamics) {
-    const Rect bounds = body->Bounds();
-    for (const auto& [probe, area] : probes) {
-      if (!area.Overlaps(bounds) || &probe->owner_ == &body->owner_) continue;
-      if ((probe->def_.touches & body->def_.layer) == 0 || (body->def_.touches & probe->def_.layer) == 0) continue;
-      Object* one = &probe->owner_;
-      Object* other = &body->owner_;
-      pairs.push_back(one->Id() < other->Id() ? Pair{one, other} : Pair{other, one});
+  const auto pair = [&](const Placed& probe, const Placed& body) {
+    if (!probe.second.Overlaps(body.second) || &probe.first->owner_ == &body.first->owner_) return;
+    if ((probe.first->def_.touches & body.first->def_.layer) == 0) return;
+    if ((body.first->def_.touches & probe.first->def_.layer) == 0) return;
+    Object* one = &probe.first->owner_;
+    Object* other = &body.first->owner_;
+    pairs.push_back(one->Id() < other->Id() ? Pair{one, other} : Pair{other, one});
+  };
+  // By their left edges, so that a probe looks only at the few bodies that can reach it rather than at all of them.
+  const auto left = [](const Placed& placed) { return placed.second.min.x; };
+  std::ranges::sort(dynamics, {}, left);
+  for (const Placed& probe : probes) {
+    const Rect& area = probe.second;
+    // Any body further left ends before the probe begins; the margin covers the rounding of its width.
+    const float reach = area.min.x - widest - 2 * b2_linearSlop;
+    for (auto body = std::ranges::lower_bound(dynamics, reach, {}, left);
+         body != dynamics.end() && body->second.min.x < area.max.x; ++body) {
+      pair(probe, *body);
     }
+    for (const Placed& body : unplaced) pair(probe, body);
   }
 }
 
