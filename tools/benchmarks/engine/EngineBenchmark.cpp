@@ -54,7 +54,7 @@ struct Block : Object {
   Body body;
 };
 
-/// A long floor with fences, crowded with walkers, looked at from afar so that they are all on the screen.
+/// A long floor with three fences, crowded with walkers, looked at from afar so that they are all on the screen.
 class Crowd {
  public:
   explicit Crowd(int walkers) {
@@ -64,7 +64,9 @@ class Crowd {
       const Sprite& look = engine_.atlases.Get(kLooks[i % kLooks.size()]);
       world_.Spawn<Walker>(Vec2{engine_.random.Range(-28.f, 28.f), engine_.random.Range(1.f, 6.f)}, look);
     }
+    engine_.screenSize = kScreen;
     world_.camera.position = {0, 3};
+    world_.camera.orthographicSize = 16;
     for (int i = 0; i < 60; ++i) Frame();
   }
 
