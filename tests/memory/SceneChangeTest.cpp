@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "Playtest.h"
 #include "support/TempFolder.h"
@@ -57,6 +58,17 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { F
 namespace dunmere {
 namespace {
 
+/// The sanitisers would report what the display drivers leak, so under them frames are drawn into lists only.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUsesDisplayDrivers = false;
+#else
+constexpr bool kUsesDisplayDrivers = true;
+#endif
+#else
+constexpr bool kUsesDisplayDrivers = true;
+#endif
+
 constexpr std::array kRound = {"OfflineHome", "OfflineRaid", "MM", "OnlineLab"};
 constexpr int kRounds = 25;
 /// Rounds that fill most of the caches which are meant to last: pictures, glyphs, sounds and tables. A few entries
@@ -68,17 +80,19 @@ constexpr int kWarmUpRounds = 5;
 std::vector<long> LiveAllocationsPerRound() {
   TempFolder folder;
   Playtest playtest{{folder.Path()}};
-  Screen screen(Screen::Mode::Offscreen);
+  std::optional<Screen> screen;
+  if (kUsesDisplayDrivers) screen.emplace(Screen::Mode::Offscreen);
   Game& game = playtest.player.GetGame();
   std::vector<long> counts;
   for (int round = 0; round < kRounds; ++round) {
     for (const char* level : kRound) {
       const auto entered = playtest.Run(std::string("enter ") + level);
       if (!entered) ADD_FAILURE() << level << ": " << entered.error();
-      screen.ReleaseUnused();
+      if (screen) screen->ReleaseUnused();
       for (int frame = 0; frame < 45; ++frame) {
         playtest.player.Frame();
-        screen.Present(game.Draw());
+        const DrawList& picture = game.Draw();
+        if (screen) screen->Present(picture);
       }
       if (std::string_view(level) == "MM") counts.push_back(liveAllocations.load());
     }
