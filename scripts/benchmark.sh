@@ -4,7 +4,7 @@
 #
 #     scripts/benchmark.sh [BUILD-FOLDER]    (default build/release; build it first)
 #
-# It takes about four minutes. Each part is bounded: the load runs for a few seconds on 127.0.0.1 and then stops.
+# It takes a little over a minute. Each part is bounded: the load runs for a few seconds on 127.0.0.1 and then stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/release}")
