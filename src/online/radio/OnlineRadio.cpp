@@ -3,9 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/Log.h"
 #include "core/NumberText.h"
-#include "engine/draw/Shapes.h"
+#include "online/radio/RadioDrawing.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -14,17 +13,12 @@ using namespace ui;
 
 namespace {
 
-constexpr int kTopFrequency = 1000;
-constexpr int kBarCount = 51;
 /// Within this distance of the stream's station it plays; beyond it, it stops.
 constexpr float kStreamReach = 100;
 constexpr float kFadeStep = 0.025f;
 constexpr float kDecodeSeconds = 1.6f;
 constexpr float kKnobSize = 380;
 constexpr Vec2 kDisplaySize{980, 470};
-constexpr float kBarScale = 1.6f;
-/// With the best antenna.
-constexpr float kTallestBar = 100;
 /// The knob by the mouse wheel: a notch turns it by this much, and a quick run of notches by up to eight times as much.
 constexpr float kDegreesPerNotch = 10;
 constexpr int kFastestNotch = 8;
@@ -32,8 +26,6 @@ constexpr double kQuickNotchSeconds = 0.15;
 
 constexpr Color kCabinet = Color::Hex(0x5d6b3a);
 constexpr Color kScreen = Color::Hex(0x17231c);
-constexpr Color kGlow = Color::Hex(0x9fe870);
-constexpr Color kNeedle = Color::Hex(0xe0503a);
 
 /// Degrees about the centre, counterclockwise from the right, as on paper with y up.
 float PointerAngle(Vec2 pointer, Vec2 centre) {
@@ -632,60 +624,18 @@ Nodes OnlineRadio::Controls() {
 }
 
 void OnlineRadio::DrawKnob(DrawList& list, const Rect& rect) const {
-  // Drawn 390 units across: the scale on the cabinet round it, which stays, as does the light on it.
-  constexpr float kDrawnSize = 390;
-  constexpr float kPixelsPerUnit = 100;
-  const float zoom = std::min(rect.Width(), rect.Height()) / kDrawnSize * kPixelsPerUnit;
-  const auto place = [&](float degrees) { return Transform::At(rect.Centre(), degrees, Vec2{zoom, -zoom}); };
-  Atlases& atlases = scene_.engine.atlases;
-  // The knob's angle goes counterclockwise, a drawing's clockwise.
-  const float turned = -knobAngle_;
-  list.Add(atlases.Get("radio/knobbase"), place(0));
-  list.Add(atlases.Get("radio/knobgrip"), place(turned));
-  list.Add(atlases.Get("radio/knobpointer"), place(turned), isOn ? kAmber : Color::Hex(0xc9cfd4));
-  list.Add(atlases.Get("radio/knoblight"), place(0));
+  DrawRadioKnob(list, rect, scene_.engine.atlases, knobAngle_, isOn);
 }
 
-void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const {
-  AddRoundedRect(list, rect, 8, Color::Hex(0x0e1812));
-  const float left = rect.min.x + 20, width = rect.Width() - 40;
-  for (int frequency = 0; frequency <= kTopFrequency; frequency += 20) {
-    const bool isMajor = frequency % 100 == 0;
-    const float x = left + width * static_cast<float>(frequency) / kTopFrequency;
-    const float length = isMajor ? 34 : 16;
-    AddLine(list, {x, rect.max.y - 10 - length}, {x, rect.max.y - 10}, isMajor ? 4 : 2,
-            kGlow.Faded(isMajor ? 0.9f : 0.5f));
-  }
-  const float needle = left + width * tunerPos / kTopFrequency;
-  AddLine(list, {needle, rect.min.y + 6}, {needle, rect.max.y - 6}, 5, kNeedle);
-}
+void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const { DrawRadioDial(list, rect, tunerPos); }
 
 void OnlineRadio::DrawMusic(DrawList& list, const Rect& rect) const {
-  // The level of the music, as the needles of a set would show it.
-  constexpr int kBands = 16;
-  const auto seconds = static_cast<float>(scene_.engine.time.RealNow());
+  // The stream may not be made yet: then there is no music.
   auto* radio = dynamic_cast<RadioHelper*>(scene_.carrier.radio.get());
   const float loudness = radio && radio->radioPlayer().IsAudioPlaying() ? Clamp01(radio->filter().volume) : 0;
-  const float step = rect.Width() / kBands;
-  for (int band = 0; band < kBands; ++band) {
-    const auto phase = static_cast<float>(band);
-    const float swing = 0.5f + 0.25f * std::sin(seconds * (3 + phase * 0.7f) + phase) +
-                        0.2f * std::sin(seconds * (7.3f - phase * 0.3f) + 2 * phase);
-    const float height = std::max(6.f, rect.Height() * loudness * std::clamp(swing, 0.f, 1.f));
-    const float x = rect.min.x + step * phase;
-    AddRoundedRect(list, {{x + 6, rect.max.y - height}, {x + step - 6, rect.max.y}}, 4, band % 4 == 3 ? kAmber : kGlow);
-  }
+  DrawRadioMusic(list, rect, static_cast<float>(scene_.engine.time.RealNow()), loudness);
 }
 
-void OnlineRadio::DrawBars(DrawList& list, const Rect& rect) const {
-  const float step = rect.Width() / kBarCount;
-  for (int bar = 0; bar < kBarCount; ++bar) {
-    const float height = std::max(waveBars[bar], 1.f) * kBarScale;
-    const float x = rect.min.x + step * (static_cast<float>(bar) + 0.5f);
-    const Rect shape{{x - kBarWidth / 2 * kBarScale / 2, rect.max.y - height},
-                     {x + kBarWidth / 2 * kBarScale / 2, rect.max.y}};
-    AddRoundedRect(list, shape, 3, bar == 25 ? kAmber : kGlow);
-  }
-}
+void OnlineRadio::DrawBars(DrawList& list, const Rect& rect) const { DrawRadioBars(list, rect, waveBars); }
 
 }  // namespace dunmere
