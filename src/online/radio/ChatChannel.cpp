@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Math.h"
-#include "online/radio/TunerRules.h"
+#include "online/radio/ChatRules.h"
 
 namespace dunmere {
 
