@@ -22,7 +22,6 @@ class OnlineRadio : public ui::Panel {
   /// Shows the radio: it starts afresh if it was off, and a minimised one comes back as it was.
   void Maximize();
   void Minimize();
-  bool IsMinimized() const { return isMinimized; }
   /// Messages that came while it was minimised.
   int UnreadCount() const { return isMinimized ? newMsgsCount : 0; }
 
