@@ -1,6 +1,7 @@
 #include "online/home/night/TraderStock.h"
 
 #include "data/rules/OnlineHelpers.h"
+#include "online/items/trade/Trade.h"
 
 namespace dunmere {
 namespace {
@@ -26,14 +27,7 @@ OnlineTrader TraderStock(const KVMRJSON& base, const CardData& cardData, Random&
   for (OnlineGuns& gun : trader.guns) gun = UsedGun(random);
 
   if (happens(kRareGoodsChance)) trader.dtl = 1;
-  if (happens(kRareGoodsChance)) trader.rpr = happens(kSecondKitChance) ? 2 : 1;
-  if (happens(kRareGoodsChance)) {
-    trader.cards.push_back(CardData::GetRandomCard(cardData, random));
-    if (happens(kSecondCardChance)) trader.cards.push_back(CardData::GetRandomCard(cardData, random));
-  }
-  if (happens(kRareGoodsChance) && HaveSchemeFreeSlot(base.schm)) {
-    trader.schm = std::to_string(GetRandomSchemeFreeSlot(base.schm, random));
-  }
+  AddRareGoods(trader, base, cardData, {kRareGoodsChance, kSecondKitChance, kSecondCardChance}, random);
   return trader;
 }
 

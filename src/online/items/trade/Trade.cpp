@@ -77,6 +77,19 @@ bool TakeFromStock(const Goods& goods, OnlineTrader& stock) {
 
 }  // namespace
 
+void AddRareGoods(OnlineTrader& stock, const KVMRJSON& base, const CardData& cardData, const RareGoodsOdds& odds,
+                  Random& random) {
+  const auto happens = [&](float chance) { return random.Value() <= chance; };
+  if (happens(odds.chance)) stock.rpr = happens(odds.secondKitChance) ? 2 : 1;
+  if (happens(odds.chance)) {
+    stock.cards.push_back(CardData::GetRandomCard(cardData, random));
+    if (happens(odds.secondCardChance)) stock.cards.push_back(CardData::GetRandomCard(cardData, random));
+  }
+  if (happens(odds.chance) && OnlineHelpers::HaveSchemeFreeSlot(base.schm)) {
+    stock.schm = std::to_string(OnlineHelpers::GetRandomSchemeFreeSlot(base.schm, random));
+  }
+}
+
 Trade Trade::Between(const KVMRJSON& base, OnlineTrader& stock) {
   Trade trade{RowsOf(base), RowsOf(stock)};
   for (const CardOptions& card : stock.cards) trade.traderList.push_back({Goods::OfCard(card)});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rules/OnlineHelpers.h"
+#include "online/items/trade/Trade.h"
 
 namespace dunmere {
 namespace {
@@ -21,6 +22,8 @@ constexpr Chance kOccasional[] = {{RaidEvent::Trader, 0.15f}, {RaidEvent::Gunsmi
 
 constexpr float kRareGoodsChance = 0.05f;
 constexpr float kOnlineFuelChance = 0.35f;
+constexpr float kSecondKitChance = 0.5f;
+constexpr float kSecondCardChance = 0.2f;
 
 }  // namespace
 
@@ -65,14 +68,7 @@ OnlineTrader RaidTraderStock(const KVMRJSON& base, bool offlineMode, const CardD
   }
   if (happens(kRareGoodsChance)) trader.dtl = 1;
   if (!offlineMode && happens(kOnlineFuelChance)) trader.fuel = random.Range(0, 2 * day + 12);
-  if (happens(kRareGoodsChance)) trader.rpr = happens(0.5f) ? 2 : 1;
-  if (happens(kRareGoodsChance)) {
-    trader.cards.push_back(CardData::GetRandomCard(cardData, random));
-    if (happens(0.2f)) trader.cards.push_back(CardData::GetRandomCard(cardData, random));
-  }
-  if (happens(kRareGoodsChance) && HaveSchemeFreeSlot(base.schm)) {
-    trader.schm = std::to_string(GetRandomSchemeFreeSlot(base.schm, random));
-  }
+  AddRareGoods(trader, base, cardData, {kRareGoodsChance, kSecondKitChance, kSecondCardChance}, random);
   return trader;
 }
 
