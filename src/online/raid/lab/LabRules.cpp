@@ -5,6 +5,7 @@
 #include "core/Locale.h"
 #include "core/Math.h"
 #include "online/combat/house/HouseLayout.h"
+#include "online/raid/houses/HouseArt.h"
 
 namespace dunmere::LabRules {
 namespace {
@@ -14,12 +15,6 @@ constexpr float kPropChance = 0.8f;
 /// The placard on the roof of the top room, and the guard post before the door.
 constexpr Vec2 kSignPlace{6.1f, kFloorY[kFloorCount]};
 constexpr Vec2 kPostPlace{-1.9f, kGroundY};
-
-std::vector<std::string> Numbered(std::string_view prefix, int count) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) names.push_back(std::string(prefix) + std::to_string(i));
-  return names;
-}
 
 }  // namespace
 
