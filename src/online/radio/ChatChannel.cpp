@@ -73,7 +73,8 @@ Routine ChatChannel::Post(std::string message) {
 
 void ChatChannel::Listen() {
   subscription_ = cloud_.AddListenerToChat(
-      chatID_, [this](const ChatEvent& event) { OnMessage(event); }, [this](const ChatEvent& event) { OnCount(event); });
+      chatID_, [this](const ChatEvent& event) { OnMessage(event); },
+      [this](const ChatEvent& event) { OnCount(event); });
 }
 
 void ChatChannel::Leave() {

@@ -133,7 +133,6 @@ class OnlineRadio : public ui::Panel {
   bool isInputShown_ = false;
   std::string inputField;
 
-
   RoutineHandle band_;
   RoutineHandle fading_;
   RoutineHandle decoding_;

@@ -24,7 +24,6 @@ class Assault {
   /// The fight check, once a frame.
   void Update();
 
-
  private:
   /// The house view's bar: stocks, the attack and the way out.
   class HouseBar : public ui::Panel {
