@@ -40,7 +40,7 @@ Goods GoodsOf(const OnlineLotteryItem& slot, const KVMRJSON& base, const CardDat
   switch (const Item item = std::get<Item>(slot.prize)) {
     case Item::Gun:
       return Goods::OfGun(slot.guntype, kFullCondition,
-                          slot.count == 0 && random.Value() <= kLuckyGunChance ? 1 : slot.count);
+                          slot.count == 0 && random.Chance(kLuckyGunChance) ? 1 : slot.count);
     case Item::Cards: return Goods::OfCard(CardData::GetRandomCard(cardData, random));
     case Item::Scheme:
       return Goods::OfScheme(static_cast<GunType>(OnlineHelpers::GetRandomSchemeFreeSlot(base.schm, random)));

@@ -15,7 +15,6 @@ constexpr float kSecondCardChance = 0.1f;
 OnlineTrader TraderStock(const KVMRJSON& base, const CardData& cardData, Random& random) {
   using namespace OnlineHelpers;
   const int day = base.day;
-  const auto happens = [&](float chance) { return random.Value() <= chance; };
 
   OnlineTrader trader;
   trader.blts = random.Range(5 * day, 12 * day + 50);
@@ -26,7 +25,7 @@ OnlineTrader TraderStock(const KVMRJSON& base, const CardData& cardData, Random&
   trader.guns.resize(random.Range(0, 3));
   for (OnlineGuns& gun : trader.guns) gun = UsedGun(random);
 
-  if (happens(kRareGoodsChance)) trader.dtl = 1;
+  if (random.Chance(kRareGoodsChance)) trader.dtl = 1;
   AddRareGoods(trader, base, cardData, {kRareGoodsChance, kSecondKitChance, kSecondCardChance}, random);
   return trader;
 }

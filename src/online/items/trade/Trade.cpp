@@ -79,13 +79,12 @@ bool TakeFromStock(const Goods& goods, OnlineTrader& stock) {
 
 void AddRareGoods(OnlineTrader& stock, const KVMRJSON& base, const CardData& cardData, const RareGoodsOdds& odds,
                   Random& random) {
-  const auto happens = [&](float chance) { return random.Value() <= chance; };
-  if (happens(odds.chance)) stock.rpr = happens(odds.secondKitChance) ? 2 : 1;
-  if (happens(odds.chance)) {
+  if (random.Chance(odds.chance)) stock.rpr = random.Chance(odds.secondKitChance) ? 2 : 1;
+  if (random.Chance(odds.chance)) {
     stock.cards.push_back(CardData::GetRandomCard(cardData, random));
-    if (happens(odds.secondCardChance)) stock.cards.push_back(CardData::GetRandomCard(cardData, random));
+    if (random.Chance(odds.secondCardChance)) stock.cards.push_back(CardData::GetRandomCard(cardData, random));
   }
-  if (happens(odds.chance) && OnlineHelpers::HaveSchemeFreeSlot(base.schm)) {
+  if (random.Chance(odds.chance) && OnlineHelpers::HaveSchemeFreeSlot(base.schm)) {
     stock.schm = std::to_string(OnlineHelpers::GetRandomSchemeFreeSlot(base.schm, random));
   }
 }

@@ -32,7 +32,7 @@ std::vector<RaidEvent> DrawEventList(int day, Random& random) {
   events.insert(events.end(), 3, RaidEvent::Base);
   events.insert(events.end(), 3, RaidEvent::Catch);
   for (const auto& [event, chance] : kOccasional) {
-    if (random.Value() <= chance) events.push_back(event);
+    if (random.Chance(chance)) events.push_back(event);
   }
   while (Count(events) > kRaidEventCount) events.erase(events.begin() + random.Range(0, Count(events)));
 
@@ -51,7 +51,6 @@ int CountEvents(const std::vector<RaidEvent>& events, RaidEvent event) {
 OnlineTrader RaidTraderStock(const KVMRJSON& base, bool offlineMode, const CardData& cardData, Random& random) {
   using namespace OnlineHelpers;
   const int day = base.day;
-  const auto happens = [&](float chance) { return random.Value() <= chance; };
 
   OnlineTrader trader;
   trader.blts = random.Range(10 * day, 15 * day + 50);
@@ -61,13 +60,13 @@ OnlineTrader RaidTraderStock(const KVMRJSON& base, bool offlineMode, const CardD
   if (offlineMode) trader.fuel = random.Range(day, 2 * day + 12);
   trader.guns.resize(random.Range(1, 4));
   for (OnlineGuns& gun : trader.guns) {
-    const bool isUpgraded = random.Value() <= 0.1f;
+    const bool isUpgraded = random.Chance(0.1f);
     gun.gun = GetRandomGun(random);
     gun.hp = random.Range(60, 101);
     gun.lvl = isUpgraded ? 1 : 0;
   }
-  if (happens(kRareGoodsChance)) trader.dtl = 1;
-  if (!offlineMode && happens(kOnlineFuelChance)) trader.fuel = random.Range(0, 2 * day + 12);
+  if (random.Chance(kRareGoodsChance)) trader.dtl = 1;
+  if (!offlineMode && random.Chance(kOnlineFuelChance)) trader.fuel = random.Range(0, 2 * day + 12);
   AddRareGoods(trader, base, cardData, {kRareGoodsChance, kSecondKitChance, kSecondCardChance}, random);
   return trader;
 }
