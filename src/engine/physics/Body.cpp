@@ -59,6 +59,10 @@ void Body::SetMotion(Motion motion) {
   body_->SetLinearVelocity(b2Vec2_zero);
 }
 
+Vec2 Body::Velocity() const { return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y}; }
+
+void Body::SetVelocity(Vec2 velocity) { body_->SetLinearVelocity({velocity.x, velocity.y}); }
+
 bool Body::IsLive() const { return isEnabled && owner_.IsActive(); }
 
 Rect Body::Bounds() const {

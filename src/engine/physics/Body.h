@@ -53,6 +53,8 @@ class Body {
   bool freezeX = false;
 
   void SetMotion(Motion motion);
+  Vec2 Velocity() const;
+  void SetVelocity(Vec2 velocity);
 
   /// In the world, around the owner's present position.
   Rect Bounds() const;
