@@ -57,6 +57,12 @@ void ConvertKills(KVMRJSON& base) {
   base.ticz %= kKillsPerTicket;
 }
 
+bool PayStake(KVMRJSON& base, int stake) {
+  if (base.tic < stake) return false;
+  base.tic -= stake;
+  return true;
+}
+
 Slots DrawSlots(int stake, const KVMRJSON& base, Random& random) {
   std::vector<OnlineLotteryItem> candidates = DrawCandidates(stake, base, random);
   Slots slots;
