@@ -374,7 +374,7 @@ TEST_F(StrangersMarket, AGameOverKeepsTheLotsThatItCouldNotTakeOff) {
   base.mrkt = {"", "gone", "planted"};
   Plant("planted", Lot(0, 4));
   Seat ann(server, "ann", base);
-  ASSERT_TRUE(ann.Play("enter OnlineHome\nuntil gameoverPanel 5\ntap GameOverOK\nuntil lostConnectPanel 5"));
+  ASSERT_TRUE(ann.Play("enter OnlineHome\nuntil gameoverPanel 5\nuntil lostConnectPanel 5"));
   EXPECT_EQ(Stored(ann).mrkt, base.mrkt);
   EXPECT_EQ(Stored(ann).day, 5);
   EXPECT_EQ(Lots().size(), 1U);
