@@ -71,9 +71,10 @@ TEST_F(CloudClientTest, AccountErrorsHaveTheirTexts) {
   cloud.LogOut();
   EXPECT_TRUE(Await(cloud, cloud.GetRatings())->haveErrors);
   // Signed out, a request about one's own records is never sent with an empty id: it fails before it leaves.
-  for (const CloudRequest& own : {cloud.CreateKVMRData(BaseOfDay(2)), cloud.GetKVMRData(), cloud.CheckUserData(),
-                                  cloud.AddMarketLot({.lot = "Food", .cnt = 5, .wlot = "Wood", .wcnt = 1}, BaseOfDay(2)),
-                                  cloud.ClaimMarketLot("lot", 0, std::nullopt, BaseOfDay(2))}) {
+  for (const CloudRequest& own :
+       {cloud.CreateKVMRData(BaseOfDay(2)), cloud.GetKVMRData(), cloud.CheckUserData(),
+        cloud.AddMarketLot({.lot = "Food", .cnt = 5, .wlot = "Wood", .wcnt = 1}, BaseOfDay(2)),
+        cloud.ClaimMarketLot("lot", 0, std::nullopt, BaseOfDay(2))}) {
     EXPECT_TRUE(own.IsDone());
     EXPECT_TRUE(own->haveErrors);
     EXPECT_EQ(own->errorMessage, Tr("onoconnection"));
