@@ -1,0 +1,150 @@
+#include <cxxabi.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "Panels.h"
+#include "Playtest.h"
+#include "data/records/RecordJson.h"
+#include "support/GameData.h"
+#include "support/TempFolder.h"
+#include "ui/Audit.h"
+
+namespace dunmere {
+namespace {
+
+constexpr std::array kLanguages = {"EN", "RU", "DE", "FR", "IT", "ES", "PT"};
+constexpr std::array<Vec2, 3> kSizes = {{{1024, 768}, {1920, 1080}, {2340, 1080}}};
+
+/// The longest a player may name a survivor, in wide letters.
+constexpr std::string_view kLongNames[] = {"Wilhelmina-Margarete", "Maximilian Wolfgang", "Guillermo-Bartolomeo"};
+
+/// The late-game base with every survivor given one of the longest names.
+std::string LateBaseJson(bool isDay, bool isRaid) {
+  KVMRJSON base = LateGameBase();
+  for (std::size_t i = 0; i < base.ppl.size(); ++i) base.ppl[i].name = std::string(kLongNames[i % std::size(kLongNames)]);
+  base.isd = isDay;
+  base.raid = isRaid;
+  base.rdtm = isRaid ? 14 : 3;
+  return ToJson(base);
+}
+
+std::string StartScript(Start start) {
+  switch (start) {
+    case Start::Menu:
+      return "";
+    case Start::Day:
+      return "base " + LateBaseJson(true, false) + "\nenter OfflineHome\nuntil nextdayButton 10";
+    case Start::Night:
+      return "base " + LateBaseJson(false, false) + "\nenter OfflineHome\nuntil nextdayButton 10";
+    case Start::OnlineNight:
+      return "base " + LateBaseJson(false, false) + "\nsignin\nenter OnlineHome\nuntil nextdayButton 10";
+    case Start::Raid:
+      return "base " + LateBaseJson(false, true) +
+             "\nenter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+  }
+  return "";
+}
+
+std::string Demangled(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+  return status == 0 ? name.get() : type.name();
+}
+
+/// Whether the open panel of that name is of that class.
+bool IsOpenAs(ui::Canvas& canvas, const PanelVisit& visit) {
+  for (ui::Panel* panel : canvas.OpenPanels()) {
+    if (panel->Name() != visit.name) continue;
+    const std::string type = Demangled(typeid(*panel));
+    if (type == visit.className || type.ends_with("::" + std::string(visit.className))) return true;
+  }
+  return false;
+}
+
+std::string SizeName(Vec2 size) { return fmt::format("{}x{}", RoundToInt(size.x), RoundToInt(size.y)); }
+
+class EveryPanel : public testing::TestWithParam<Vec2> {};
+
+// Opens each panel the way a player would, then reads it in every language.
+TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
+  std::map<Start, std::string> starts;
+  for (const PanelVisit& visit : AllPanels()) {
+    SCOPED_TRACE(fmt::format("{} at {}", visit.className, SizeName(GetParam())));
+    if (!starts.contains(visit.start)) starts[visit.start] = StartScript(visit.start);
+    TempFolder folder;
+    Playtest playtest({.dataFolder = folder.Path(), .size = GetParam()});
+    const Result<> opened = playtest.RunScript(fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n{}\n{}\n"
+                                                           "until {} 10",
+                                                           starts[visit.start], visit.steps, visit.name));
+    if (!opened) {
+      ADD_FAILURE() << "cannot open: " << opened.error();
+      continue;
+    }
+    ui::Canvas& canvas = playtest.player.GetGame().canvas;
+    EXPECT_TRUE(IsOpenAs(canvas, visit)) << visit.name << " is not a " << visit.className;
+    for (const char* language : kLanguages) {
+      ASSERT_TRUE(playtest.Run(fmt::format("pref Lang \"{}\"", language)));
+      for (const std::string& finding : ui::Audit(canvas)) ADD_FAILURE() << language << ": " << finding;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryPanel, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<Vec2>& size) { return SizeName(size.param); });
+
+/// Every class under src/ that derives from ui::Panel, directly or not, with whether another derives from it.
+std::map<std::string, bool> PanelClasses() {
+  const std::regex declaration(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)");
+  const std::regex base(R"((?:public|protected|private)\s+(?:\w+::)*(\w+))");
+  std::map<std::string, std::set<std::string>> bases;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(DUNMERE_SOURCE)) {
+    if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
+    std::stringstream text;
+    text << std::ifstream(entry.path()).rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), declaration), end; it != end; ++it) {
+      const std::string list = (*it)[2];
+      for (std::sregex_iterator b(list.begin(), list.end(), base); b != end; ++b) bases[(*it)[1]].insert((*b)[1]);
+    }
+  }
+  std::map<std::string, bool> panels;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [name, of] : bases) {
+      const bool isPanel = std::ranges::any_of(of, [&](const std::string& b) { return b == "Panel" || panels.contains(b); });
+      if (isPanel && panels.emplace(name, false).second) grew = true;
+    }
+  }
+  for (const auto& [name, of] : bases) {
+    if (!panels.contains(name)) continue;
+    for (const std::string& b : of) {
+      if (panels.contains(b)) panels[b] = true;
+    }
+  }
+  return panels;
+}
+
+TEST(EveryPanel, IsInTheList) {
+  std::set<std::string_view> listed;
+  for (const PanelVisit& visit : AllPanels()) listed.insert(visit.className);
+  const std::map<std::string, bool> classes = PanelClasses();
+  ASSERT_GT(classes.size(), 50u) << "the sources were not found in " << DUNMERE_SOURCE;
+  for (const auto& [name, isBase] : classes) {
+    const bool isListedBase = std::ranges::find(PanelBases(), name) != PanelBases().end();
+    EXPECT_TRUE(listed.contains(name) || (isBase && isListedBase))
+        << name << " derives from ui::Panel but is missing from tests/screens/Panels.cpp";
+  }
+  for (const std::string_view name : listed) EXPECT_TRUE(classes.contains(std::string(name))) << name << " is no panel";
+}
+
+}  // namespace
+}  // namespace dunmere
