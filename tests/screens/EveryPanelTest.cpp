@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <regex>
 #include <set>
@@ -26,29 +27,44 @@ constexpr std::array<Vec2, 3> kSizes = {{{1024, 768}, {1920, 1080}, {2340, 1080}
 /// The longest a player may name a survivor, in wide letters.
 constexpr std::string_view kLongNames[] = {"Wilhelmina-Margarete", "Maximilian Wolfgang", "Guillermo-Bartolomeo"};
 
-/// The late-game base with every survivor given one of the longest names.
-std::string LateBaseJson(bool isDay, bool isRaid) {
+/// The late-game base, with every building that opens a panel of its own and every survivor given one of the
+/// longest names.
+KVMRJSON LateBase() {
   KVMRJSON base = LateGameBase();
   for (std::size_t i = 0; i < base.ppl.size(); ++i) base.ppl[i].name = std::string(kLongNames[i % std::size(kLongNames)]);
-  base.isd = isDay;
-  base.raid = isRaid;
-  base.rdtm = isRaid ? 14 : 3;
-  return ToJson(base);
+  base.isd = false;
+  base.raid = true;
+  base.rdtm = 14;
+  base.car = base.safe = base.bn = base.stnk = base.btl = 1;
+  base.tls = base.gen = 2;
+  base.ant = 3;
+  base.dro = 3;
+  base.rds = {40, 77, 120};
+  base.bnt = "Wilhelmina-Margarete's outpost";
+  for (OnlineFences& fence : std::span(base.fncs).first(4)) fence.hp = "10.0";
+  base.wtm = "2026-12-28 12:00:00";
+  base.wnt = {{"Bartholomew-Augustin", 5, 6, "Cards", 1}, {"Wilhelmina-Margarete", 7, 8, "Gun", 70, GunType::AK47, 3}};
+  std::ranges::fill(base.schm.begin(), base.schm.begin() + 12, '4');
+  return base;
 }
 
 std::string StartScript(Start start) {
+  KVMRJSON base = LateBase();
+  base.isd = start == Start::Day || start == Start::Dusk;
+  if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
+  const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu:
       return "";
     case Start::Day:
-      return "base " + LateBaseJson(true, false) + "\nenter OfflineHome\nuntil nextdayButton 10";
+      return prepared + "enter OfflineHome\nuntil PauseOpen 10";
+    case Start::Dusk:
     case Start::Night:
-      return "base " + LateBaseJson(false, false) + "\nenter OfflineHome\nuntil nextdayButton 10";
+      return prepared + "enter OfflineHome\nuntil nextdayButton 10";
     case Start::OnlineNight:
-      return "base " + LateBaseJson(false, false) + "\nsignin\nenter OnlineHome\nuntil nextdayButton 10";
+      return prepared + "signin\nenter OnlineHome\nuntil nextdayButton 10";
     case Start::Raid:
-      return "base " + LateBaseJson(false, true) +
-             "\nenter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+      return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
   }
   return "";
 }
@@ -81,10 +97,11 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
     SCOPED_TRACE(fmt::format("{} at {}", visit.className, SizeName(GetParam())));
     if (!starts.contains(visit.start)) starts[visit.start] = StartScript(visit.start);
     TempFolder folder;
-    Playtest playtest({.dataFolder = folder.Path(), .size = GetParam()});
-    const Result<> opened = playtest.RunScript(fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n{}\n{}\n"
-                                                           "until {} 10",
-                                                           starts[visit.start], visit.steps, visit.name));
+    Playtest playtest({.dataFolder = folder.Path(), .size = GetParam(), .seed = visit.seed});
+    Result<> opened = playtest.RunScript(
+        fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n{}\n{}", starts[visit.start], visit.steps));
+    const std::shared_ptr<void> held = opened && visit.hold ? visit.hold(playtest.player) : nullptr;
+    if (opened) opened = playtest.RunScript(fmt::format("until {} 10", visit.name));
     if (!opened) {
       ADD_FAILURE() << "cannot open: " << opened.error();
       continue;
@@ -104,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EveryPanel, testing::ValuesIn(kSizes),
 /// Every class under src/ that derives from ui::Panel, directly or not, with whether another derives from it.
 std::map<std::string, bool> PanelClasses() {
   const std::regex declaration(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)");
-  const std::regex base(R"((?:public|protected|private)\s+(?:\w+::)*(\w+))");
+  const std::regex base(R"((?:^|,)\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))");
   std::map<std::string, std::set<std::string>> bases;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DUNMERE_SOURCE)) {
     if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
@@ -146,5 +163,14 @@ TEST(EveryPanel, IsInTheList) {
   for (const std::string_view name : listed) EXPECT_TRUE(classes.contains(std::string(name))) << name << " is no panel";
 }
 
+TEST(Probe, Map) {
+  const char* steps = std::getenv("PROBE");
+  TempFolder folder;
+  Playtest playtest({.dataFolder = folder.Path()});
+  const char* start = std::getenv("START");
+  const Result<> ran = playtest.RunScript("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n" + StartScript(static_cast<Start>(std::atoi(start))) + "\n" + steps);
+  if (!ran) printf("ERR %s\n", ran.error().c_str());
+  printf("UI %s\n", playtest.Run("ui")->c_str());
+}
 }  // namespace
 }  // namespace dunmere

@@ -2,10 +2,20 @@
 
 #include <array>
 
+#include "Player.h"
+#include "online/scene/SceneContext.h"
+
 namespace dunmere {
 namespace {
 
 using enum Start;
+
+
+/// The overlay that covers the screen while the cloud is slow to answer.
+std::shared_ptr<void> WaitForTheCloud(Player& player) {
+  auto* scene = dynamic_cast<OnlineScene*>(&player.GetGame().CurrentScene());
+  return scene ? scene->context.busy.WaitStart() : nullptr;
+}
 
 // One line a panel: its class, its name, where the walk starts and the taps from there. The late-game base that each
 // walk starts on is made in EveryPanelTest.cpp.
@@ -17,14 +27,14 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"ClearPanel", "clearPanel", Menu, "tap OpenSettings\ntap OpenClearData"},
     {"GdprPanel", "gdprPanel", Menu, "tap OpenSettings\ntap OpenGDPR"},
     {"InfoPanel", "infoPanel", Menu, "tap OpenInfo"},
-    {"CharPanel", "charPanel", Menu, "tap OpenMode\ntap mode1Button"},
-    {"FeedbackPanel", "feedbackPanel", Menu, "pref RateDays 9\nrestart"},
+    {"CharPanel", "charPanel", Menu, "tap OpenMode\ntap StartGame"},
+    {"FeedbackPanel", "feedbackPanel", Menu, "restart\nrestart\nrestart\nrestart"},
     {"HelpChoosePanel", "helpChoosePanel", Menu, "tap OpenHelp"},
     {"HelpBook", "helpHomePanel", Menu, "tap OpenHelp\ntap OpenHelpHome"},
-    {"CloudOfferPanel", "cloudOfferPanel", Menu, "tap OpenOnline"},
-    {"RegPanel", "regPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo"},
-    {"LoginPanel", "loginPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo\ntap OpenReg"},
-    {"CloudInfoPanel", "cloudInfoPanel", Menu, "tap StartOffline"},
+    {"CloudOfferPanel", "cloudAskLoadAccsPanel", Menu, "tap OpenOnline"},
+    {"RegPanel", "regPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo\ntype loginField wilhelmina\ntype passField secret12\ntype nickField Wilhelmina-Margarete\nchoose countryDrop 192"},
+    {"LoginPanel", "loginPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo\ntype loginField wilhelmina\ntype passField secret12\ntype nickField Wilhelmina-Margarete\nchoose countryDrop 192\ntap RegUser"},
+    {"CloudInfoPanel", "cloudInfoPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadYes"},
     {"ChoicePanel", "choicePanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo\ntap countryDrop"},
     {"LoadingPanel", "loadingPanel", Menu, "tap StartOffline\ntap CloudKVMRLoadNo"},
     {"AchievementsPanel", "achievementsPanel", Menu, "tap OpenAchivs"},
@@ -36,12 +46,12 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"DayHud", "dayHud", Day, ""},
     {"MachineButtons", "machineButtons", Day, ""},
     {"PausePanel", "pausePanel", Day, "tap PauseOpen"},
-    {"QuestionPanel", "questionPanel", Day, "tap PauseOpen\ntap QuitOpen"},
-    {"TutorialOverlay", "tutorialPanel", Day, "pref TutorH1 0\npref TutorH3 0\nenter OfflineHome"},
-    {"GameOverPanel", "gameoverPanel", Day, "set {\"ppl\":[]}\nwait 3"},
+    {"QuestionPanel", "quitPanel", Day, "tap PauseOpen\ntap QuitOpen"},
+    {"TutorialOverlay", "tutorialPanel", Day, "tap PauseOpen\ntap TutorialRestart"},
+    {"GameOverPanel", "gameoverPanel", Night, "set {\"blts\":0,\"fncs\":[],\"clvr\":false}\ntap nextdayButton\ntap OraculYes\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
 
     // The home base at night.
-    {"SuppliesPanel", "FoodWater", Night, ""},
+    {"SuppliesPanel", "FoodWater", Dusk, ""},
     {"BuildPanel", "buildPanel", Night, "tap buildButton"},
     {"PeoplePanel", "peoplePanel", Night, "tap peopleButton"},
     {"SpecInfoPanel", "specinfoPanel", Night, "tap peopleButton\ntap OpenSpecInfo"},
@@ -50,77 +60,80 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"RepairKitPanel", "repairkitPanel", Night, "tap peopleButton\ntap OpenRepairKit"},
     {"KickPeoplePanel", "kickPeoplePanel", Night, "tap peopleButton\ntap KickPeopleAsk"},
     {"NewWorkerPanel", "newworkerAskPanel", Night, "tap peopleButton\ntap OpenAddNewWorker"},
-    {"GunPanel", "guninfoPanel", Night, "tap peopleButton\ntap GunInfo"},
+    {"GunPanel", "guninfoPanel", Night, "tap changeButton\ntap infoButton"},
     {"WarningPanel", "warningPanel", Night, "tap peopleButton\ntap OpenRenamePeople\ntype namefield\ntap CloseRenamePeople"},
     {"GatheringPanel", "craftPanel", Night, "tap craftButton"},
     {"PlacementPanel", "repairPanel", Night, "tap repairButton"},
-    {"RepairAskPanel", "repairaskPanel", Night, "tap repairButton\ntap Repair#0"},
-    {"BannerPanel", "bannerPanel", Night, "tap bannerButton"},
+    {"RepairAskPanel", "repairaskPanel", Night, "tap repairButton\ntap Repair"},
+    {"BannerPanel", "bannerPanel", OnlineNight, "tap repairButton\ntap bannerButton"},
     {"PenListPanel", "zombiesPanel", Night, "tap zombiesButton"},
-    {"FeedPanel", "zombiefeedPanel", Night, "tap zombiesButton\ntap ZombieFeed"},
-    {"ZombieUpgradePanel", "zombieupgradePanel", Night, "tap zombiesButton\ntap zombieupgradeButton"},
+    {"FeedPanel", "zombiefeedPanel", Night, "tap zombiesButton\ntap FeedZombie"},
+    {"ZombieUpgradePanel", "zombieupgradePanel", Night, "tap zombiesButton\ntap FeedZombie\ntap zcheck#0\ntap zcheck#1\ntap ZombieFeed"},
     {"ZombokerPanel", "zombokerPanel", Night, "tap zombokerButton"},
     {"RaidPanel", "raidPanel", Night, "tap raidButton"},
     {"CarModesPanel", "carmodesPanel", Night, "tap carmodesButton"},
-    {"RidePanel", "ridePanel", Night, "tap rideButton"},
-    {"BattlePanel", "battlePanel", Night, "tap battleButton"},
-    {"BattlePropsPanel", "battlePropsPanel", Night, "tap battleButton\ntap OpenBattleProps"},
-    {"BattlePeoplePanel", "battlePeoplePanel", Night, "tap battleButton\ntap OpenBattlePeople"},
+    {"RidePanel", "ridePanel", Night, "tap carmodesButton\ntap rideButton"},
+    {"BattlePanel", "battlePanel", Night, "tap carmodesButton\ntap battleButton"},
+    {"BattlePropsPanel", "battlePropsPanel", Night, "tap carmodesButton\ntap battleButton\ntap OpenBattleProps"},
+    {"BattlePeoplePanel", "battlePeoplePanel", Night, "tap carmodesButton\ntap battleButton\ntap OpenBattlePeople"},
     {"OraculPanel", "oraculPanel", Night, "tap nextdayButton"},
     {"NightAward", "nightAward", Night, "tap awardButton"},
-    {"AwardAskPanel", "awardaskPanel", Night, "tap awardButton\ntap AwardAsk"},
-    {"AwardPanel", "awardPanel", Night, "tap awardButton\ntap AwardYes"},
-    {"DeadSurv", "deadsurvPanel", Night, "set {\"dead\":1}"},
-    {"NewSurvPanel", "newsurvPanel", Night, "set {\"nsrv\":1}"},
-    {"EventPanel", "eventPanel", Night, "set {\"evnt\":1}"},
-    {"GunPicker", "gunsfilterPanel", Night, "tap changeButton\ntap OpenGunsFilter"},
+    {"AwardAskPanel", "awardaskPanel", Night, "tap awardButton"},
+    {"AwardPanel", "awardPanel", Night, "tap awardButton\ntap AwardYes\nuntil adCloseButton 5\nwait 12\ndismiss adCloseButton"},
+    {"DeadSurv", "deadsurvPanel", Dusk, ""},
+    {"NewSurvPanel", "newsurvPanel", Dusk, ""},
+    {"EventPanel", "eventPanel", Dusk, ""},
+    {"GunPicker", "gunsfilterPanel", Night, "tap gunrepairButton\ntap verstakButton\ntap OpenGunsFilter"},
     {"TradePanel", "changePanel", Night, "tap changeButton"},
-    {"GunRepairPanel", "gunrepairPanel", Night, "tap gunrepairButton"},
-    {"GuidePanel", "gunupgradePanel", Night, "tap gunrepairButton\ntap OpenGunUpgradeInfo"},
-    {"ToolsPanel", "toolsPanel", Night, "tap verstakButton"},
-    {"StanokPanel", "stanokPanel", Night, "tap stanokButton"},
+    {"GunRepairPanel", "gunrepairPanel", Night, "tap gunrepairButton\ntap verstakButton"},
+    {"Sheet", "stanokschemesPanel", Night, "tap gunrepairButton\ntap stanokButton\ntap OpenSchemeChoose"},
+    {"Sheet", "stanokdisasgunsPanel", Night, "tap gunrepairButton\ntap stanokButton\ntap OpenAddGunToStanok"},
+    {"GuidePanel", "stanokinfoPanel", Night, "tap gunrepairButton\ntap stanokButton\ntap OpenStanokInfo"},
+    {"GuidePanel", "gunupgradePanel", Night, "tap gunrepairButton\ntap verstakButton\ntap OpenGunUpgradeInfo"},
+    {"ToolsPanel", "toolsPanel", Night, "tap gunrepairButton"},
+    {"StanokPanel", "stanokPanel", Night, "tap gunrepairButton\ntap stanokButton"},
     {"OnlineStore", "storePanel", Night, "tap storeButton"},
-    {"TestPurchases", "purchasePanel", Night, "tap storeButton\ntap Buy"},
-    {"TipAds", "adPanel", Night, "tap storeButton\ntap adButton"},
+    {"TestPurchases", "purchasePanel", Night, "tap storeButton\ntap BuyBullets500"},
+    {"TipAds", "adPanel", Night, "tap awardButton\ntap AwardYes"},
     {"OnlineLottery", "lotteryPanel", Night, "tap lotteryButton"},
-    {"LotteryWheelPanel", "lotteryWheelPanel", Night, "tap lotteryButton\ntap lotteryPlayButton"},
-    {"LotteryWinPanel", "lotteryWinPanel", Night, "tap lotteryButton\ntap lotteryPlayButton\ntap lotteryWheel\nuntil lotteryWinPanel 30"},
-    {"CardPanel", "cardinfoPanel", Night, "tap lotteryButton\ntap CardInfo"},
-    {"DailyPanel", "dailyPanel", Night, "tap dailyButton"},
+    {"LotteryWheelPanel", "lotteryWheelPanel", Night, "set {\"tic\":5}\ntap lotteryButton\ntap lotteryPlayButton\ntap lottery1Tickets"},
+    {"LotteryWinPanel", "lotteryWinPanel", Night, "set {\"tic\":5}\ntap lotteryButton\ntap lotteryPlayButton\ntap lottery1Tickets\ntap lotteryWheel\nuntil lotteryWinPanel 30"},
+    {"CardPanel", "cardinfoPanel", Night, "tap wantedButton\ntap completeButton"},
+    {"DailyPanel", "dailyPanel", Night, "set {\"dltm\":\"2020-01-01 00:00:00\"}\ntap dailyButton"},
     {"TasksPanel", "tasksPanel", Night, "tap tasksButton"},
-    {"LootPanel", "lootPanel", Night, "tap dailyButton\ntap dailyGetButtons#0\ntap OpenLootbox"},
+    {"LootPanel", "lootPanel", Night, "set {\"dltm\":\"2020-01-01 00:00:00\"}\ntap dailyButton\ntap dailyGetButtons\ntap OpenLootbox"},
     {"GlobalPanel", "globalPanel", Night, "tap globalButton"},
-    {"EpidemyPanel", "globalEpidemyPanel", Night, "tap globalButton\ntap GlobalEpidemyOpen"},
-    {"FinalPanel", "globalFinalPanel", Night, "tap globalButton\ntap globalCompleteButton"},
+    {"EpidemyPanel", "globalEpidemyPanel", Night, "set {\"gle\":6}\ntap globalButton\ntap GlobalEpidemyOpen"},
+    {"FinalPanel", "globalFinalPanel", OnlineNight, "set {\"gle\":6,\"gl7p\":\"100.00\"}\ntap globalButton\ntap globalCompleteButton\ntap GlobalFinalYes"},
     {"WantedPanel", "wantedPanel", Night, "tap wantedButton"},
-    {"ZLooter", "zlooterPanel", Night, "tap zlooter"},
-    {"LooterAwardPanel", "zlooterawardPanel", Night, "tap zlooter\ntap ZLooterAwardYes"},
+    {"ZLooter", "zlooterPanel", Night, "until zlooter 185"},
+    {"LooterAwardPanel", "zlooterawardPanel", Night, "until zlooter 185\ntap zlooter\nuntil zlooterawardaskPanel 5\ntap ZLooterAwardYes\nuntil adCloseButton 5\nwait 12\ndismiss adCloseButton"},
 
     // Signed in.
     {"RatingPanel", "ratingPanel", OnlineNight, "tap ratingButton\nuntil ratingPanel 5"},
     {"Market", "marketPanel", OnlineNight, "tap marketButton"},
     {"MarketBuyPanel", "marketbuyPanel", OnlineNight, "tap marketButton\ntap OpenMarketBuy"},
-    {"MarketFilterPanel", "marketfilterPanel", OnlineNight, "tap marketButton\ntap OpenMarketFilter"},
+    {"MarketFilterPanel", "marketfilterPanel", OnlineNight, "tap marketButton\ntap OpenMarketBuy\ntap OpenMarketFilter"},
     {"MarketSellPanel", "marketsellPanel", OnlineNight, "tap marketButton\ntap OpenMarketSell"},
     {"MarketAddLotPanel", "marketAddlotPanel", OnlineNight, "tap marketButton\ntap OpenMarketSell\ntap marketAddLotButton"},
     {"OnlineRadio", "radioPanel", OnlineNight, "tap radioButton\nuntil radioPanel 5"},
-    {"RadioHelp", "helpPanel", OnlineNight, "tap radioButton\nuntil radioPanel 5\ntap Help"},
+    {"RadioHelp", "helpPanel", OnlineNight, "tap radioButton\nuntil radioPanel 5\ntap OpenHelp"},
+    {"BusyOverlay", "busyOverlay", OnlineNight, "", 1, WaitForTheCloud},
     {"LostConnectionPanel", "lostConnectPanel", OnlineNight, "signout\ntap ratingButton\nuntil lostConnectPanel 5"},
-    {"BusyOverlay", "busyOverlay", OnlineNight, "tap ratingButton"},
-
+    
     // A raid.
     {"RaidMap", "mapPanel", Raid, ""},
     {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},
     {"ByTypePanel", "attackByTypePanel", Raid, "tap baseHouse0\ntap attackButton\ntap AttackTakeAll"},
     {"HouseBar", "topPanel", Raid, "tap baseHouse0"},
-    {"Scope", "scope", Raid, "tap catchHouse0"},
-    {"CraftPanel", "craftPanel", Raid, "tap craftHouse"},
-    {"GunnerPanel", "gunnerPanel", Raid, "tap gunsmithHouse\ntap gunnerButton"},
-    {"AwardGunPanel", "awardgunPanel", Raid, "tap militaryHouse\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardgunPanel 300"},
+    {"Scope", "scope", Raid, "set {\"zmbs\":[]}\ntap catchHouse0"},
+    {"CraftPanel", "craftPanel", Raid, "tap craftHouse", 4},
+    {"GunnerPanel", "gunnerPanel", Raid, "tap gunsmithHouse", 3},
+    {"AwardGunPanel", "awardgunPanel", Raid, "tap baseHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackTakeAllByType\ntap AttackStart\nuntil awardgunPanel 400"},
     {"OutingResultPanel", "awardPanel", Raid, "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
 });
 
-constexpr std::array<std::string_view, 4> kBases = {"Popup", "PeoplePopup", "Sheet", "StandingsPanel"};
+constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};
 
 }  // namespace
 
