@@ -166,7 +166,7 @@ TEST(EveryPanel, IsInTheList) {
 TEST(Probe, Map) {
   const char* steps = std::getenv("PROBE");
   TempFolder folder;
-  Playtest playtest({.dataFolder = folder.Path()});
+  Playtest playtest({.dataFolder = folder.Path(), .size = std::getenv("W") ? Vec2{1024, 768} : Vec2{1920, 1080}, .seed = std::getenv("SEED") ? std::stoull(std::getenv("SEED")) : 1});
   const char* start = std::getenv("START");
   const Result<> ran = playtest.RunScript("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n" + StartScript(static_cast<Start>(std::atoi(start))) + "\n" + steps);
   if (!ran) printf("ERR %s\n", ran.error().c_str());
