@@ -39,6 +39,7 @@ KVMRJSON LateBase() {
   base.tls = base.gen = 2;
   base.ant = 3;
   base.dro = 3;
+  base.gle = 5;  // The laboratory is found, and has a floor of its own.
   base.rds = {40, 77, 120};
   base.bnt = "Wilhelmina-Margarete's outpost";
   for (OnlineFences& fence : std::span(base.fncs).first(4)) fence.hp = "10.0";
