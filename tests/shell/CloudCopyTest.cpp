@@ -1,5 +1,7 @@
 #include "shell/accounts/CloudCopy.h"
 
+#include "data/records/Countries.h"
+
 #include <gtest/gtest.h>
 
 #include "core/Folders.h"
