@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <memory>
 #include <regex>
 #include <set>
@@ -31,7 +30,8 @@ constexpr std::string_view kLongNames[] = {"Wilhelmina-Margarete", "Maximilian W
 /// longest names.
 KVMRJSON LateBase() {
   KVMRJSON base = LateGameBase();
-  for (std::size_t i = 0; i < base.ppl.size(); ++i) base.ppl[i].name = std::string(kLongNames[i % std::size(kLongNames)]);
+  for (std::size_t i = 0; i < base.ppl.size(); ++i)
+    base.ppl[i].name = std::string(kLongNames[i % std::size(kLongNames)]);
   base.isd = false;
   base.raid = true;
   base.rdtm = 14;
@@ -55,15 +55,11 @@ std::string StartScript(Start start) {
   if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
-    case Start::Menu:
-      return "";
-    case Start::Day:
-      return prepared + "enter OfflineHome\nuntil PauseOpen 10";
+    case Start::Menu: return "";
+    case Start::Day: return prepared + "enter OfflineHome\nuntil PauseOpen 10";
     case Start::Dusk:
-    case Start::Night:
-      return prepared + "enter OfflineHome\nuntil nextdayButton 10";
-    case Start::OnlineNight:
-      return prepared + "signin\nenter OnlineHome\nuntil nextdayButton 10";
+    case Start::Night: return prepared + "enter OfflineHome\nuntil nextdayButton 10";
+    case Start::OnlineNight: return prepared + "signin\nenter OnlineHome\nuntil nextdayButton 10";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
   }
@@ -138,7 +134,8 @@ std::map<std::string, bool> PanelClasses() {
   for (bool grew = true; grew;) {
     grew = false;
     for (const auto& [name, of] : bases) {
-      const bool isPanel = std::ranges::any_of(of, [&](const std::string& b) { return b == "Panel" || panels.contains(b); });
+      const bool isPanel =
+          std::ranges::any_of(of, [&](const std::string& b) { return b == "Panel" || panels.contains(b); });
       if (isPanel && panels.emplace(name, false).second) grew = true;
     }
   }
@@ -164,14 +161,5 @@ TEST(EveryPanel, IsInTheList) {
   for (const std::string_view name : listed) EXPECT_TRUE(classes.contains(std::string(name))) << name << " is no panel";
 }
 
-TEST(Probe, Map) {
-  const char* steps = std::getenv("PROBE");
-  TempFolder folder;
-  Playtest playtest({.dataFolder = folder.Path(), .size = std::getenv("W") ? Vec2{1024, 768} : Vec2{1920, 1080}, .seed = std::getenv("SEED") ? std::stoull(std::getenv("SEED")) : 1});
-  const char* start = std::getenv("START");
-  const Result<> ran = playtest.RunScript("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n" + StartScript(static_cast<Start>(std::atoi(start))) + "\n" + steps);
-  if (!ran) printf("ERR %s\n", ran.error().c_str());
-  printf("UI %s\n", playtest.Run("ui")->c_str());
-}
 }  // namespace
 }  // namespace dunmere

@@ -10,7 +10,6 @@ namespace {
 
 using enum Start;
 
-
 /// The overlay that covers the screen while the cloud is slow to answer.
 std::shared_ptr<void> WaitForTheCloud(Player& player) {
   auto* scene = dynamic_cast<OnlineScene*>(&player.GetGame().CurrentScene());
@@ -32,8 +31,12 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"HelpChoosePanel", "helpChoosePanel", Menu, "tap OpenHelp"},
     {"HelpBook", "helpHomePanel", Menu, "tap OpenHelp\ntap OpenHelpHome"},
     {"CloudOfferPanel", "cloudAskLoadAccsPanel", Menu, "tap OpenOnline"},
-    {"RegPanel", "regPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo\ntype loginField wilhelmina\ntype passField secret12\ntype nickField Wilhelmina-Margarete\nchoose countryDrop 192"},
-    {"LoginPanel", "loginPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo\ntype loginField wilhelmina\ntype passField secret12\ntype nickField Wilhelmina-Margarete\nchoose countryDrop 192\ntap RegUser"},
+    {"RegPanel", "regPanel", Menu,
+     "tap OpenOnline\ntap CloudAccsLoadNo\ntype loginField wilhelmina\ntype passField secret12\ntype nickField "
+     "Wilhelmina-Margarete\nchoose countryDrop 192"},
+    {"LoginPanel", "loginPanel", Menu,
+     "tap OpenOnline\ntap CloudAccsLoadNo\ntype loginField wilhelmina\ntype passField secret12\ntype nickField "
+     "Wilhelmina-Margarete\nchoose countryDrop 192\ntap RegUser"},
     {"CloudInfoPanel", "cloudInfoPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadYes"},
     {"ChoicePanel", "choicePanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo\ntap countryDrop"},
     {"LoadingPanel", "loadingPanel", Menu, "tap StartOffline\ntap CloudKVMRLoadNo"},
@@ -48,7 +51,9 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"PausePanel", "pausePanel", Day, "tap PauseOpen"},
     {"QuestionPanel", "quitPanel", Day, "tap PauseOpen\ntap QuitOpen"},
     {"TutorialOverlay", "tutorialPanel", Day, "tap PauseOpen\ntap TutorialRestart"},
-    {"GameOverPanel", "gameoverPanel", Night, "set {\"blts\":0,\"fncs\":[],\"clvr\":false}\ntap nextdayButton\ntap OraculYes\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
+    {"GameOverPanel", "gameoverPanel", Night,
+     "set {\"blts\":0,\"fncs\":[],\"clvr\":false}\ntap nextdayButton\ntap OraculYes\ntap speedButton\ntap "
+     "speedButton\nuntil gameoverPanel 200"},
 
     // The home base at night.
     {"SuppliesPanel", "FoodWater", Dusk, ""},
@@ -61,14 +66,16 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"KickPeoplePanel", "kickPeoplePanel", Night, "tap peopleButton\ntap KickPeopleAsk"},
     {"NewWorkerPanel", "newworkerAskPanel", Night, "tap peopleButton\ntap OpenAddNewWorker"},
     {"GunPanel", "guninfoPanel", Night, "tap changeButton\ntap infoButton"},
-    {"WarningPanel", "warningPanel", Night, "tap peopleButton\ntap OpenRenamePeople\ntype namefield\ntap CloseRenamePeople"},
+    {"WarningPanel", "warningPanel", Night,
+     "tap peopleButton\ntap OpenRenamePeople\ntype namefield\ntap CloseRenamePeople"},
     {"GatheringPanel", "craftPanel", Night, "tap craftButton"},
     {"PlacementPanel", "repairPanel", Night, "tap repairButton"},
     {"RepairAskPanel", "repairaskPanel", Night, "tap repairButton\nwait 2\ntap Repair"},
     {"BannerPanel", "bannerPanel", OnlineNight, "tap repairButton\nwait 2\ntap bannerButton"},
     {"PenListPanel", "zombiesPanel", Night, "tap zombiesButton"},
     {"FeedPanel", "zombiefeedPanel", Night, "tap zombiesButton\ntap FeedZombie"},
-    {"ZombieUpgradePanel", "zombieupgradePanel", Night, "tap zombiesButton\ntap FeedZombie\ntap zcheck#0\ntap zcheck#1\ntap ZombieFeed"},
+    {"ZombieUpgradePanel", "zombieupgradePanel", Night,
+     "tap zombiesButton\ntap FeedZombie\ntap zcheck#0\ntap zcheck#1\ntap ZombieFeed"},
     {"ZombokerPanel", "zombokerPanel", Night, "tap zombokerButton"},
     {"RaidPanel", "raidPanel", Night, "tap raidButton"},
     {"CarModesPanel", "carmodesPanel", Night, "tap carmodesButton"},
@@ -79,7 +86,8 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"OraculPanel", "oraculPanel", Night, "tap nextdayButton"},
     {"NightAward", "nightAward", Night, "tap awardButton"},
     {"AwardAskPanel", "awardaskPanel", Night, "tap awardButton"},
-    {"AwardPanel", "awardPanel", Night, "tap awardButton\ntap AwardYes\nuntil adCloseButton 5\nwait 12\ndismiss adCloseButton"},
+    {"AwardPanel", "awardPanel", Night,
+     "tap awardButton\ntap AwardYes\nuntil adCloseButton 5\nwait 12\ndismiss adCloseButton"},
     {"DeadSurv", "deadsurvPanel", Dusk, ""},
     {"NewSurvPanel", "newsurvPanel", Dusk, ""},
     {"EventPanel", "eventPanel", Dusk, ""},
@@ -96,31 +104,40 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"TestPurchases", "purchasePanel", Night, "tap storeButton\ntap BuyBullets500"},
     {"TipAds", "adPanel", Night, "tap awardButton\ntap AwardYes"},
     {"OnlineLottery", "lotteryPanel", Night, "tap lotteryButton"},
-    {"LotteryWheelPanel", "lotteryWheelPanel", Night, "set {\"tic\":5}\ntap lotteryButton\ntap lotteryPlayButton\ntap lottery1Tickets"},
-    {"LotteryWinPanel", "lotteryWinPanel", Night, "set {\"tic\":5}\ntap lotteryButton\ntap lotteryPlayButton\ntap lottery1Tickets\ntap lotteryWheel\nuntil lotteryWinPanel 30"},
+    {"LotteryWheelPanel", "lotteryWheelPanel", Night,
+     "set {\"tic\":5}\ntap lotteryButton\ntap lotteryPlayButton\ntap lottery1Tickets"},
+    {"LotteryWinPanel", "lotteryWinPanel", Night,
+     "set {\"tic\":5}\ntap lotteryButton\ntap lotteryPlayButton\ntap lottery1Tickets\ntap lotteryWheel\nuntil "
+     "lotteryWinPanel 30"},
     {"CardPanel", "cardinfoPanel", Night, "tap wantedButton\ntap completeButton"},
     {"DailyPanel", "dailyPanel", Night, "set {\"dltm\":\"2020-01-01 00:00:00\"}\ntap dailyButton"},
     {"TasksPanel", "tasksPanel", Night, "tap tasksButton"},
-    {"LootPanel", "lootPanel", Night, "set {\"dltm\":\"2020-01-01 00:00:00\"}\ntap dailyButton\ntap dailyGetButtons\ntap OpenLootbox"},
+    {"LootPanel", "lootPanel", Night,
+     "set {\"dltm\":\"2020-01-01 00:00:00\"}\ntap dailyButton\ntap dailyGetButtons\ntap OpenLootbox"},
     {"GlobalPanel", "globalPanel", Night, "tap globalButton"},
     {"EpidemyPanel", "globalEpidemyPanel", Night, "set {\"gle\":6}\ntap globalButton\ntap GlobalEpidemyOpen"},
-    {"FinalPanel", "globalFinalPanel", OnlineNight, "set {\"gle\":6,\"gl7p\":\"100.00\"}\ntap globalButton\ntap globalCompleteButton\ntap GlobalFinalYes"},
+    {"FinalPanel", "globalFinalPanel", OnlineNight,
+     "set {\"gle\":6,\"gl7p\":\"100.00\"}\ntap globalButton\ntap globalCompleteButton\ntap GlobalFinalYes"},
     {"WantedPanel", "wantedPanel", Night, "tap wantedButton"},
     {"ZLooter", "zlooterPanel", Night, "until zlooter 185"},
-    {"LooterAwardPanel", "zlooterawardPanel", Night, "until zlooter 185\ntap zlooter\nuntil zlooterawardaskPanel 5\ntap ZLooterAwardYes\nuntil adCloseButton 5\nwait 12\ndismiss adCloseButton"},
+    {"LooterAwardPanel", "zlooterawardPanel", Night,
+     "until zlooter 185\ntap zlooter\nuntil zlooterawardaskPanel 5\ntap ZLooterAwardYes\nuntil adCloseButton 5\nwait "
+     "12\ndismiss adCloseButton"},
 
     // Signed in.
     {"RatingPanel", "ratingPanel", OnlineNight, "tap ratingButton\nuntil ratingPanel 5"},
     {"Market", "marketPanel", OnlineNight, "tap marketButton"},
     {"MarketBuyPanel", "marketbuyPanel", OnlineNight, "tap marketButton\ntap OpenMarketBuy"},
-    {"MarketFilterPanel", "marketfilterPanel", OnlineNight, "tap marketButton\ntap OpenMarketBuy\ntap OpenMarketFilter"},
+    {"MarketFilterPanel", "marketfilterPanel", OnlineNight,
+     "tap marketButton\ntap OpenMarketBuy\ntap OpenMarketFilter"},
     {"MarketSellPanel", "marketsellPanel", OnlineNight, "tap marketButton\ntap OpenMarketSell"},
-    {"MarketAddLotPanel", "marketAddlotPanel", OnlineNight, "tap marketButton\ntap OpenMarketSell\ntap marketAddLotButton"},
+    {"MarketAddLotPanel", "marketAddlotPanel", OnlineNight,
+     "tap marketButton\ntap OpenMarketSell\ntap marketAddLotButton"},
     {"OnlineRadio", "radioPanel", OnlineNight, "tap radioButton\nuntil radioPanel 5"},
     {"RadioHelp", "helpPanel", OnlineNight, "tap radioButton\nuntil radioPanel 5\ntap OpenHelp"},
     {"BusyOverlay", "busyOverlay", OnlineNight, "", 1, WaitForTheCloud},
     {"LostConnectionPanel", "lostConnectPanel", OnlineNight, "signout\ntap ratingButton\nuntil lostConnectPanel 5"},
-    
+
     // A raid.
     {"RaidMap", "mapPanel", Raid, ""},
     {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},
@@ -129,8 +146,11 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"Scope", "scope", Raid, "set {\"zmbs\":[]}\ntap catchHouse0"},
     {"CraftPanel", "craftPanel", Raid, "tap craftHouse", 4},
     {"GunnerPanel", "gunnerPanel", Raid, "tap gunsmithHouse", 3},
-    {"AwardGunPanel", "awardgunPanel", Raid, "tap baseHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackTakeAllByType\ntap AttackStart\nuntil awardgunPanel 400"},
-    {"OutingResultPanel", "awardPanel", Raid, "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
+    {"AwardGunPanel", "awardgunPanel", Raid,
+     "tap baseHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackTakeAllByType\ntap AttackStart\nuntil "
+     "awardgunPanel 400"},
+    {"OutingResultPanel", "awardPanel", Raid,
+     "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};

@@ -64,16 +64,16 @@ Nodes ChangeGunPanel::OnlineGunItem(int gunIndex) {
   const auto figure = [](const char* icon, std::string value) {
     return Row(Image(icon, 34), Label(std::move(value)).Note().OneLine()).Gap(4);
   };
-  Box content =
-      Row(Image(specs.icon, 190, 80).Named("gunIcon"),
-          Column(Label("gunName", GunLine(gun)).Bold().OneLine(),
-                 Row(figure("icons/damage", std::to_string(stats.damage)),
-                     figure("icons/range", FormatFixed(stats.range, 2)), figure("icons/rate", FormatFixed(stats.rate, 2)))
-                     .Gap(22))
-              .Gap(2)
-              .Grow(),
-          Label("gunOwner", owner ? Literal(owner->name) : "---").Inked(kSlate).Right().OneLine().Typed().Width(300),
-          Image(owner ? scene.tables.peopleData[owner->skin].head : "", 72).Trimmed());
+  Box content = Row(
+      Image(specs.icon, 190, 80).Named("gunIcon"),
+      Column(Label("gunName", GunLine(gun)).Bold().OneLine(),
+             Row(figure("icons/damage", std::to_string(stats.damage)),
+                 figure("icons/range", FormatFixed(stats.range, 2)), figure("icons/rate", FormatFixed(stats.rate, 2)))
+                 .Gap(22))
+          .Gap(2)
+          .Grow(),
+      Label("gunOwner", owner ? Literal(owner->name) : "---").Inked(kSlate).Right().OneLine().Typed().Width(300),
+      Image(owner ? scene.tables.peopleData[owner->skin].head : "", 72).Trimmed());
   return Button("ChangeGun", content.Fill(), [this, gunIndex] { ChangeGun(gunIndex); }).Paper();
 }
 
