@@ -23,15 +23,16 @@ namespace {
 constexpr std::array kLanguages = {"EN", "RU", "DE", "FR", "IT", "ES", "PT"};
 constexpr std::array<Vec2, 3> kSizes = {{{1024, 768}, {1920, 1080}, {2340, 1080}}};
 
-/// The longest a player may name a survivor, in wide letters.
+/// Survivor names as long as the game allows them, in wide letters.
 constexpr std::string_view kLongNames[] = {"Wilhelmina-Margarete", "Maximilian Wolfgang", "Guillermo-Bartolomeo"};
 
 /// The late-game base, with every building that opens a panel of its own and every survivor given one of the
 /// longest names.
 KVMRJSON LateBase() {
   KVMRJSON base = LateGameBase();
-  for (std::size_t i = 0; i < base.ppl.size(); ++i)
+  for (std::size_t i = 0; i < base.ppl.size(); ++i) {
     base.ppl[i].name = std::string(kLongNames[i % std::size(kLongNames)]);
+  }
   base.isd = false;
   base.raid = true;
   base.rdtm = 14;
