@@ -126,5 +126,15 @@ TEST(Names, FitTheirLabelsAndFollowTheLanguage) {
   Locale::SetLocale(before);
 }
 
+TEST(Countries, TheSystemLocaleNamesTheFirstChoice) {
+  const CountriesData& countries = RealTables().countriesData;
+  const struct {
+    std::string_view locale;
+    std::string_view code;
+  } cases[] = {{"de_AT.UTF-8", "AT"}, {"pt_BR", "BR"}, {"sr_RS@latin", "RS"}, {"en_GB.UTF-8@euro", "GB"},
+               {"C", "AF"},           {"", "AF"},      {"en", "AF"},          {"xx_ZZ.UTF-8", "AF"}};
+  for (const auto& [locale, code] : cases) EXPECT_EQ(countries[countries.Of(locale)].code, code) << locale;
+}
+
 }  // namespace
 }  // namespace dunmere

@@ -66,6 +66,16 @@ TEST_F(AccountEntryTest, AKnownLoginNeedsItsPasswordAndKeepsItsProfileAndBase) {
                                                  R"({"nick":"Eve","login":"ada","pass":"","country":0}]})");
 }
 
+TEST_F(AccountEntryTest, TheAccountJustMadeIsTheOneChosenToPlay) {
+  StartRegistering();
+  Register("secret12");
+  Play(
+      "expect get loginDrop == {\"text\":\"Ada\"}\ntap OpenReg\ntype loginField bob\ntype passField secret34\n"
+      "type nickField Bob\ntap RegUser\nwait 0.5\nexpect get loginDrop == {\"text\":\"Bob\"}");
+  const std::string id = SignIn();
+  EXPECT_EQ(OrFatal(FromJson<OnlineUser>(server.Get({"users", id}))).nick, "Bob");
+}
+
 TEST_F(AccountEntryTest, EachRefusedSignInCanBeTriedAgain) {
   StartRegistering();
   Register("secret12");

@@ -1,5 +1,6 @@
 #include "shell/Ads.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "Playtest.h"
@@ -41,6 +42,27 @@ TEST_F(AdsTest, EveryTenthCountedChangeShowsACardUnlessAdsAreOff) {
   carrier.loader.SetNoAds();
   for (int change = 1; change <= 10; ++change) carrier.OpenWithAds(LevelType::MM);
   EXPECT_FALSE(ads.IsShowing());
+}
+
+TEST_F(AdsTest, TheTripHomeAfterASecondChanceOrALossCountsLikeAnyOther) {
+  for (const std::string_view answer : {"SecondChanceYes", "SecondChanceNo\ntap GameOverOK"}) {
+    Play(R"(base {"isd":false,"day":11,"blts":0,"meds":0,"clvr":true}
+enter OfflineHome
+until nextdayButton 5
+tap nextdayButton
+tap OraculYes
+tap speedButton
+tap speedButton
+until secondChancePanel 60)");
+    // The next counted change is the tenth.
+    while (!ads.ShowAds()) {
+    }
+    Play("tap adContinueButton");
+    for (int change = 1; change < Ads::kChangesPerInterstitial; ++change) ads.ShowAds();
+    Play(fmt::format("tap {}", answer));
+    EXPECT_TRUE(ads.IsShowing()) << answer;
+    Play("wait 2\ntap adContinueButton\nuntil nextdayButton 10");
+  }
 }
 
 TEST_F(AdsTest, TheRewardGoesToTheLivingScene) {

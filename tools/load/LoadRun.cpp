@@ -33,13 +33,20 @@ double Percentile(const std::vector<double>& sorted, std::size_t percent) {
 
 }  // namespace
 
-LoadRun::LoadRun(const db::Address& address)
-    : sockets_(OrFatal(db::SocketLoop::Open({
-          .address = address,
-          .received = [this](auto id, std::string_view message) { answers_.Post({id, db::DecodeReply(message)}); },
-          .closed = [this](auto id, std::string_view) { answers_.Post({id}); },
-      }))) {
-  sockets_->Start();
+LoadRun::LoadRun(const db::Address& address, int loops) {
+  for (std::size_t loop = 0; loop < static_cast<std::size_t>(std::max(loops, 1)); ++loop) {
+    loops_.push_back(OrFatal(db::SocketLoop::Open({
+        .address = address,
+        .received = [this, loop](auto id,
+                                 std::string_view message) { answers_.Post({{loop, id}, db::DecodeReply(message)}); },
+        .closed = [this, loop](auto id, std::string_view) { answers_.Post({{loop, id}}); },
+    })));
+    loops_.back()->Start();
+  }
+}
+
+LoadRun::~LoadRun() {
+  for (const auto& loop : loops_) loop->Stop();
 }
 
 std::vector<LoadRun::Answer> LoadRun::AwaitAnswers() {
@@ -60,37 +67,50 @@ void LoadRun::SignIn(std::size_t players) {
       const db::Request request{.op = db::Op::CreateAccount,
                                 .email = fmt::format("{}-{}@load.invalid", run, started),
                                 .password = std::to_string(Random::FreshSeed())};
-      sockets_->Send(sockets_->Connect(), db::Encode(request));
+      db::SocketLoop& loop = *loops_[started % loops_.size()];
+      loop.Send(loop.Connect(), db::Encode(request));
     }
     for (const Answer& answer : AwaitAnswers()) players_[answer.connection].userId = answer.reply->snapshot.key;
   }
 }
 
-void LoadRun::SendBase(db::ConnectionId connection) {
+void LoadRun::Send(LoadWork work, const Connection& connection) {
   Player& player = players_[connection];
   player.sentAt = Now();
-  sockets_->Send(connection, db::Encode(db::Commit({{{"kvmr", player.userId}, BaseOfDay(++player.day)}})));
+  const db::Path base{"kvmr", player.userId};
+  loops_[connection.first]->Send(
+      connection.second,
+      db::Encode(work == LoadWork::Reads ? db::Read(base) : db::Commit({{base, BaseOfDay(++player.day)}})));
 }
 
-LoadFigures LoadRun::Save(std::chrono::seconds duration) {
+LoadFigures LoadRun::Run(LoadWork work, std::chrono::seconds duration) {
+  if (work == LoadWork::Reads) {
+    for (const auto& [connection, player] : players_) Send(LoadWork::Saves, connection);
+    for (std::size_t saved = 0; saved < players_.size();) saved += AwaitAnswers().size();
+  }
   const Time start = Now();
-  for (const auto& [connection, player] : players_) SendBase(connection);
+  for (const auto& [connection, player] : players_) Send(work, connection);
 
   std::vector<double> waits;
-  for (std::size_t saving = players_.size(); saving > 0;) {
+  for (std::size_t busy = players_.size(); busy > 0;) {
     for (const Answer& answer : AwaitAnswers()) {
       waits.push_back(
           std::chrono::duration<double, std::milli>(answer.at - players_[answer.connection].sentAt).count());
       if (answer.at < start + duration) {
-        SendBase(answer.connection);
+        Send(work, answer.connection);
       } else {
-        --saving;
+        --busy;
       }
     }
   }
   const double seconds = std::chrono::duration<double>(Now() - start).count();
   std::ranges::sort(waits);
-  return {waits.size(), static_cast<double>(waits.size()) / seconds, Percentile(waits, 50), Percentile(waits, 99)};
+  return {.answers = waits.size(),
+          .answersPerSecond = static_cast<double>(waits.size()) / seconds,
+          .medianMs = Percentile(waits, 50),
+          .p90Ms = Percentile(waits, 90),
+          .p99Ms = Percentile(waits, 99),
+          .mostMs = waits.back()};
 }
 
 }  // namespace dunmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/Countries.h"
@@ -19,6 +20,8 @@ struct CountriesData {
   std::vector<CountryData> countrydata;  ///< In the order of Countries.
 
   const CountryData& operator[](int country) const { return countrydata.at(country); }
+  /// The country of a locale such as "de_AT.UTF-8"; the first when the locale names none of ours.
+  int Of(std::string_view locale) const;
 
   DUNMERE_FIELDS(countrydata)
 };

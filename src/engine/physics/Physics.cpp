@@ -3,7 +3,9 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <optional>
 
 #include "engine/world/Object.h"
@@ -28,9 +30,25 @@ b2CircleShape Circle(Vec2 centre, float radius) {
   return circle;
 }
 
+/// Whether the circle overlaps the shape. Most of the shapes near a cast lie well apart from where it starts, and
+/// their bounds say so for a fraction of what the exact test costs.
+bool Overlaps(const b2CircleShape& circle, const b2Shape& shape, const b2Transform& place) {
+  // The exact test allows a little more than the skins' sum.
+  constexpr float kTolerance = 1e-4f;
+  b2AABB bounds;
+  shape.ComputeAABB(&bounds, place, 0);
+  const float reach = circle.m_radius + kTolerance;
+  const b2Vec2 centre = circle.m_p;
+  if (centre.x < bounds.lowerBound.x - reach || centre.x > bounds.upperBound.x + reach ||
+      centre.y < bounds.lowerBound.y - reach || centre.y > bounds.upperBound.y + reach) {
+    return false;
+  }
+  return b2TestOverlap(&circle, 0, &shape, 0, Identity(), place);
+}
+
 /// The share of `travel` after which the circle first touches the shape.
 std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Shape& shape, const b2Transform& place) {
-  if (b2TestOverlap(&circle, 0, &shape, 0, Identity(), place)) return 0.f;
+  if (Overlaps(circle, shape, place)) return 0.f;
   if (travel.Length() < b2_linearSlop) return std::nullopt;
   if (circle.m_radius == 0) {
     b2RayCastOutput ray;
@@ -173,24 +191,46 @@ std::vector<Physics::Pair> Physics::TouchingPairs() const {
 }
 
 void Physics::AddProbePairs(std::vector<Pair>& pairs) const {
-  std::vector<std::pair<const Body*, Rect>> probes;
-  std::vector<const Body*> dynamics;
+  using Placed = std::pair<const Body*, Rect>;
+  std::vector<Placed> probes;
+  std::vector<Placed> dynamics;
+  // Kept apart, as they cannot be sorted; each is tried against every probe.
+  std::vector<Placed> unplaced;
+  float widest = 0;
   for (const auto& layer : bodies_) {
     for (const Body* body : layer) {
       if (!body->IsLive()) continue;
-      if (body->IsProbe()) probes.emplace_back(body, body->Bounds());
-      if (body->def_.motion == Motion::Dynamic) dynamics.push_back(body);
+      const Rect bounds = body->Bounds();
+      if (body->IsProbe()) probes.emplace_back(body, bounds);
+      if (body->def_.motion != Motion::Dynamic) continue;
+      if (std::isfinite(bounds.min.x) && std::isfinite(bounds.max.x)) {
+        dynamics.emplace_back(body, bounds);
+        widest = std::max(widest, bounds.Width());
+      } else {
+        unplaced.emplace_back(body, bounds);
+      }
     }
   }
-  for (const Body* body : dynamics) {
-    const Rect bounds = body->Bounds();
-    for (const auto& [probe, area] : probes) {
-      if (!area.Overlaps(bounds) || &probe->owner_ == &body->owner_) continue;
-      if ((probe->def_.touches & body->def_.layer) == 0 || (body->def_.touches & probe->def_.layer) == 0) continue;
-      Object* one = &probe->owner_;
-      Object* other = &body->owner_;
-      pairs.push_back(one->Id() < other->Id() ? Pair{one, other} : Pair{other, one});
+  const auto pair = [&](const Placed& probe, const Placed& body) {
+    if (!probe.second.Overlaps(body.second) || &probe.first->owner_ == &body.first->owner_) return;
+    if ((probe.first->def_.touches & body.first->def_.layer) == 0) return;
+    if ((body.first->def_.touches & probe.first->def_.layer) == 0) return;
+    Object* one = &probe.first->owner_;
+    Object* other = &body.first->owner_;
+    pairs.push_back(one->Id() < other->Id() ? Pair{one, other} : Pair{other, one});
+  };
+  // By their left edges, so that a probe looks only at the few bodies that can reach it rather than at all of them.
+  const auto left = [](const Placed& placed) { return placed.second.min.x; };
+  std::ranges::sort(dynamics, {}, left);
+  for (const Placed& probe : probes) {
+    const Rect& area = probe.second;
+    // Any body further left ends before the probe begins; the margin covers the rounding of its width.
+    const float reach = area.min.x - widest - 2 * b2_linearSlop;
+    for (auto body = std::ranges::lower_bound(dynamics, reach, {}, left);
+         body != dynamics.end() && body->second.min.x < area.max.x; ++body) {
+      pair(probe, *body);
     }
+    for (const Placed& body : unplaced) pair(probe, body);
   }
 }
 

@@ -42,7 +42,9 @@ AccountEntry::AccountEntry(MenuContext& menu, ui::Panel& modePanel)
           carrier_.canvas, kSaveOffer, [this] { copy_.SaveToCloud(); }, [] {}),
       cloudAskLoadAccsPanel_(
           carrier_.canvas, kAccsOffer, [this] { CloudAccsLoadYes(); }, [this] { OpenOnline(); }),
-      cloudAskLoadKVMRPanel_(carrier_.canvas, kBaseOffer, [this] { CloudKVMRLoadYes(); }, [this] { StartOffline(); }) {}
+      cloudAskLoadKVMRPanel_(carrier_.canvas, kBaseOffer, [this] { CloudKVMRLoadYes(); }, [this] { StartOffline(); }) {
+  regPanel_.firstCountry = carrier_.tables.countriesData.Of(carrier_.host.systemLanguage);
+}
 
 void AccountEntry::OpenOnline() {
   if (!carrier_.cloud.IsInitialized()) carrier_.cloud.Initialize();
@@ -76,8 +78,8 @@ void AccountEntry::CloudKVMRLoadYes() {
   copy_.LoadFromCloud(CloudCopy::Slot::Base, [this] { StartOffline(); });
 }
 
-void AccountEntry::OpenLogin() {
-  loginPanel_.chosen = 0;
+void AccountEntry::OpenLogin(int chosen) {
+  loginPanel_.chosen = chosen;
   loginPanel_.Open();
 }
 
@@ -119,7 +121,8 @@ Routine AccountEntry::RegUserWait(Registration form) {
   if (accounts_.Add({.nick = form.nick, .login = form.login, .country = form.country}, form.password)) {
     regPanel_.Close();
     carrier_.engine.audio.PlayOneShot("ui/reward");
-    OpenLogin();
+    // The new account comes last, and is the one the player means to play.
+    OpenLogin(Count(accounts_.Users()) - 1);
   } else {
     menu_.WarningOpen(Tr("accunsaved"));
   }

@@ -20,7 +20,7 @@ class AccountEntry {
   void Update() { routines_.Update(); }
 
  private:
-  void OpenLogin();
+  void OpenLogin(int chosen = 0);
   void OpenReg(const OfflineUser* known = nullptr);
   void BackToModes(ui::Panel& panel);
   void RegUser();

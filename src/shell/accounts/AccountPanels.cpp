@@ -31,7 +31,7 @@ ui::Box Intro(std::string picture, std::string code) {
 
 void RegPanel::OpenFor(const OfflineUser* known) {
   asksForPassword_ = known != nullptr;
-  form = known ? Registration{known->login, "", known->nick, known->country} : Registration{};
+  form = known ? Registration{known->login, "", known->nick, known->country} : Registration{.country = firstCountry};
   Open();
   canvas.Focus(Find(asksForPassword_ ? "passField" : "loginField"));
 }

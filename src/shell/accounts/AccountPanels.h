@@ -28,6 +28,8 @@ class RegPanel : public ui::Panel {
   void OpenFor(const OfflineUser* known);
 
   Registration form;
+  /// What the country list shows on a new form: the player's own, as far as the system tells it.
+  int firstCountry = 0;
 
  protected:
   ui::Nodes Layout() override;

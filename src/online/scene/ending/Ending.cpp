@@ -28,7 +28,7 @@ bool KeepScore(SceneContext& scene, int score) {
 
 void GoHome(SceneContext& scene, bool lostMarket) {
   if (scene.offlineMode) {
-    scene.carrier.Open(LevelType::OfflineHome);
+    scene.carrier.OpenWithAds(LevelType::OfflineHome);
   } else {
     scene.DataSaveWithLoading(LevelType::OnlineHome, lostMarket);
   }

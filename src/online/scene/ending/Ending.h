@@ -10,7 +10,7 @@ namespace dunmere {
 /// Writes the offline score file, and tells whether `score` is a new best.
 bool KeepScore(SceneContext& scene, int score);
 
-/// Opens the home scene anew.
+/// Opens the home scene anew, as a change that counts towards the next interstitial like every other trip home.
 void GoHome(SceneContext& scene, bool lostMarket);
 
 /// The days, kills and losses, one after another. The widgets' names begin with `prefix`.

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs the benchmarks, a load on a real server over loopback, and the start-up measurement, and prints their figures.
+# docs/performance.md says what they measure and what they gave.
+#
+#     scripts/benchmark.sh [BUILD-FOLDER]    (default build/release; build it first)
+#
+# It takes a little over a minute. Each part is bounded: the load runs for a few seconds on 127.0.0.1 and then stops.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build/release}")
+bin=$build/bin
+clients=${DUNMERE_LOAD_CLIENTS:-200}
+seconds=${DUNMERE_LOAD_SECONDS:-5}
+
+work=$(mktemp -d)
+server=
+trap '[[ -z $server ]] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+
+heading() { printf '\n== %s\n' "$1"; }
+
+heading "machine"
+printf '%s, %s cores, %s of memory, load %s\n' "$(lscpu | sed -n 's/^Model name: *//p')" "$(nproc)" \
+  "$(free -h | awk '/^Mem:/ {print $2}')" "$(cut -d' ' -f1-3 /proc/loadavg)"
+
+for name in engine wave figures ui audio records queries; do
+  heading "$name"
+  "$bin/${name}_benchmark" --benchmark_min_time=1 2>/dev/null
+done
+
+heading "server: $clients players on one dunmere-server over loopback, ${seconds} s each"
+"$bin/dunmere-server" --db "$work/load.db" --listen 127.0.0.1:0 >"$work/server.out" &
+server=$!
+for _ in $(seq 100); do
+  grep -q '^listening on ' "$work/server.out" && break
+  sleep 0.1
+done
+address=$(sed -n 's/^listening on //p' "$work/server.out")
+[[ -n $address ]] || { echo "the server did not start"; exit 1; }
+for load in saves reads; do
+  echo "-- $load"
+  "$bin/dunmere-load" --address "$address" --clients "$clients" --seconds "$seconds" --work "$load" --threads 8
+done
+kill "$server"
+wait "$server" || true
+server=
+
+heading "start-up: the real game in a window on a virtual display"
+xvfb-run -a -s "-screen 0 1280x720x24" python3 scripts/startup.py "$build" 5
