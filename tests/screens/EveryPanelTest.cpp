@@ -88,8 +88,10 @@ std::string SizeName(Vec2 size) { return fmt::format("{}x{}", RoundToInt(size.x)
 
 class EveryPanel : public testing::TestWithParam<Vec2> {};
 
-// Opens each panel the way a player would, then reads it in every language.
+// Opens each panel the way a player would, then reads it in every language. Set PANEL_SHOTS to a folder to look at
+// them all.
 TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
+  const char* shots = std::getenv("PANEL_SHOTS");
   std::map<Start, std::string> starts;
   for (const PanelVisit& visit : AllPanels()) {
     SCOPED_TRACE(fmt::format("{} at {}", visit.className, SizeName(GetParam())));
@@ -109,6 +111,10 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
     for (const char* language : kLanguages) {
       ASSERT_TRUE(playtest.Run(fmt::format("pref Lang \"{}\"", language)));
       for (const std::string& finding : ui::Audit(canvas)) ADD_FAILURE() << language << ": " << finding;
+      if (shots) {
+        EXPECT_TRUE(playtest.Run(fmt::format("shot {}/{}_{}_{}_{}.png", shots, SizeName(GetParam()), visit.className,
+                                             visit.name, language)));
+      }
     }
   }
 }

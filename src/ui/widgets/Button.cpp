@@ -132,6 +132,12 @@ Box ToggleGroup(const std::vector<Tab>& tabs, int selected, const std::function<
   return Row(toggles).Gap(8);
 }
 
+std::string BadgeCount(int count) {
+  constexpr int kLargestShown = 99;
+  if (count <= 0) return "";
+  return count > kLargestShown ? std::to_string(kLargestShown) + "+" : std::to_string(count);
+}
+
 Box Badged(Nodes content, std::string name, std::string text, std::string counterName) {
   const auto disc = [](DrawList& list, const Rect& rect) {
     AddRoundedRect(list, rect, rect.Height() / 2, kInk);

@@ -86,6 +86,10 @@ struct Tab {
 /// A row of toggles of which exactly one is on.
 Box ToggleGroup(const std::vector<Tab>& tabs, int selected, const std::function<void(int)>& onChoose);
 
+/// What a badge says for a count: nothing for none, the count up to 99, then "99+" so that the mark stays small and
+/// readable; the panel behind it tells the exact number.
+std::string BadgeCount(int count);
+
 /// Puts a red mark over the top right corner of `content`. An empty `text` shows none.
 Box Badged(Nodes content, std::string name, std::string text, std::string counterName = "");
 

@@ -89,7 +89,6 @@ ui::Nodes BaseButtons::ButtonOf(const Entry& entry, Color face) const {
   }
   const auto found = actions_.find(entry.name);
   const BaseButtonAction action = found == actions_.end() ? BaseButtonAction{} : found->second;
-  const int badge = action.badge ? action.badge() : 0;
   ui::Box content =
       ui::Column(ui::Image(entry.icon, 72), ui::Caption(entry.caption).Size(ui::kSmallText).Bold().Centred().OneLine());
   return ui::Badged(ui::Button(entry.name, content.Gap(0), action.open)
@@ -97,7 +96,7 @@ ui::Nodes BaseButtons::ButtonOf(const Entry& entry, Color face) const {
                         .Sized(kButtonSize.x, kButtonSize.y)
                         .Pad(6, 8, 6, 12)
                         .Enabled(action.open && (!action.isEnabled || action.isEnabled())),
-                    action.badgeName, badge > 0 ? std::to_string(badge) : "", action.counterName);
+                    action.badgeName, ui::BadgeCount(action.badge ? action.badge() : 0), action.counterName);
 }
 
 }  // namespace dunmere
