@@ -60,7 +60,7 @@ class Survivor {
   bool TuneIn() {
     for (int turn = 0; turn < 800; ++turn) {
       Play("turn tuner 15");
-      if (Text("signalPercent") == "Decoding...") {
+      if (Text("signalPercent") == "Decoding…") {
         Play("wait 2");
         return true;
       }
@@ -282,7 +282,7 @@ TEST(Radio, AClickOnTheKnobDecodesNothingFromBeforeTheRadioWasReset) {
   ann.Play("tap standbyButton");
   ann.SwitchOn("mode1Button");
   ann.Play("tap tuner\nwait 2");
-  EXPECT_NE(ann.Text("signalPercent"), "Decoding...");
+  EXPECT_NE(ann.Text("signalPercent"), "Decoding…");
   EXPECT_FALSE(ann.Shows("signalPercent"));
 }
 
@@ -321,7 +321,7 @@ TEST(Radio, TheMouseWheelTurnsTheKnobFastThenFineUntilAStationComesIn) {
   bool isDecoded = false;
   for (int roll = 0; roll < 600 && !isDecoded; ++roll) {
     ann.Play(ann.Shows("signalPercent") ? "wheel tuner -1\nwait 0.2" : "wheel tuner -3\nwait 0.2");
-    if (ann.Text("signalPercent") == "Decoding...") {
+    if (ann.Text("signalPercent") == "Decoding…") {
       ann.Play("wait 2");
       isDecoded = true;
     }

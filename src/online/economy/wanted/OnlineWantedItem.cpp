@@ -21,7 +21,7 @@ Pose Nailed(float seconds) {
 }
 
 Box Poster(const OnlineWanted& order, const ZombieData& zombieData) {
-  const std::string name = Literal(order.znm) + " (" + std::to_string(order.zlv) + " " + Tr("lvl") + ")";
+  const std::string name = Literal(order.znm) + " (" + Tr("lvl") + " " + std::to_string(order.zlv) + ")";
   return Stack(Image("wanted/poster", kPosterSize.x, kPosterSize.y),
                Column(UpperCaption("owposter").Size(84).Bold().Centred().OneLine().Height(100),
                       Stack(Image(zombieData[order.zid].head, 290).Trimmed().Named("zombieHead"))

@@ -103,7 +103,7 @@ Nodes RenamePeoplePanel::Layout() {
 }
 
 void RenamePeoplePanel::CloseRenamePeople() {
-  if (namefield_.empty()) return scene.WarningOpen(Tr("badname"));
+  if (namefield_.empty()) return scene.WarningOpen(Tr("peoplenoname"));
   Close();
   shown.Person().name = namefield_;
   scene.SaveDataOffline();
