@@ -9,7 +9,7 @@ namespace {
 /// The view opens with the house at its right edge.
 constexpr float kFirstViewRight = 10;
 /// Half the height of the view, in world units.
-constexpr float kHomeHalfHeight = 5.5f;
+constexpr float kHomeHalfHeight = 6.6f;
 
 }  // namespace
 
