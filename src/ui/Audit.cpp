@@ -54,6 +54,27 @@ void AuditOverlaps(const std::vector<Widget*>& widgets, std::vector<std::string>
   }
 }
 
+/// Controls pinned to things in the world follow them, so nothing keeps them apart but their owners: two of them
+/// over one another, or over a control of the interface, cannot both be pressed.
+void AuditPinnedControls(const std::vector<Widget*>& widgets, const Rect& screen, std::vector<std::string>& faults) {
+  std::vector<Widget*> controls;
+  for (Widget* widget : widgets) {
+    if (widget->IsControl() && !widget->Enclosing<Scroll>() && widget->rect.Overlaps(screen)) {
+      controls.push_back(widget);
+    }
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      Widget& one = *controls[i];
+      Widget& other = *controls[j];
+      if (!one.Enclosing<Pinned>() && !other.Enclosing<Pinned>()) continue;
+      if (one.rect.Grown(-kTolerance).Overlaps(other.rect.Grown(-kTolerance))) {
+        faults.push_back(fmt::format("controls overlap: {} and {}", Describe(one), Describe(other)));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> Audit(Canvas& canvas) {
@@ -64,11 +85,13 @@ std::vector<std::string> Audit(Canvas& canvas) {
     for (Widget* widget : widgets) AuditWidget(*widget, {{}, canvas.Size()}, faults);
     if (panel->IsModal()) {
       AuditOverlaps(widgets, faults);
+      AuditPinnedControls(widgets, {{}, canvas.Size()}, faults);
     } else {
       hud.insert(hud.end(), widgets.begin(), widgets.end());
     }
   }
   AuditOverlaps(hud, faults);
+  AuditPinnedControls(hud, {{}, canvas.Size()}, faults);
   for (const std::string& code : Locale::TakeMissingCodes()) faults.push_back("there is no text for \"" + code + '"');
   return faults;
 }

@@ -1,5 +1,6 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +51,29 @@ KVMRJSON LateBase() {
   return base;
 }
 
+/// Other players on the walk's server, with nicks as long as they may be, big scores, rich bases and lots for sale,
+/// so that the rating, the market and the rivals' houses on a raid's map are full.
+std::string Rivals() {
+  const std::string_view nicks[] = {"Bartholomew-Augustin", "Wilhelmina-Margarete", "Maximilian-Wolfgang0"};
+  const std::string_view lots[] = {R"({"lot":"Bullets","cnt":500,"wlot":"Food","wcnt":300})",
+                                   R"({"lot":"Gun","gun":"AK47","hp":90,"lvl":5,"wlot":"Metal","wcnt":250})",
+                                   R"({"lot":"Wood","cnt":999,"wlot":"Water","wcnt":999})",
+                                   R"({"lot":"Medkits","cnt":40,"wlot":"Stone","wcnt":400})",
+                                   R"({"lot":"Fuel","cnt":120,"wlot":"Bullets","wcnt":600})"};
+  KVMRJSON base = LateGameBase(7);
+  base.bn = 1;
+  std::string script;
+  for (std::size_t i = 0; i < std::size(nicks); ++i) {
+    base.bnt = std::string(nicks[i]) + "'s";
+    script += fmt::format(
+        R"(rival rival{} {{"user":{{"nick":"{}","cntr":{},"indx":"{:.2f}","sc":{}}},"base":{},"lots":[{}]}})", i,
+        nicks[i], 40 + 70 * i, 0.33 * static_cast<double>(i + 1), 987654 - 111111 * i, ToJson(base),
+        fmt::join(lots, ","));
+    script += '\n';
+  }
+  return script;
+}
+
 std::string StartScript(Start start) {
   KVMRJSON base = LateBase();
   base.isd = start == Start::Day || start == Start::Dusk;
@@ -60,7 +84,10 @@ std::string StartScript(Start start) {
     case Start::Day: return prepared + "enter OfflineHome\nuntil PauseOpen 10";
     case Start::Dusk:
     case Start::Night: return prepared + "enter OfflineHome\nuntil nextdayButton 10";
-    case Start::OnlineNight: return prepared + "signin\nenter OnlineHome\nuntil nextdayButton 10";
+    case Start::OnlineNight: return Rivals() + prepared + "signin\nenter OnlineHome\nuntil nextdayButton 10";
+    case Start::OnlineRaid:
+      return Rivals() + prepared +
+             "signin\nenter OnlineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
   }

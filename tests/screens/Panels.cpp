@@ -142,7 +142,7 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"RaidMap", "mapPanel", Raid, ""},
     {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},
     {"ByTypePanel", "attackByTypePanel", Raid, "tap baseHouse0\ntap attackButton\ntap AttackTakeAll"},
-    {"HouseBar", "topPanel", Raid, "tap baseHouse0"},
+    {"HouseBar", "topPanel", OnlineRaid, "tap baseHouse0", 2},
     {"Scope", "scope", Raid, "set {\"zmbs\":[]}\ntap catchHouse0"},
     {"CraftPanel", "craftPanel", Raid, "tap craftHouse", 4},
     {"GunnerPanel", "gunnerPanel", Raid, "tap gunsmithHouse", 3},

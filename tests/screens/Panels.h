@@ -15,8 +15,9 @@ enum class Start {
   Day,          ///< The late-game base by day, offline.
   Night,        ///< The same base at night, offline.
   Dusk,         ///< The same base on a day without zombies and with nothing to eat: the night comes at once.
-  OnlineNight,  ///< The same base at night, signed in to a test account.
+  OnlineNight,  ///< The same base at night, signed in to a test account, on a server with rivals.
   Raid,         ///< The map of a raid from that base.
+  OnlineRaid,   ///< The map of a raid from the signed-in base, among the rivals' bases.
 };
 
 /// A panel a player can open, and the taps that open it from `start`.

@@ -42,9 +42,14 @@ class CanvasTest : public testing::Test {
   }
   void Tap(Vec2 at) { Drag(at, at); }
   bool Press(Key key) { return canvas.HandleEvent({.kind = Kind::KeyDown, .key = key}); }
+  /// A button that follows a point of the world, or hides while there is none.
+  Box PinnedButton(std::string name, std::optional<Vec2> at) {
+    return Stack(Pinned(camera, [at] { return at; }, IconButton(std::move(name), "ui/plus", {})));
+  }
 
   Engine engine{AssetFolder(), Audio::Output::Silent, 1};
   Canvas canvas{engine};
+  Camera camera{engine.screenSize};
 };
 
 TEST_F(CanvasTest, AnIdlePanelIsNeitherLaidOutNorRenderedAgain) {
@@ -140,6 +145,14 @@ TEST_F(CanvasTest, ATouchBesideTheJoystickMovesItUntilItIsReleased) {
   EXPECT_EQ(axes, (std::vector<Vec2>{{0, 1}, {0, 0}}));
 }
 
+TEST_F(CanvasTest, TheAuditLeavesPinnedControlsAloneWhenApartOrOutOfSight) {
+  const TestPanel panel(canvas, [this] {
+    return Stack(PinnedButton("left", Vec2{-3, 0}), PinnedButton("right", Vec2{3, 0}), PinnedButton("gone", {}),
+                 PinnedButton("alsoGone", {}));
+  });
+  EXPECT_EQ(Audit(canvas), std::vector<std::string>{});
+}
+
 TEST_F(CanvasTest, TheAuditFindsEachKindOfFault) {
   const std::pair<std::function<Nodes()>, std::string> cases[] = {
       {[] { return Label("Far too long a text").OneLine().Width(60); }, "text is cut off"},
@@ -148,6 +161,10 @@ TEST_F(CanvasTest, TheAuditFindsEachKindOfFault) {
       {[] { return Caption("nosuchcode"); }, "there is no text"},
       {[] { return IconButton("tiny", "ui/plus", {}, 50); }, "control is too small"},
       {[] { return IconButton("far", "ui/plus", {}).Shift(2000, 0); }, "control is off the screen"},
+      {[this] { return Stack(PinnedButton("one", Vec2{0, 0}), PinnedButton("two", Vec2{0.2f, 0})); },
+       "controls overlap"},
+      {[this] { return Stack(IconButton("still", "ui/plus", {}), PinnedButton("over", Vec2{0, 0})); },
+       "controls overlap"},
   };
   for (const auto& [layout, fault] : cases) {
     const TestPanel panel(canvas, layout);

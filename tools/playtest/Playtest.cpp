@@ -11,6 +11,8 @@
 #include "core/NumberText.h"
 #include "core/Text.h"
 #include "data/files/OnlineJSON.h"
+#include "data/records/OnlineMarket.h"
+#include "data/records/OnlineUser.h"
 #include "data/records/RecordJson.h"
 #include "data/rules/OnlineHelpers.h"
 #include "ui/Audit.h"
@@ -89,19 +91,44 @@ void Base(Player& player, Arguments& arguments) {
   OrFail(player.BaseFile().Write(ToJson(Merged(first, arguments.RestAsJson()))));
 }
 
+CloudRequest Finished(CloudClient& cloud, CloudRequest request) {
+  cloud.WaitUntilIdle();
+  if (request->haveErrors) throw PlayError(request->errorMessage);
+  return request;
+}
+
+/// Signs in to the account of that login, which is made on first use.
+void SignInAs(CloudClient& cloud, const std::string& login) {
+  if (!cloud.IsInitialized()) cloud.Initialize();
+  Finished(cloud, cloud.CreateUser(login + "@example.org", "only-for-playtests"));
+}
+
 /// A new account starts with the base of the local file. Players on one server give their own names.
 void SignIn(Player& player, Arguments& arguments) {
   const std::string login = arguments.IsEmpty() ? "player" : arguments.Word();
   CloudClient& cloud = player.GetGame().carrier.cloud;
-  const auto finished = [&](CloudRequest request) {
-    cloud.WaitUntilIdle();
-    if (request->haveErrors) throw PlayError(request->errorMessage);
-    return request;
-  };
-  if (!cloud.IsInitialized()) cloud.Initialize();
-  finished(cloud.CreateUser(login + "@example.org", "only-for-playtests"));
-  if (finished(cloud.CheckKVMRData())->snapshot.Exists()) return;
-  finished(cloud.CreateKVMRData(OrFail(FromJson<KVMRJSON>(OrFail(player.BaseFile().ReadText())))));
+  SignInAs(cloud, login);
+  if (Finished(cloud, cloud.CheckKVMRData())->snapshot.Exists()) return;
+  Finished(cloud, cloud.CreateKVMRData(OrFail(FromJson<KVMRJSON>(OrFail(player.BaseFile().ReadText())))));
+}
+
+/// Another player on the server, for raids, ratings and the market to show: its profile ("user"), a first base with
+/// the changes of "base", and its lots for sale ("lots"). Leaves nobody signed in.
+void Rival(Player& player, Arguments& arguments) {
+  const std::string login = arguments.Word();
+  const Json rival = arguments.RestAsJson();
+  Game& game = player.GetGame();
+  CloudClient& cloud = game.carrier.cloud;
+  SignInAs(cloud, login);
+  const auto user = OrFail(FromJson<OnlineUser>(DumpJson(rival.value("user", Json::object()))));
+  Finished(cloud, cloud.CreateUserData(user));
+  Finished(cloud, cloud.SetMyNewRating(user));
+  const KVMRJSON first = OnlineHelpers::FirstBase(game.carrier.tables.names, game.engine.random);
+  Finished(cloud, cloud.CreateKVMRData(Merged(first, rival.value("base", Json::object()))));
+  for (const Json& lot : rival.value("lots", Json::array())) {
+    Finished(cloud, cloud.AddMarketLot(OrFail(FromJson<OnlineMarket>(DumpJson(lot)))));
+  }
+  cloud.LogOut();
 }
 
 /// Taps a button that chance may or may not have put there.
@@ -228,6 +255,7 @@ Json Execute(Player& player, std::string_view line) {
       {"base", Base},
       {"pref", Pref},
       {"signin", SignIn},
+      {"rival", Rival},
       {"signout", [](Player& p, Arguments&) { p.GetGame().carrier.cloud.LogOut(); }},
       {"enter", Enter},
       {"tap", [](Player& p, Arguments& a) { p.Tap(a.Word()); }},

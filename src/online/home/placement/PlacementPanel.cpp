@@ -1,5 +1,7 @@
 #include "online/home/placement/PlacementPanel.h"
 
+#include <algorithm>
+
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -14,6 +16,8 @@ constexpr float kLowHealth = 0.35f;
 constexpr Vec2 kBesideBanner{-1.45f, -0.4f};
 constexpr float kViewMargin = 0.9f;
 constexpr float kGlideStep = 0.6f;
+/// The room a defence's bar and repair button take above it, on the canvas, with a little space around.
+constexpr Vec2 kRepairRoom{kHealthBarSize.x + 8, ui::kSmallestControl + 6 + kHealthBarSize.y + 8};
 
 }  // namespace
 
@@ -45,11 +49,36 @@ void PlacementPanel::OnUpdate() {
   const float play = std::max(camera.Visible().Width() - area.Width(), 0.f) / 2;
   const float nearest = std::clamp(camera.position.x, area.Centre().x - play, area.Centre().x + play);
   camera.position.x = MoveTowards(camera.position.x, nearest, kGlideStep);
+  // Dragging and repairing defences changes which of them show their bars.
+  if (ShownFences() != shown_) Refresh();
+}
+
+std::vector<OnlineFence*> PlacementPanel::ShownFences() const {
+  std::vector<OnlineFence*> fences;
+  for (OnlineFence* fence : home_.garrison.Fences()) {
+    if (fence->repairCanvas) fences.push_back(fence);
+  }
+  std::ranges::stable_sort(fences, {}, [](const OnlineFence* fence) { return fence->health / fence->MaxHealth(); });
+  const Camera& camera = home_.world.camera;
+  const float scale = canvas.Scale();
+  std::vector<Vec2> taken;
+  std::vector<OnlineFence*> shown;
+  for (OnlineFence* fence : fences) {
+    const Vec2 at = camera.ToPixels(fence->CanvasAnchor()) / scale;
+    const bool isCrowded = std::ranges::any_of(taken, [&](Vec2 other) {
+      return std::abs(other.x - at.x) < kRepairRoom.x && std::abs(other.y - at.y) < kRepairRoom.y;
+    });
+    if (isCrowded) continue;
+    taken.push_back(at);
+    shown.push_back(fence);
+  }
+  return shown;
 }
 
 ui::Nodes PlacementPanel::Layout() {
   ui::Nodes all;
-  for (OnlineFence* fence : home_.garrison.Fences()) all.Add(RepairCanvas(*fence));
+  shown_ = ShownFences();
+  for (OnlineFence* fence : shown_) all.Add(RepairCanvas(*fence));
   all.Add(BannerButton());
   // Along the street: at the top, the hint would hide the banner and the roof.
   all.Add(ui::Row(ui::Row(ui::Image("ui/hand", 48), ui::Caption("placehint")).On(ui::Surface::Pill).Pad(24, 8),
@@ -61,7 +90,6 @@ ui::Nodes PlacementPanel::Layout() {
 }
 
 ui::Nodes PlacementPanel::RepairCanvas(OnlineFence& fence) {
-  if (!fence.repairCanvas) return {};
   const Handle<OnlineFence> handle(fence);
   const auto where = [handle] { return handle ? std::optional(handle->CanvasAnchor()) : std::nullopt; };
   return ui::Pinned(home_.world.camera, where,

@@ -19,12 +19,16 @@ class PlacementPanel : public ui::Panel {
   void OnUpdate() override;
 
  private:
+  /// The defences whose health bar, and repair button, are shown: where bars would overlap, only the most damaged
+  /// defence of the cluster shows one, and after its repair the next one does.
+  std::vector<OnlineFence*> ShownFences() const;
   ui::Nodes RepairCanvas(OnlineFence& fence);
   ui::Nodes BannerButton();
 
   HomeContext& home_;
   RepairAskPanel repairAsk_;
   BannerPanel banner_;
+  std::vector<OnlineFence*> shown_;
 };
 
 }  // namespace dunmere
