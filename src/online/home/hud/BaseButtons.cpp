@@ -66,8 +66,12 @@ ui::Nodes BaseButtons::Layout() {
   ui::Box others = group(ui::kSteel, {{"ratingButton", "icons/rating", "baserating", true},
                                       {"radioButton", "icons/radio", "baseradio", true}});
   if (!isActive_) {
-    return ui::Column(ui::Row(home, trade).Gap(6), ui::Row(sorties, goals, others).Gap(6))
-        .Gap(0)
+    // By day the buttons rest on a dark tray, like the counters above them: on a bright sky, bare faded icons
+    // looked washed out rather than put away.
+    return ui::Column(ui::Row(home, trade).Gap(6).On(ui::Surface::Pill).Pad(14, 2),
+                      ui::Row(sorties, goals, others).Gap(6).On(ui::Surface::Pill).Pad(14, 2))
+        .Gap(8)
+        .Align(ui::kTopLeft)
         .Pad(24, TopBar::kExtent.y, 0, 0)
         .At(ui::kTopLeft)
         .Animate([](float) { return ui::Pose{.opacity = kRestingOpacity}; });
