@@ -71,7 +71,9 @@ void Button::OnPointer(const PointerEvent& event) {
     GetCanvas().RefreshAll();
     onHold_(event.phase == Down);
   }
-  if (event.phase == Up && isOver && IsEnabled()) Click();
+  if (event.phase != Up || !isOver) return;
+  if (IsEnabled()) return Click();
+  if (const Action explain = refused_) explain();
 }
 
 void Button::Click() {

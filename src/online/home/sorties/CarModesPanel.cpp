@@ -8,8 +8,10 @@ namespace dunmere {
 using namespace ui;
 
 CarModesPanel::CarModesPanel(HomeContext& home) : Panel(home.scene.canvas, "carmodesPanel"), scene_(home.scene) {
-  home.buttons.Connect("carmodesButton", {.open = [this] { Open(); },
-                                          .isEnabled = [this] { return SortieRules::CheckCarModes(scene_.kvmrjson); }});
+  home.buttons.Connect("carmodesButton",
+                       {.open = [this] { Open(); },
+                        .isEnabled = [this] { return SortieRules::CheckCarModes(scene_.kvmrjson); },
+                        .whyDisabled = [this] { return scene_.kvmrjson.car > 0 ? "sortiedone" : "sortienocar"; }});
 }
 
 Nodes CarModesPanel::Layout() {
