@@ -27,13 +27,13 @@ class OnlineSwipe : public Object {
   std::optional<float> homeAfterIdle;
 
  protected:
-  /// The nearest place to `wanted` where the camera may be.
-  virtual Vec2 Confined(Vec2 wanted) const;
-  static float ConfinedCentre(float wanted, float low, float high, float halfView);
-
   void OnLateUpdate() override;
 
  private:
+  /// The nearest place to `wanted` where the camera may be.
+  Vec2 Confined(Vec2 wanted) const;
+  static float ConfinedCentre(float wanted, float low, float high, float halfView);
+
   void Drag();
   void Glide();
   void Shake();
@@ -46,18 +46,6 @@ class OnlineSwipe : public Object {
   float homeRight_ = 0;
   bool isGliding_ = false;
   float idleSeconds_ = 0;
-};
-
-/// The same, up and down as well.
-class OnlineSwipeFull : public OnlineSwipe {
- public:
-  using OnlineSwipe::OnlineSwipe;
-
-  float bottomBound = -12;
-  float topBound = 14;
-
- protected:
-  Vec2 Confined(Vec2 wanted) const override;
 };
 
 }  // namespace dunmere

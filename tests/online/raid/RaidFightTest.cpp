@@ -101,7 +101,8 @@ TEST_F(RaidFightTest, AHostileBaseIsBuiltFoughtAndLootedWithNoBadValueInThePlaye
 
 TEST_F(RaidFightTest, ADefenderStepsTowardsAnAttackerOutOfHisReachUntilHeHasHimInIt) {
   Opponent opponent{.kvmrjson = {.blts = 100, .meds = 100, .rms = 1}};
-  opponent.kvmrjson.ppl = {{.id = "d", .posx = "6.000", .posy = "-3.795", .lv = 10}};
+  // Tough enough to outlast the rifle's first shot on his way.
+  opponent.kvmrjson.ppl = {{.id = "d", .posx = "6.000", .posy = "-3.795", .hp = 5, .lv = 10}};
   opponent.kvmrjson.guns = {{GunType::Makarov, "d", 100, 0}};
   ShowBase(opponent);
   OnlineSurvRaid& attacker = Attacker(GunType::Dragunov, -14, true);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -216,11 +217,14 @@ TEST(RaidLoot, SmallHousesFollowTheirRanges) {
       EXPECT_GE(guns, test.leastGuns);
       EXPECT_LE(guns, test.mostGuns);
       if (test.kind == RaidHouseKind::Destroyed) {
-        // R(1, 0) is 1: a ruin always gives a little of the building stocks.
-        EXPECT_EQ(base.wood - before.wood, 1);
-        EXPECT_EQ(base.mtl - before.mtl, 1);
-        EXPECT_EQ(base.food, before.food);
-        EXPECT_LE(base.blts - before.blts, test.enemies == 0 ? 0 : 5);
+        // A ruin always gives a little of the building stocks, even one that nobody held.
+        EXPECT_THAT(base.wood - before.wood,
+                    testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
+        EXPECT_THAT(base.mtl - before.mtl,
+                    testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
+        EXPECT_LE(base.food - before.food, test.enemies);
+        EXPECT_THAT(base.blts - before.blts,
+                    testing::AllOf(testing::Ge(8 * test.enemies), testing::Le(20 * test.enemies)));
       }
     }
   }

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "Balance.h"
+#include "online/economy/quest/QuestRules.h"
+#include "support/TempFolder.h"
+
+namespace dunmere {
+namespace {
+
+// Whole runs through the real game, a few seeds each: enough to catch a table change that bends the curve, which
+// `dunmere-balance` measures over more seeds.
+constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4};
+
+TEST(Curve, EveryNewBaseWinsItsFirstDay) {
+  for (const std::uint64_t seed : kSeeds) {
+    TempFolder folder;
+    const RunResult run = PlayRun(Strategy::FirstDay, seed, folder.Path(), 1);
+    EXPECT_FALSE(run.fell) << "seed " << seed;
+    EXPECT_EQ(run.daysSurvived, 1) << "seed " << seed;
+  }
+}
+
+TEST(Curve, ABaseLeftAloneFallsBetweenTheFourthAndFifteenthDay) {
+  for (const std::uint64_t seed : kSeeds) {
+    TempFolder folder;
+    const RunResult run = PlayRun(Strategy::Passive, seed, folder.Path(), 20);
+    EXPECT_TRUE(run.fell) << "seed " << seed;
+    EXPECT_GE(run.daysSurvived + 1, 4) << "seed " << seed;
+    EXPECT_LE(run.daysSurvived + 1, 15) << "seed " << seed;
+  }
+}
+
+TEST(Curve, APreparedSquadUsuallyTakesTheLab) {
+  constexpr int kStorms = 6;
+  int won = 0;
+  for (std::uint64_t seed = 1; seed <= kStorms; ++seed) {
+    TempFolder folder;
+    won += StormLab(seed, folder.Path(), QuestRules::kLabGuards).won ? 1 : 0;
+  }
+  EXPECT_GE(won, kStorms / 2);
+}
+
+}  // namespace
+}  // namespace dunmere

@@ -1,0 +1,401 @@
+#include "Balance.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "Playtest.h"
+#include "core/NumberText.h"
+#include "data/records/RecordJson.h"
+#include "data/rules/OnlineHelpers.h"
+#include "online/home/build/BuildRules.h"
+#include "online/home/night/NightStep.h"
+
+namespace dunmere {
+namespace {
+
+/// Far longer than any wave lasts at the top speed.
+constexpr float kLongestWave = 900;
+constexpr float kLongestNightFall = 30;
+constexpr int kMostPanelsAtDusk = 12;
+constexpr int kMostFences = 12;
+constexpr int kMostHouses = 8;
+constexpr int kMostFightsPerRaid = 2;
+/// A ruin held by more than this for each survivor is left alone.
+constexpr float kMostDefendersPerFighter = 2.5f;
+constexpr int kMostBatches = 6;
+constexpr int kBulletsPerSurvivor = 60;
+constexpr int kRoomsWanted = 3;
+/// Bullets that are never bartered away, for each survivor.
+constexpr int kReservedBullets = 30;
+/// Batches of bullets whose metal and wood are bought at a time.
+constexpr int kBatchesBought = 2;
+/// Food and water for that many nights are kept in store.
+constexpr int kSupplyNights = 2;
+constexpr int kFencesWanted = 4;
+/// The active player raids every other night, from the second.
+constexpr int kRaidEvery = 2;
+
+/// A base and the hands that play it, with the few moves every strategy shares.
+class Run {
+ public:
+  Run(std::uint64_t seed, const std::filesystem::path& dataFolder)
+      : playtest_(PlaytestOptions{.dataFolder = dataFolder, .seed = seed}) {}
+
+  Player& player() { return playtest_.player; }
+
+  std::string Do(std::string_view command) {
+    const Result<std::string> answer = playtest_.Run(command);
+    if (!answer) throw PlayError(fmt::format("{}: {}", command, answer.error()));
+    return *answer;
+  }
+
+  KVMRJSON& Base() {
+    KVMRJSON* base = player().Record();
+    if (!base) throw PlayError("the scene has no record");
+    return *base;
+  }
+
+  static bool Trace(std::string_view name, std::string_view why) {
+    if (std::getenv("BALANCE_TRACE")) fmt::print(stderr, "  {}: {}\n", name, why);
+    return false;
+  }
+
+  bool IsEnabled(std::string_view name) {
+    const ui::Widget* widget = player().Find(name);
+    return widget && widget->IsEnabled();
+  }
+
+  /// The row of goods on one side of the trade.
+  const ui::Widget* RowOf(Item item, bool isTraders) {
+    const std::string name = fmt::format("trade{}", NameOf(item));
+    const ui::Widget* side = player().Find(isTraders ? "traderContent" : "ourContent");
+    for (int index = 0; const ui::Widget* row = player().Find(fmt::format("{}#{}", name, index)); ++index) {
+      if (IsWithin(row, side)) return row;
+    }
+    return nullptr;
+  }
+  const ui::Widget* TraderRow(Item item) { return RowOf(item, true); }
+  const ui::Widget* OurRow(Item item) { return RowOf(item, false); }
+
+  /// Taps the control of that name within `outer`.
+  bool TapIn(std::string_view name, const ui::Widget* outer) {
+    if (!outer) return false;
+    for (int index = 0; const ui::Widget* widget = player().Find(fmt::format("{}#{}", name, index)); ++index) {
+      if (IsWithin(widget, outer)) return TryTap(fmt::format("{}#{}", name, index));
+    }
+    return false;
+  }
+
+  static bool IsWithin(const ui::Widget* inner, const ui::Widget* outer) {
+    while (inner && inner != outer) inner = inner->Parent();
+    return inner != nullptr;
+  }
+
+  bool HasFallen() { return player().Find("secondChancePanel") || player().Find("gameoverPanel"); }
+  bool IsNight() { return player().Record() && !player().Record()->isd && player().Find("nextdayButton"); }
+
+  /// Opens the offline base, and waits for the first wave or the night.
+  void Enter() {
+    Do("enter OfflineHome");
+    player().Wait(1);
+  }
+
+  /// Closes whatever the night opened (the newcomer, the night's event, the tutorials) until the base's own
+  /// buttons can be pressed.
+  void ClearNight() {
+    player().WaitUntil([&] { return IsNight() || HasFallen(); }, kLongestNightFall);
+    for (int tries = 0; tries < kMostPanelsAtDusk && !HasFallen(); ++tries) {
+      try {
+        player().Reach("nextdayButton");
+        return;
+      } catch (const PlayError&) {
+        if (player().Find("TutorialSkip")) {
+          player().Tap("TutorialSkip");
+        } else {
+          player().PressKey(Key::Escape);
+        }
+        player().Wait(0.5f);
+      }
+    }
+    player().Reach("nextdayButton");
+  }
+
+  /// Lets the wave run at the top speed; false if the base fell to it.
+  bool LetDayRun() {
+    if (player().Find("TutorialSkip")) player().Tap("TutorialSkip");
+    player().Tap("speedButton");
+    player().Tap("speedButton");
+    const bool ended = player().WaitUntil(
+        [&] {
+          if (player().Find("TutorialSkip")) player().Tap("TutorialSkip");
+          return HasFallen() || IsNight();
+        },
+        kLongestWave);
+    if (!ended) throw PlayError(fmt::format("the wave of day {} did not end", Base().day));
+    return !HasFallen();
+  }
+
+  /// Taps a control if it is there and can be pressed; false otherwise.
+  bool TryTap(std::string_view name) {
+    if (!player().Find(name)) return Trace(name, "missing");
+    try {
+      player().Tap(name);
+      return true;
+    } catch (const PlayError& error) {
+      return Trace(name, error.what());
+    }
+  }
+
+  /// Mends every fence that the stock can pay for.
+  void Repair() {
+    if (!TryTap("repairButton")) return;
+    for (int index = 0; index < kMostFences; ++index) {
+      const std::string name = fmt::format("Repair#{}", index);
+      if (!player().Find(name) || !TryTap(name)) continue;
+      if (!TryTap("repairyesButton")) TryTap("RepairNo");
+    }
+    TryTap("CloseRepair");
+  }
+
+  /// Builds what a careful player would: rooms first, since every room takes in two more survivors; then a
+  /// workbench to cast bullets, bullets while they run low, and a few defences from what is left.
+  void Build() {
+    if (!TryTap("buildButton")) return;
+    if (Base().rms < kRoomsWanted) TryTap("buildroomButton");
+    // A trap and a filter are cheap, and feed and water a survivor a night between them.
+    if (Base().trp < Count(Base().ppl) / 2) TryTap("buildtrapButton");
+    if (Base().fltr < Count(Base().ppl) / 2) TryTap("buildfilterButton");
+    if (Base().rms >= 2) {
+      if (Base().tls <= 0) TryTap("buildverstakButton");
+      for (int batch = 0; batch < kMostBatches && Base().blts < kBulletsPerSurvivor * Count(Base().ppl); ++batch) {
+        if (!TryTap("buildbullets50Button")) break;
+      }
+    }
+    if (Base().rms >= kRoomsWanted) {
+      for (const char* defence : {"buildprovolokaButton", "buildwoodwallButton", "buildstonewallButton"}) {
+        if (Count(Base().fncs) < kFencesWanted) TryTap(defence);
+      }
+    }
+    TryTap("BuildClose");
+    ClearNight();
+  }
+
+  /// Barters with the night trader for what the next room lacks, for metal and wood to cast bullets, for bullets
+  /// when they run low, and for food and water. It pays with the materials that nothing planned needs, and then
+  /// with the bullets beyond a reserve.
+  void Trade() {
+    // In the order of need.
+    std::vector<std::pair<Item, int>> wanted;
+    std::map<Item, int> kept;
+    const auto want = [&](Item item, int count) {
+      if (count > 0) wanted.emplace_back(item, count);
+    };
+    const auto plan = [&](const std::vector<Cost>& price, int times) {
+      for (const Cost& cost : price) {
+        kept[cost.item] += times * cost.amount;
+        want(cost.item, kept[cost.item] - *Base().Counter(cost.item));
+      }
+    };
+    const int survivors = Count(Base().ppl);
+    for (const Item item : {Item::Food, Item::Water}) {
+      kept[item] = kSupplyNights * kRation * survivors;
+      want(item, kept[item] - *Base().Counter(item));
+    }
+    const bool isShortOfBullets = Base().blts < kBulletsPerSurvivor * survivors;
+    if (isShortOfBullets) want(Item::Bullets, kBulletsPerSurvivor * survivors - Base().blts);
+    // With a workbench, metal and wood bought for bullets come back as more bullets.
+    if (Base().tls > 0 && isShortOfBullets) {
+      plan(QuoteBuild(Base(), BuildCard::Of(Supply::Bullets50)).price, kBatchesBought);
+    }
+    if (Base().rms < kRoomsWanted) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
+    kept[Item::Bullets] = isShortOfBullets ? Base().blts : kReservedBullets * survivors;
+
+    const auto valueOf = [](Item item, bool isTraders) { return OnlineHelpers::Price(NameOf(item), isTraders, 0, 0); };
+    const auto isWanted = [&](Item item) {
+      return std::ranges::find(wanted, item, &std::pair<Item, int>::first) != wanted.end();
+    };
+    const auto spareOf = [&](Item item) { return isWanted(item) ? 0 : *Base().Counter(item) - kept[item]; };
+    constexpr Item kGiven[] = {Item::Wood, Item::Stone, Item::Metal, Item::Bullets};
+    float budget = 0;
+    for (const Item item : kGiven)
+      budget += static_cast<float>(std::max(0, spareOf(item) / 10 * 10)) * valueOf(item, false);
+    if (wanted.empty() || budget <= 0 || !TryTap("changeButton")) return;
+    player().Wait(1);
+    bool isAsking = false;
+    for (const auto& [item, count] : wanted) {
+      for (int tens = 0; tens < (count + 9) / 10 && 10 * valueOf(item, true) <= budget; ++tens) {
+        if (!TapIn("Plus10", TraderRow(item))) break;
+        budget -= 10 * valueOf(item, true);
+        isAsking = true;
+      }
+    }
+    for (const Item item : kGiven) {
+      // Each tap lays the panel out anew, so rows are looked up again every time.
+      for (int given = 0; isAsking && given + 10 <= spareOf(item) && !IsEnabled("tradeButton"); given += 10) {
+        if (!TapIn("Plus10", OurRow(item))) break;
+      }
+    }
+    Trace("trade", IsEnabled("tradeButton") ? "made" : "refused");
+    if (IsEnabled("tradeButton")) TryTap("tradeButton");
+    TryTap("ChangeClose");
+    ClearNight();
+  }
+
+  /// Goes into the forest with everyone, fights the ruins on the map that the squad can match, and comes home.
+  /// False if the raid could not start.
+  bool Raid(RunResult& result) {
+    if (!TryTap("raidButton") || !TryTap("forestButton")) {
+      TryTap("RaidClose");
+      return false;
+    }
+    player().WaitUntil([&] { return player().Find("mapPanel") || player().Find("TutorialSkip"); }, kLongestNightFall);
+    while (TryTap("TutorialSkip")) player().Wait(0.2f);
+    const int squad = Count(Base().ppl);
+    int fights = 0;
+    for (int index = 0; index < kMostHouses && fights < kMostFightsPerRaid && !HasFallen(); ++index) {
+      const std::string name = fmt::format("destroyedHouse{}", index);
+      const ui::Widget* widget = player().Find(name);
+      if (!widget || !widget->IsEnabled() || !TryTap(name)) continue;
+      // Looking into a ruin costs nothing: a squad too weak for it walks away.
+      const std::optional<int> defenders = ParseInt(Do("count Enemy"));
+      Trace(name, fmt::format("{} defenders", defenders.value_or(-1)));
+      if (!defenders ||
+          static_cast<float>(*defenders) > kMostDefendersPerFighter * static_cast<float>(Count(Base().ppl))) {
+        TryTap("Runaway");
+        player().WaitUntil([&] { return player().Find("mapPanel") != nullptr; }, kLongestNightFall);
+        continue;
+      }
+      if (!Fight(result)) break;
+      ++fights;
+      // After a loss at the ruins, the wounded go home.
+      if (Count(Base().ppl) < squad) break;
+    }
+    if (HasFallen()) return true;
+    TryTap("Runaway");
+    if (player().Find("GoHomeAsk")) {
+      TryTap("GoHomeAsk");
+      TryTap("GoHome");
+    }
+    // The way home may show an advertisement, which is closed once it lets itself be.
+    const auto isHome = [&] {
+      if (player().Find("adCloseButton")) TryTap("adCloseButton");
+      return player().Find("nextdayButton") != nullptr || HasFallen();
+    };
+    if (!player().WaitUntil(isHome, kLongestNightFall * 2)) {
+      std::string panels;
+      for (const ui::Panel* panel : player().GetGame().canvas.OpenPanels()) panels += " " + panel->Name();
+      throw PlayError("the squad did not come home from" + panels);
+    }
+    ClearNight();
+    return true;
+  }
+
+  /// Attacks the house on screen with the whole squad, and closes the result. False if the attack could not start.
+  bool Fight(RunResult& result) {
+    if (!TryTap("attackButton") || !TryTap("AttackTakeAll")) return false;
+    TryTap("AttackTakeAllByType");
+    const int squad = Count(Base().ppl);
+    if (!TryTap("AttackStart")) return false;
+    ++result.raids;
+    TryTap("speedButton");
+    TryTap("speedButton");
+    const bool ended = player().WaitUntil(
+        [&] { return player().Find("awardPanel") || player().Find("awardgunPanel") || HasFallen(); }, kLongestWave);
+    if (!ended) throw PlayError("the raid's fight did not end");
+    if (player().Find("awardgunPanel")) {
+      TryTap("check#1");
+      TryTap("CloseAwardGun");
+      player().WaitUntil([&] { return player().Find("awardPanel") != nullptr; }, 5);
+    }
+    if (ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
+    if (player().Record()) result.fallenInRaids += std::max(0, squad - Count(Base().ppl));
+    TryTap("AwardOK");
+    player().WaitUntil([&] { return player().Find("mapPanel") != nullptr || HasFallen(); }, kLongestNightFall);
+    return true;
+  }
+
+  /// Presses "next day", and agrees to go on when the forecast warns of a shortage.
+  void NextDay() {
+    player().Tap("nextdayButton");
+    if (player().Find("OraculYes")) player().Tap("OraculYes");
+    if (Base().isd != true) throw PlayError("the day did not start");
+  }
+
+ private:
+  Playtest playtest_;
+};
+
+RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
+  RunResult result;
+  run.Enter();
+  while (true) {
+    const int day = run.Base().day;
+    if (!run.LetDayRun()) {
+      result.fell = true;
+      return result;
+    }
+    result.daysSurvived = day;
+    if (std::getenv("BALANCE_TRACE")) {
+      const KVMRJSON& base = run.Base();
+      fmt::print(stderr,
+                 "day {} won: ppl {} rms {} tls {} wood {} stn {} mtl {} rdtm {} raids {}/{} blts {} food {} wtr {} "
+                 "kill {} fncs {} frames {}\n",
+                 day, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.rdtm, result.raidsWon,
+                 result.raids, base.blts, base.food, base.wtr, base.kill, base.fncs.size(),
+                 run.player().GetGame().engine.time.Frame());
+    }
+    if (strategy == Strategy::FirstDay || day >= lastDay) return result;
+    run.ClearNight();
+    if (strategy == Strategy::Active) {
+      if (day % kRaidEvery == 0 && run.Base().rdtm > 0 && run.Raid(result) && run.HasFallen()) {
+        result.fell = true;
+        return result;
+      }
+      run.Repair();
+      run.Trade();
+      run.Build();
+    }
+    run.NextDay();
+  }
+}
+
+}  // namespace
+
+RunResult PlayRun(Strategy strategy, std::uint64_t seed, const std::filesystem::path& dataFolder, int lastDay) {
+  Run run(seed, dataFolder);
+  return PlayDays(run, strategy, lastDay);
+}
+
+LabResult StormLab(std::uint64_t seed, const std::filesystem::path& dataFolder, int guards) {
+  Run run(seed, dataFolder);
+  // Four seasoned survivors with good guns, plenty of bullets and medkits: a squad that has prepared for the lab.
+  run.Do(fmt::format(
+      R"(base {{"isd":false,"day":20,"rms":4,"gle":2,"gl3":{},"raid":true,"rdtm":10,"blts":3000,)"
+      R"("meds":30,"ppl":[)"
+      R"({{"name":"Riley","skin":3,"id":"riley000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+      R"({{"name":"Mara","skin":10,"id":"mara0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+      R"({{"name":"Otis","skin":17,"id":"otis0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}},)"
+      R"({{"name":"Vera","skin":31,"id":"vera0000","st":8,"hp":8,"lv":8,"lvl":25,"exp":"2000.00"}}],)"
+      R"("guns":[{{"gun":0,"own":"riley000","hp":100,"lvl":3}},{{"gun":2,"own":"mara0000","hp":100,"lvl":3}},)"
+      R"({{"gun":6,"own":"otis0000","hp":100,"lvl":3}},{{"gun":11,"own":"vera0000","hp":100,"lvl":3}}]}})",
+      guards));
+  run.Do("enter OfflineHome");
+  run.Do("until globalButton 10");
+  run.Do("tap globalButton");
+  run.Do("tap GlobalSaveScientist");
+  run.Do("until attackButton 20");
+  run.Do("tap attackButton");
+  run.Do("tap AttackTakeAll");
+  run.Do("tap AttackStart");
+  run.TryTap("speedButton");
+  run.TryTap("speedButton");
+  if (!run.player().WaitUntil([&] { return run.player().Find("awardPanel") != nullptr; }, kLongestWave)) {
+    throw PlayError("the storm of the lab did not end");
+  }
+  // A squad wiped out ends the run, which clears the episode too: only the guards left standing tell.
+  const bool won = ParseInt(run.Do("count Enemy")) == 0;
+  return {.won = won, .survivorsLeft = won ? Count(run.Base().ppl) : 0};
+}
+
+}  // namespace dunmere

@@ -1,0 +1,64 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+#include <fmt/core.h>
+
+#include "Balance.h"
+#include "online/economy/quest/QuestRules.h"
+#include "online/raid/lab/LabRules.h"
+
+int main(int argc, char** argv) {
+  using namespace dunmere;
+  CLI::App app("Plays whole runs of Dunmere with scripted players, and prints the days each survived.");
+  int seeds = 10;
+  std::uint64_t firstSeed = 1;
+  int lastDay = 30;
+  std::vector<std::string> players{"first", "passive", "active"};
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "dunmere-balance";
+  app.add_option("--seeds", seeds, "How many seeds each player plays")->check(CLI::Range(1, 1000));
+  app.add_option("--first-seed", firstSeed, "The first of the seeds");
+  app.add_option("--last-day", lastDay, "A run that wins this day stops there")->check(CLI::Range(1, 1000));
+  app.add_option("--players", players, "Any of first, passive, active, lab");
+  int guards = QuestRules::kLabGuards;
+  app.add_option("--guards", guards, "The lab's guards, for the lab player")
+      ->check(CLI::Range(1, LabRules::kMaxGuards));
+  app.add_option("--data", folder, "A scratch folder for the saves; emptied before each run");
+  CLI11_PARSE(app, argc, argv);
+
+  const auto started = std::chrono::steady_clock::now();
+  fmt::print("{:>6}", "seed");
+  for (const std::string& name : players) fmt::print(" {:>16}", name);
+  fmt::print("\n");
+  for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed) {
+    fmt::print("{:>6}", seed);
+    for (const std::string& name : players) {
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directories(folder);
+      std::string cell;
+      try {
+        if (name == "lab") {
+          const LabResult lab = StormLab(seed, folder, guards);
+          cell = lab.won ? fmt::format("won {}", lab.survivorsLeft) : "lost";
+        } else {
+          const Strategy strategy = name == "first"     ? Strategy::FirstDay
+                                    : name == "passive" ? Strategy::Passive
+                                                        : Strategy::Active;
+          const RunResult run = PlayRun(strategy, seed, folder, lastDay);
+          cell = fmt::format("{}{}", run.daysSurvived, run.fell ? "" : "+");
+          if (run.raids > 0) cell += fmt::format(" ({}/{} {})", run.raidsWon, run.raids, run.fallenInRaids);
+        }
+      } catch (const std::exception& error) {
+        cell = "error";
+        std::cerr << fmt::format("seed {}, {}: {}\n", seed, name, error.what());
+      }
+      fmt::print(" {:>16}", cell);
+      std::fflush(stdout);
+    }
+    fmt::print("\n");
+  }
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  fmt::print("{:.0f} s\n", seconds);
+  return EXIT_SUCCESS;
+}
