@@ -24,7 +24,7 @@ constexpr int kMostFences = 12;
 constexpr int kMostHouses = 8;
 constexpr int kMostFightsPerRaid = 2;
 /// A ruin held by more than this for each survivor is left alone.
-constexpr float kMostDefendersPerFighter = 2.5f;
+constexpr float kMostDefendersPerFighter = 4;
 constexpr int kMostBatches = 6;
 constexpr int kBulletsPerSurvivor = 60;
 constexpr int kRoomsWanted = 3;
