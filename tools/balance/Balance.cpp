@@ -337,13 +337,6 @@ class Run {
       if (!widget || !widget->IsEnabled() || !TryTap(name)) continue;
       // Looking into a ruin costs nothing: a squad too weak for it walks away.
       const std::optional<int> defenders = ParseInt(Do("count Enemy"));
-      if (std::getenv("BALANCE_TRACE")) {
-        std::string guns;
-        for (const OnlineGuns& gun : Base().guns) guns += fmt::format(" {}:{}:{}", NameOf(gun.gun), gun.own, gun.hp);
-        std::string ppl;
-        for (const OnlinePeople& p : Base().ppl) ppl += fmt::format(" {}:{}/{}/{}", p.id, p.st, p.hp, p.lv);
-        Trace("squad", ppl + " |" + guns);
-      }
       Trace(name, fmt::format("{} defenders", defenders.value_or(-1)));
       if (!defenders ||
           static_cast<float>(*defenders) > kMostDefendersPerFighter * static_cast<float>(Count(Base().ppl) - 1)) {
@@ -410,8 +403,11 @@ class Run {
       player().WaitUntil([&] { return player().Find("awardPanel") != nullptr; }, 5);
     }
     if (!isRunning && ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
-    if (player().Record()) result.fallenInRaids += std::max(0, squad - Count(Base().ppl));
-    if (player().Record()) Trace("fight", fmt::format("ppl {} meds {} blts {}", Base().ppl.size(), Base().meds, Base().blts));
+    if (player().Record()) {
+      result.fallenInRaids += std::max(0, squad - Count(Base().ppl));
+      Trace("fight", fmt::format("{} survivors, {} medkits and {} bullets after it", Base().ppl.size(), Base().meds,
+                                 Base().blts));
+    }
     TryTap("AwardOK");
     player().WaitUntil([&] { return player().Find("mapPanel") != nullptr || HasFallen(); }, kLongestNightFall);
     return true;
@@ -440,6 +436,8 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
   run.Enter();
   while (true) {
     const int day = run.Base().day;
+    // The night that follows: a second chance gives back an earlier one.
+    int night = day;
     if (!run.LetDayRun()) {
       // A clover from the ruins gives the base back as it was that night; a sensible player takes it.
       if (strategy != Strategy::Active || !run.TakeSecondChance()) {
@@ -447,6 +445,7 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
         return result;
       }
       ++result.secondChances;
+      night = run.Base().day;
     } else {
       result.daysSurvived = std::max(result.daysSurvived, day);
     }
@@ -455,15 +454,15 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
       fmt::print(stderr,
                  "day {} won: ppl {} rms {} tls {} wood {} stn {} mtl {} rdtm {} raids {}/{} blts {} food {} wtr {} "
                  "meds {} kill {} fncs {} frames {}\n",
-                 day, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.rdtm, result.raidsWon,
+                 night, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.rdtm, result.raidsWon,
                  result.raids, base.blts, base.food, base.wtr, base.meds, base.kill, base.fncs.size(),
                  run.player().GetGame().engine.time.Frame());
     }
-    if (strategy == Strategy::FirstDay || day >= lastDay) return result;
+    if (strategy == Strategy::FirstDay || night >= lastDay) return result;
     run.ClearNight();
     if (strategy == Strategy::Active) {
       run.Muster();
-      if (day % kRaidEvery == 0 && run.CanRaidSafely() && run.Raid(result)) {
+      if (night % kRaidEvery == 0 && run.CanRaidSafely() && run.Raid(result)) {
         if (run.HasFallen()) {
           result.fell = true;
           return result;
