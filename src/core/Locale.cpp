@@ -89,8 +89,6 @@ std::string Locale::GetDescription(std::string_view code) {
 
 std::vector<std::string> Locale::TakeMissingCodes() { return std::exchange(missingCodes, {}); }
 
-bool Locale::HasDescription(std::string_view code) { return Find(code) != nullptr; }
-
 std::string Tr(std::string_view code, const std::vector<std::string>& values) {
   const std::string pattern = Tr(code);
   std::string text;

@@ -53,7 +53,6 @@ class Locale {
 
   /// The code itself when there is no text for it.
   static std::string GetDescription(std::string_view code);
-  static bool HasDescription(std::string_view code);
   /// The codes that were asked for in vain since the last call, for finding forgotten texts.
   static std::vector<std::string> TakeMissingCodes();
 };

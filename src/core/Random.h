@@ -18,6 +18,8 @@ class Random {
   float Range(float min, float max);
   /// From 0 to 1, both included.
   float Value();
+  /// Whether something of that chance, from 0 to 1, happens this time.
+  bool Chance(float chance) { return Value() <= chance; }
   /// A point inside the unit sphere, seen from the front.
   Vec2 InsideUnitSphere();
 

@@ -42,6 +42,15 @@ std::u32string DecodeUtf8(std::string_view text) {
   return decoded;
 }
 
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t before = text.size();
+    // A replacement mark that is really in the text takes three bytes; one that stands for a bad byte, one.
+    if (TakeCharacter(text) == kReplacementMark && before - text.size() == 1) return false;
+  }
+  return true;
+}
+
 std::string EncodeUtf8(std::u32string_view text) {
   constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
   std::string encoded;

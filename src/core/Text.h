@@ -10,6 +10,8 @@ inline constexpr char32_t kReplacementMark = 0xFFFD;
 /// Every byte that is not part of valid UTF-8 becomes the replacement mark.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+/// Whether every byte is part of valid UTF-8. Quicker than decoding, and builds nothing.
+bool IsUtf8(std::string_view text);
 
 /// Upper case for the alphabets of the game's languages.
 std::string ToUpper(std::string_view text);

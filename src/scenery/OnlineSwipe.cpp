@@ -17,11 +17,6 @@ Vec2 OnlineSwipe::Confined(Vec2 wanted) const {
   return {ConfinedCentre(wanted.x, leftBound, rightBound, world.camera.HalfWidth()), world.camera.position.y};
 }
 
-Vec2 OnlineSwipeFull::Confined(Vec2 wanted) const {
-  return {OnlineSwipe::Confined(wanted).x,
-          ConfinedCentre(wanted.y, bottomBound, topBound, world.camera.orthographicSize)};
-}
-
 void OnlineSwipe::AlignRight(float x) {
   Camera& camera = world.camera;
   camera.position = Confined({x - camera.HalfWidth(), camera.position.y});

@@ -23,13 +23,13 @@ class OnlineSwipe : public Object {
   void AlignRight(float x);
 
  protected:
-  /// The nearest place to `wanted` where the camera may be.
-  virtual Vec2 Confined(Vec2 wanted) const;
-  static float ConfinedCentre(float wanted, float low, float high, float halfView);
-
   void OnLateUpdate() override;
 
  private:
+  /// The nearest place to `wanted` where the camera may be.
+  Vec2 Confined(Vec2 wanted) const;
+  static float ConfinedCentre(float wanted, float low, float high, float halfView);
+
   void Drag();
   void Shake();
 
@@ -38,18 +38,6 @@ class OnlineSwipe : public Object {
   bool isShaking_ = false;
   float shakeTime_ = 0;
   Vec2 originalPos_;
-};
-
-/// The same, up and down as well.
-class OnlineSwipeFull : public OnlineSwipe {
- public:
-  using OnlineSwipe::OnlineSwipe;
-
-  float bottomBound = -12;
-  float topBound = 14;
-
- protected:
-  Vec2 Confined(Vec2 wanted) const override;
 };
 
 }  // namespace dunmere

@@ -98,7 +98,7 @@ TEST(EntryCheck, MendsEachKindOfDamage) {
 }
 
 TEST(EntryCheck, CoversProfilesAndOffers) {
-  EXPECT_EQ(FromJson<OnlineUser>(R"({"cntr":253,"sc":-4})"), (OnlineUser{.cntr = 252, .sc = -4}));
+  EXPECT_EQ(FromJson<OnlineUser>(R"({"cntr":253,"sc":-4})"), (OnlineUser{.cntr = kNoCountry, .sc = -4}));
   EXPECT_EQ(FromJson<OnlineMarket>(R"({"lot":"Wood","wlot":"Gun","cnt":-9,"whp":900})"),
             (OnlineMarket{.lot = "Wood", .wlot = "Gun", .whp = 100}));
   EXPECT_FALSE(FromJson<OnlineMarket>(R"({"lot":"Gold","wlot":"Wood"})"));

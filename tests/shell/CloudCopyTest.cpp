@@ -1,5 +1,7 @@
 #include "shell/accounts/CloudCopy.h"
 
+#include "data/records/Countries.h"
+
 #include <gtest/gtest.h>
 
 #include "core/Folders.h"
@@ -59,6 +61,8 @@ TEST_F(CloudCopyTest, APlainPasswordIsNeitherLostNorCopied) {
   EXPECT_EQ(Slot("accounts"), "");
   EXPECT_NE(accounts.file.ReadText()->find("secret12"), std::string::npos);
   EXPECT_EQ(accounts.PasswordOf(accounts.Users().at(0)), "secret12");
+  // A country this version does not know is none, rather than the last of the table.
+  EXPECT_EQ(accounts.Users().at(0).country, kNoCountry);
 
   fs::create_directory(folder / "store");
   EXPECT_EQ(Copy(), "cloksave");

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
+#include "core/Json.h"
 #include "data/records/RecordJson.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Scroll.h"
@@ -41,6 +44,38 @@ void CheckRecord(const KVMRJSON& base) {
     throw PlayError("a counter is negative");
   }
   if (FromJson<KVMRJSON>(ToJson(base)) != base) throw PlayError("the record would not load as it was saved");
+}
+
+/// The base as the file or the database holds it.
+KVMRJSON Stored(Player& player) {
+  if (player.IsOffline()) {
+    const Result<std::string> text = player.BaseFile().ReadText();
+    if (!text) throw PlayError("the saved base cannot be read: " + text.error());
+    const Result<KVMRJSON> base = FromJson<KVMRJSON>(*text);
+    if (!base) throw PlayError("the saved base does not load: " + base.error());
+    return *base;
+  }
+  CloudClient& cloud = player.GetGame().carrier.cloud;
+  const CloudRequest download = cloud.GetKVMRData();
+  cloud.WaitUntilIdle();
+  if (download->haveErrors) throw PlayError("the saved base cannot be read: " + download->errorMessage);
+  std::optional<KVMRJSON> base = download->Base();
+  if (!base) throw PlayError("the saved base does not load");
+  return *std::move(base);
+}
+
+/// Each time the scene saves or loads, what is stored must load back as what it saved.
+void CheckStored(Player& player, std::optional<KVMRJSON>& checked) {
+  const KVMRJSON* snapshot = player.Snapshot();
+  // An online scene that was handed its record has no snapshot until it first saves.
+  if (!snapshot || *snapshot == KVMRJSON() || checked == *snapshot) return;
+  checked = *snapshot;
+  const KVMRJSON stored = Stored(player);
+  CheckRecord(stored);
+  if (stored != *snapshot) {
+    throw PlayError(fmt::format("the saved base differs from what was saved: {}",
+                                Json::diff(*ParseJson(ToJson(*snapshot)), *ParseJson(ToJson(stored))).dump()));
+  }
 }
 
 /// Gives what it did.
@@ -86,10 +121,12 @@ std::string Step(Player& player, Random& random) {
 void RunMonkey(Player& player, int steps) {
   Random random(player.GetGame().engine.decoration.Next());
   std::string done = "the start";
+  std::optional<KVMRJSON> checked;
   for (int step = 0; step < steps; ++step) {
     try {
       done = Step(player, random);
       if (const KVMRJSON* base = player.Record()) CheckRecord(*base);
+      CheckStored(player, checked);
       // Drawing reads state too, and may trip over it.
       player.GetGame().Draw();
     } catch (const PlayError& error) {

@@ -7,6 +7,7 @@
 
 #include "core/Folders.h"
 #include "core/NumberText.h"
+#include "data/files/OnlineJSON.h"
 #include "online/scene/SceneContext.h"
 #include "ui/widgets/Scroll.h"
 #include "ui/widgets/TextInput.h"
@@ -50,6 +51,24 @@ void Player::Restart() {
 KVMRJSON* Player::Record() {
   auto* scene = dynamic_cast<OnlineScene*>(&game_->CurrentScene());
   return scene && scene->context.HasRecord() ? &scene->context.kvmrjson : nullptr;
+}
+
+const KVMRJSON* Player::Snapshot() {
+  auto* scene = dynamic_cast<OnlineScene*>(&game_->CurrentScene());
+  const bool isSaved = scene && scene->context.HasRecord() && !scene->context.HasLostConnection();
+  return isSaved ? &scene->context.json.kvmrjsonOld : nullptr;
+}
+
+SaveFile Player::BaseFile() {
+  Carrier& carrier = game_->carrier;
+  return OnlineJSON(carrier.host.dataFolder, carrier.settings, carrier.tables.names, carrier.host.clock,
+                    carrier.engine.random)
+      .baseFile;
+}
+
+bool Player::IsOffline() {
+  auto* scene = dynamic_cast<OnlineScene*>(&game_->CurrentScene());
+  return !scene || scene->context.offlineMode;
 }
 
 void Player::Frame(std::span<const InputEvent> events) {

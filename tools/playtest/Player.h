@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/game/Game.h"
+#include "data/files/SaveFile.h"
 #include "engine/draw/Screen.h"
 
 namespace dunmere {
@@ -28,6 +29,13 @@ class Player {
   void Restart();
   /// The live record; null in a scene that has none.
   KVMRJSON* Record();
+  /// What the scene last saved or loaded, as it should now be stored; null in a scene that has none or has
+  /// lost its connection.
+  const KVMRJSON* Snapshot();
+  /// The offline game's base file.
+  SaveFile BaseFile();
+  /// Whether the scene plays on the local file rather than online.
+  bool IsOffline();
 
   void Frame(std::span<const InputEvent> events = {});
   void Wait(float seconds);

@@ -68,13 +68,6 @@ KVMRJSON& LiveRecord(Player& player) {
   return *player.Record();
 }
 
-SaveFile BaseFile(Player& player) {
-  Carrier& carrier = player.GetGame().carrier;
-  return OnlineJSON(carrier.host.dataFolder, carrier.settings, carrier.tables.names, carrier.host.clock,
-                    carrier.engine.random)
-      .baseFile;
-}
-
 Json Describe(const ui::Widget* widget) {
   std::u32string text = DecodeUtf8(widget ? widget->Text() : "");
   std::ranges::replace(text, kLiteralBracket, U'<');
@@ -93,7 +86,7 @@ bool Matches(const Json& value, const Json& expected) {
 void Base(Player& player, Arguments& arguments) {
   Game& game = player.GetGame();
   const KVMRJSON first = OnlineHelpers::FirstBase(game.carrier.tables.names, game.engine.random);
-  OrFail(BaseFile(player).Write(ToJson(Merged(first, arguments.RestAsJson()))));
+  OrFail(player.BaseFile().Write(ToJson(Merged(first, arguments.RestAsJson()))));
 }
 
 /// A new account starts with the base of the local file. Players on one server give their own names.
@@ -108,7 +101,7 @@ void SignIn(Player& player, Arguments& arguments) {
   if (!cloud.IsInitialized()) cloud.Initialize();
   finished(cloud.CreateUser(login + "@example.org", "only-for-playtests"));
   if (finished(cloud.CheckKVMRData())->snapshot.Exists()) return;
-  finished(cloud.CreateKVMRData(OrFail(FromJson<KVMRJSON>(OrFail(BaseFile(player).ReadText())))));
+  finished(cloud.CreateKVMRData(OrFail(FromJson<KVMRJSON>(OrFail(player.BaseFile().ReadText())))));
 }
 
 /// Taps a button that chance may or may not have put there.
@@ -259,7 +252,7 @@ Json Execute(Player& player, std::string_view line) {
       {"get", [](Player& p, Arguments& a) { return Describe(p.Find(a.Word())); }},
       {"ui", ListWidgets},
       {"record", [](Player& p, Arguments& a) { return PartOf(JsonOf(LiveRecord(p)), a); }},
-      {"stored", [](Player& p, Arguments& a) { return PartOf(OrFail(ParseJson(OrFail(BaseFile(p).ReadText()))), a); }},
+      {"stored", [](Player& p, Arguments& a) { return PartOf(OrFail(ParseJson(OrFail(p.BaseFile().ReadText()))), a); }},
       {"count",
        [](Player& p, Arguments& a) { return Json(p.GetGame().CurrentScene().world.FindByTag(a.Word()).size()); }},
       {"scene", [](Player& p, Arguments&) { return Json(p.GetGame().SceneName()); }},

@@ -32,9 +32,9 @@ auto RandomKind(const std::vector<Row>& rows, Random& random) {
 int DrawBudget(int players, Random& random) { return random.Range(players / 2, 2 * players); }
 
 CardDefend EnemyDefence(CardDefend players, const CardData& data, Random& random) {
-  if (random.Value() <= kAnyDefenceChance) return RandomKind(data.defendCards, random);
-  if (random.Value() <= 0.5f) return players;
-  return random.Value() <= 0.5f ? CardDefend::Koster : CardDefend::WoodWall;
+  if (random.Chance(kAnyDefenceChance)) return RandomKind(data.defendCards, random);
+  if (random.Chance(0.5f)) return players;
+  return random.Chance(0.5f) ? CardDefend::Koster : CardDefend::WoodWall;
 }
 
 bool IsPistol(CardGun gun) {

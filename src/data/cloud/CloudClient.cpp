@@ -9,6 +9,7 @@
 #include "data/cloud/Chat.h"
 #include "data/records/RecordJson.h"
 #include "database/client/Client.h"
+#include "database/protocol/Path.h"
 #include "database/server/Server.h"
 
 namespace dunmere {
@@ -97,6 +98,18 @@ CloudRequest CloudClient::Write(db::Path path, std::string json) {
   return Send(db::Commit({{std::move(path), std::move(json)}}));
 }
 
+CloudRequest CloudClient::SendOwn(db::Request request, std::string pushID) {
+  if (!UserId().empty()) return Send(std::move(request), std::move(pushID));
+  const Outcome outcome = NewOutcome();
+  outcome->pushID = std::move(pushID);
+  End(*outcome, Error::NotSignedIn);
+  return CloudRequest(outcome);
+}
+
+CloudRequest CloudClient::WriteOwn(db::Path path, std::string json) {
+  return SendOwn(db::Commit({{std::move(path), std::move(json)}}));
+}
+
 db::NodeValue CloudClient::OwnBase(const KVMRJSON& base) const { return {{"kvmr", UserId()}, ToJson(base)}; }
 
 // Accounts
@@ -142,27 +155,27 @@ CloudRequest CloudClient::GetVersion() { return Send(db::Read({"va"})); }
 
 // Profiles and ratings
 
-CloudRequest CloudClient::CreateUserData(const OnlineUser& user) { return Write({"users", UserId()}, ToJson(user)); }
+CloudRequest CloudClient::CreateUserData(const OnlineUser& user) { return WriteOwn({"users", UserId()}, ToJson(user)); }
 
-CloudRequest CloudClient::CheckUserData() { return Send(db::Read({"users", UserId(), "cntr"})); }
+CloudRequest CloudClient::CheckUserData() { return SendOwn(db::Read({"users", UserId(), "cntr"})); }
 
-CloudRequest CloudClient::GetMyRating() { return Send(db::Read({"users", UserId()})); }
+CloudRequest CloudClient::GetMyRating() { return SendOwn(db::Read({"users", UserId()})); }
 
 CloudRequest CloudClient::SetMyRating(const OnlineUser& user) {
-  return Write({"users", UserId(), "sc"}, std::to_string(user.sc));
+  return WriteOwn({"users", UserId(), "sc"}, std::to_string(user.sc));
 }
 
-CloudRequest CloudClient::SetMyNewRating(const OnlineUser& user) { return Write({"rtngs", UserId()}, ToJson(user)); }
+CloudRequest CloudClient::SetMyNewRating(const OnlineUser& user) { return WriteOwn({"rtngs", UserId()}, ToJson(user)); }
 
 CloudRequest CloudClient::GetRatings() { return Send(db::Read({"rtngs"}, {.orderBy = "sc", .last = kRatingsShown})); }
 
 // Bases
 
-CloudRequest CloudClient::CheckKVMRData() { return Send(db::Read({"kvmr", UserId(), "day"})); }
+CloudRequest CloudClient::CheckKVMRData() { return SendOwn(db::Read({"kvmr", UserId(), "day"})); }
 
-CloudRequest CloudClient::GetKVMRData() { return GetEnemiesKVMR(UserId()); }
+CloudRequest CloudClient::GetKVMRData() { return SendOwn(db::Read({"kvmr", UserId()})); }
 
-CloudRequest CloudClient::CreateKVMRData(const KVMRJSON& base) { return Send(db::Commit({OwnBase(base)})); }
+CloudRequest CloudClient::CreateKVMRData(const KVMRJSON& base) { return SendOwn(db::Commit({OwnBase(base)})); }
 
 CloudRequest CloudClient::GetEnemies(int count, Random& random) {
   const std::string start = FormatFixed(random.Value(), kIndexDecimals);
@@ -180,7 +193,7 @@ CloudRequest CloudClient::AddMarketLot(const OnlineMarket& lot, std::optional<KV
     base->mrkt.push_back(key);
     commit.writes.push_back(OwnBase(*base));
   }
-  return Send(std::move(commit), key);
+  return base ? SendOwn(std::move(commit), key) : Send(std::move(commit), key);
 }
 
 CloudRequest CloudClient::GetMarketLots(const std::string& filter) { return GetMoreMarketLots(filter, ""); }
@@ -199,7 +212,15 @@ CloudRequest CloudClient::GetMoreMarketLots(const std::string& filter, const std
 
 CloudRequest CloudClient::GetMyMarketLots(const std::string& lotId) { return Send(db::Read({"market", lotId})); }
 
-CloudRequest CloudClient::CheckMarketLot(const std::string& lotId) { return Send(db::Read({"market", lotId, "stts"})); }
+CloudRequest CloudClient::CheckMarketLot(const std::string& lotId) {
+  // A key that no path can hold names no lot: it is missing, not a failure, so that a base can always forget it.
+  if (!db::IsValidSegment(lotId)) {
+    const Outcome outcome = NewOutcome();
+    End(*outcome, Error::None);
+    return CloudRequest(outcome);
+  }
+  return Send(db::Read({"market", lotId, "stts"}));
+}
 
 CloudRequest CloudClient::UpdateMarketLot(const std::string& lotId, const OnlineMarket& lot) {
   // Without the expectation, updating a lot that has gone would publish it anew.
@@ -214,7 +235,10 @@ CloudRequest CloudClient::ClaimMarketLot(const std::string& lotId, int expectedS
                                          const std::optional<KVMRJSON>& base) {
   db::Request commit = db::Commit({{{"market", lotId}, replacement ? ToJson(*replacement) : ""}},
                                   {{{"market", lotId, "stts"}, std::to_string(expectedStatus)}});
-  if (base) commit.writes.push_back(OwnBase(*base));
+  if (base) {
+    if (UserId().empty()) return SendOwn(std::move(commit));
+    commit.writes.push_back(OwnBase(*base));
+  }
 
   const Outcome outcome = NewOutcome();
   client_->Send(std::move(commit), [outcome](const Reply& reply) {

@@ -111,6 +111,9 @@ class CloudClient {
  private:
   CloudRequest Send(db::Request request, std::string pushID = "");
   CloudRequest Write(db::Path path, std::string json);
+  /// For a request about the player's own records. Signed out, nothing is sent: it fails at once with `NotSignedIn`.
+  CloudRequest SendOwn(db::Request request, std::string pushID = "");
+  CloudRequest WriteOwn(db::Path path, std::string json);
   db::NodeValue OwnBase(const KVMRJSON& base) const;
 
   std::string address_;

@@ -17,5 +17,9 @@ DUNMERE_ENUM(Countries, AF, AX, AL, DZ, AS, AD, AO, AI, AQ, AG, AR, AM, AW, AU, 
              GB, UM, US, UY, UZ, VU, VE, VN, VG, VI, GBWLS, WF, EH, YE, ZM, ZW)
 
 inline constexpr int kCountryCount = kEnumCount<Countries>;
+/// A player who named no country, or one that this version does not know: shown without a flag.
+inline constexpr int kNoCountry = -1;
+
+constexpr bool IsCountry(int country) { return country >= 0 && country < kCountryCount; }
 
 }  // namespace dunmere

@@ -182,7 +182,7 @@ void KVMRJSON::Sanitize() {
 }
 
 void OnlineUser::Sanitize() {
-  Bound(0, kCountryCount - 1, cntr);
+  if (!IsCountry(cntr)) cntr = kNoCountry;
   Bound(-kMaxRating, kMaxRating, sc);
 }
 

@@ -83,9 +83,9 @@ OnlineTrader ModestTrader(Random& random) {
   trader.meds = random.Range(2, 16);
   trader.guns.resize(random.Range(0, 3));
   for (OnlineGuns& gun : trader.guns) gun = UsedGun(random);
-  if (random.Value() <= kRareGoodsChance) trader.dtl = 1;
-  if (random.Value() <= kFuelChance) trader.fuel = random.Range(0, 12);
-  if (random.Value() <= kRareGoodsChance) trader.rpr = 1;
+  if (random.Chance(kRareGoodsChance)) trader.dtl = 1;
+  if (random.Chance(kFuelChance)) trader.fuel = random.Range(0, 12);
+  if (random.Chance(kRareGoodsChance)) trader.rpr = 1;
   return trader;
 }
 
@@ -93,7 +93,7 @@ OnlineTrader ModestTrader(Random& random) {
 
 OnlineGuns UsedGun(Random& random) {
   constexpr float kUpgradedChance = 0.1f;
-  const int level = random.Value() <= kUpgradedChance ? 1 : 0;
+  const int level = random.Chance(kUpgradedChance) ? 1 : 0;
   return {.gun = GetRandomGun(random), .hp = random.Range(0, kFullCondition + 1), .lvl = level};
 }
 

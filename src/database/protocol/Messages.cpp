@@ -72,6 +72,14 @@ class Lines {
   std::string_view rest_;
 };
 
+/// What the storage holds, as a client can read it. Only a record that was put there past the checks on writes can be
+/// unreadable: its bytes that are not UTF-8 become the replacement mark, and if it is still no JSON it goes as missing.
+std::string Readable(const std::string& json) {
+  if (IsUtf8(json) && json.find("\\u") == std::string::npos) return json;
+  std::string repaired = EncodeUtf8(DecodeUtf8(json));
+  return IsJson(repaired) ? repaired : "";
+}
+
 void AppendValue(std::string& message, const std::string& json) {
   message += '\n';
   message += json.empty() ? kNull : json;
@@ -190,8 +198,8 @@ std::string Encode(const Reply& reply) {
   for (const Snapshot& child : reply.snapshot.children) head["children"].push_back(child.key);
 
   std::string message = DumpJson(head);
-  AppendValue(message, reply.snapshot.json);
-  for (const Snapshot& child : reply.snapshot.children) AppendValue(message, child.json);
+  AppendValue(message, Readable(reply.snapshot.json));
+  for (const Snapshot& child : reply.snapshot.children) AppendValue(message, Readable(child.json));
   return message;
 }
 

@@ -49,7 +49,6 @@ class Animator {
   void Advance(float seconds);
 
   const AnimationClip* Playing() const { return clip_; }
-  bool IsFinished() const { return !clip_ || (!clip_->loops && time_ >= clip_->length); }
   float operator[](int channel) const { return values_[channel]; }
 
  private:

@@ -59,13 +59,6 @@ void Body::SetMotion(Motion motion) {
   body_->SetLinearVelocity(b2Vec2_zero);
 }
 
-void Body::SetBox(Vec2 size, Vec2 offset) {
-  def_.size = size;
-  def_.offset = offset;
-  def_.radius = 0;
-  MakeShape();
-}
-
 Vec2 Body::Velocity() const { return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y}; }
 
 void Body::SetVelocity(Vec2 velocity) { body_->SetLinearVelocity({velocity.x, velocity.y}); }

@@ -53,7 +53,6 @@ class Body {
   bool freezeX = false;
 
   void SetMotion(Motion motion);
-  void SetBox(Vec2 size, Vec2 offset);
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
 

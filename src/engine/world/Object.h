@@ -46,7 +46,6 @@ class Object : public Tracked {
 
   RoutineHandle Run(Routine routine) { return routines_.Run(std::move(routine)); }
   RoutineHandle RunAfter(float seconds, std::function<void()> action);
-  void StopRoutines() { routines_.StopAll(); }
 
   /// Rises in the order of creation.
   std::uint64_t Id() const { return id_; }

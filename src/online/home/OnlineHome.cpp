@@ -8,6 +8,8 @@ namespace {
 
 /// The view opens with the house at its right edge.
 constexpr float kFirstViewRight = 10;
+/// Half the height of the view, in world units.
+constexpr float kHomeHalfHeight = 5.5f;
 
 }  // namespace
 
@@ -26,7 +28,11 @@ OnlineHome::OnlineHome(Carrier& carrier)
             .ReloadPeople = [this] { garrison_.ReloadPeople(); },
             .ReloadFences = [this] { garrison_.ReloadFences(); },
             .HideInterface = [this](bool isShown) { cycle_.HideInterface(isShown); }} {
-  world.camera.position.y = kOutdoorCameraY;
+  // A little more sky than elsewhere, with the street where it is: the top floor then stays clear of the two rows
+  // of buttons on a wide screen.
+  const float street = kOutdoorCameraY - world.camera.orthographicSize;
+  world.camera.orthographicSize = kHomeHalfHeight;
+  world.camera.position.y = street + kHomeHalfHeight;
   swipe_.AlignRight(kFirstViewRight);
   world.Spawn<Weather>(sky_);
   ConnectArena();

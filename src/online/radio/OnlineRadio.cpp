@@ -3,9 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/Log.h"
 #include "core/NumberText.h"
-#include "engine/draw/Shapes.h"
+#include "online/radio/RadioDrawing.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -14,18 +13,12 @@ using namespace ui;
 
 namespace {
 
-constexpr int kTopFrequency = 1000;
-constexpr int kBarCount = 51;
 /// Within this distance of the stream's station it plays; beyond it, it stops.
 constexpr float kStreamReach = 100;
 constexpr float kFadeStep = 0.025f;
-constexpr int kMostRows = 50;
 constexpr float kDecodeSeconds = 1.6f;
 constexpr float kKnobSize = 380;
 constexpr Vec2 kDisplaySize{980, 470};
-constexpr float kBarScale = 1.6f;
-/// With the best antenna.
-constexpr float kTallestBar = 100;
 /// The knob by the mouse wheel: a notch turns it by this much, and a quick run of notches by up to eight times as much.
 constexpr float kDegreesPerNotch = 10;
 constexpr int kFastestNotch = 8;
@@ -33,11 +26,6 @@ constexpr double kQuickNotchSeconds = 0.15;
 
 constexpr Color kCabinet = Color::Hex(0x5d6b3a);
 constexpr Color kScreen = Color::Hex(0x17231c);
-constexpr Color kGlow = Color::Hex(0x9fe870);
-constexpr Color kNeedle = Color::Hex(0xe0503a);
-/// On the dark screen: the nicks in amber, the developers' in a warm red.
-constexpr Color kNickColor = Color::Hex(0xf0b03c);
-constexpr Color kDevColor = Color::Hex(0xff6f59);
 
 /// Degrees about the centre, counterclockwise from the right, as on paper with y up.
 float PointerAngle(Vec2 pointer, Vec2 centre) {
@@ -51,6 +39,7 @@ OnlineRadio::OnlineRadio(SceneContext& scene)
     : Panel(scene.canvas, "radioPanel"),
       scene_(scene),
       help_(scene.canvas),
+      chat_(scene.carrier.cloud),
       waveBars(kBarCount, 2),
       sound(scene.engine.audio, scene.engine.audio.effects),
       noiseSound(scene.engine.audio, scene.engine.audio.effects),
@@ -61,9 +50,11 @@ OnlineRadio::OnlineRadio(SceneContext& scene)
   noiseSound.loop = true;
   signalSound.loop = true;
   radioSound.SetClip("radio/chime");
+  chat_.onMessage = [this] { OnMessage(); };
+  chat_.onCount = [this] { Refresh(); };
 }
 
-OnlineRadio::~OnlineRadio() { LeaveChat(); }
+OnlineRadio::~OnlineRadio() = default;
 
 RadioHelper& OnlineRadio::Helper() {
   Carrier& carrier = scene_.carrier;
@@ -105,7 +96,7 @@ void OnlineRadio::Activate() {
 void OnlineRadio::Deactivate() {
   isActive_ = false;
   for (RoutineHandle* routine : {&band_, &fading_, &decoding_, &joining_, &posting_}) routine->Stop();
-  LeaveChat();
+  chat_.Leave();
   isBusy = false;
   Close();
 }
@@ -121,12 +112,12 @@ void OnlineRadio::DefaultState() {
   isSignalShown_ = true;
   isChatShown_ = false;
   isInputShown_ = false;
-  chatRows_.clear();
+  chat_.ClearRows();
   std::ranges::fill(waveBars, 2.f);
   tunerPos = 0;
   stationDecoded = false;
   isBusy = false;
-  chatID.clear();
+  chat_.Leave();
   antennaSignal = AntennaSignal(antennaLevel);
   antennaZone = AntennaZone(antennaLevel);
   isPeopleShown_ = false;
@@ -145,7 +136,7 @@ void OnlineRadio::OnOff() {
   sound.PlayOneShot("radio/button");
   if (isOn) {
     sound.PlayOneShot("radio/stop");
-    LeaveChat();
+    chat_.Leave();
     DefaultState();
     StopStream();
     isPeopleShown_ = false;
@@ -169,7 +160,7 @@ void OnlineRadio::Mode1() {
   isChatShown_ = false;
   isInputShown_ = false;
   ShowStatus("");
-  LeaveChat();
+  chat_.Leave();
   isPeopleShown_ = false;
 }
 
@@ -186,9 +177,9 @@ void OnlineRadio::Mode2() {
   isDown_ = true;
   isChatShown_ = false;
   isInputShown_ = false;
-  chatRows_.clear();
+  chat_.ClearRows();
   ShowStatus(Tr("rdomsg"));
-  LeaveChat();
+  chat_.Leave();
   isPeopleShown_ = false;
 }
 
@@ -228,7 +219,7 @@ void OnlineRadio::GrabKnob() {
   isInputShown_ = false;
   isSignalShown_ = true;
   isPeopleShown_ = false;
-  LeaveChat();
+  chat_.Leave();
 }
 
 void OnlineRadio::StopTuner() {
@@ -381,19 +372,15 @@ Routine OnlineRadio::SignalVolumeFading() {
 
 Routine OnlineRadio::GetStations() {
   isBandReady_ = false;
-  chatsIDs.clear();
-  const CloudRequest chats = co_await scene_.carrier.cloud.GetChats();
-  if (!chats->haveErrors) {
-    for (const db::Snapshot& chat : chats->snapshot.children) chatsIDs.push_back(chat.key);
-  }
+  co_await chat_.ReadChannels();
   Random& random = scene_.random;
-  stations = LayOutBand(Count(chatsIDs), random);
+  stations = LayOutBand(chat_.ChannelCount(), random);
   around_ = {};
   nearestStationID = 1;
   webStationID = random.Range(1, Count(stations) - 1);
   Helper().RandomStation(random);
   webStationisPlaying = false;
-  chatsIDs.insert(chatsIDs.begin() + (webStationID - 1), "webstation");
+  chat_.PlaceStream(webStationID);
   isBandReady_ = true;
   Refresh();
 }
@@ -414,42 +401,20 @@ void OnlineRadio::ShowStatus(std::string text) {
   Refresh();
 }
 
-void OnlineRadio::JoinChat() {
-  chat_ = scene_.carrier.cloud.AddListenerToChat(
-      chatID, [this](const ChatEvent& event) { NewMessageHandler(event); },
-      [this](const ChatEvent& event) { PeopleCountHandler(event); });
-}
-
-void OnlineRadio::LeaveChat() {
-  if (chatID.empty()) return;
-  scene_.carrier.cloud.RemoveListenerFromChat(chat_);
-  chatID.clear();
-  // So that the next channel does not show this one's listeners until its own count comes.
-  peopleCounter = "0";
-}
-
 Routine OnlineRadio::DecodeCompletePocess() {
   BusyStart();
-  const std::string id = chatsIDs[nearestStationID - 1];
-  const CloudRequest check = co_await scene_.carrier.cloud.CheckChat(id);
-  if (check->haveErrors) {
-    ShowStatus(check->errorMessage);
-    BusyStop();
-    co_return;
-  }
-  if (check->snapshot.Exists()) {
+  co_await chat_.Join(nearestStationID);
+  if (!chat_.Error().empty()) {
+    ShowStatus(chat_.Error());
+  } else if (chat_.IsJoined()) {
     isSignalShown_ = false;
     isChatShown_ = true;
-    chatRows_.clear();
-    chatID = id;
     isPeopleShown_ = true;
-    JoinChat();
     isTop_ = false;
     fading_ = Run(SignalVolumeFading());
     stationDecoded = true;
   } else {
     signalPercent = Tr("rdolost");
-    chatID.clear();
   }
   BusyStop();
 }
@@ -481,70 +446,33 @@ void OnlineRadio::CompleteRecord() {
   isInputShown_ = false;
   isChatShown_ = true;
   isSignalShown_ = false;
-  if (!chatID.empty()) {
-    posting_ = Run(AddMessageProcess(inputField));
+  if (chat_.IsJoined()) {
+    posting_ = Run(PostProcess(inputField));
   } else if (mode == Mode::Messages) {
-    posting_ = Run(AddChatProcess(inputField));
+    posting_ = Run(OpenChatProcess(inputField));
   }
   isPeopleShown_ = true;
 }
 
-Routine OnlineRadio::FetchNick() {
-  nickFailed_ = false;
-  if (!nickName.empty()) co_return;
-  CloudClient& cloud = scene_.carrier.cloud;
-  const CloudRequest profile = co_await cloud.GetMyRating();
-  if (profile->haveErrors) {
-    nickFailed_ = true;
-    ShowStatus(profile->errorMessage);
-    co_return;
-  }
-  nickName = profile->Profile().value_or(OnlineUser{}).nick;
-  isDev = cloud.isDev();
-}
-
-Routine OnlineRadio::AddChatProcess(std::string message) {
+Routine OnlineRadio::OpenChatProcess(std::string message) {
   BusyStart();
-  co_await FetchNick();
-  if (nickFailed_) co_return BusyStop();
-  const CloudRequest made = co_await scene_.carrier.cloud.AddChat(ChatMessage(nickName, isDev, message));
-  if (made->haveErrors) {
-    ShowStatus(made->errorMessage);
-  } else {
-    chatID = made->pushID;
-    JoinChat();
-  }
+  co_await chat_.Open(std::move(message));
+  if (!chat_.Error().empty()) ShowStatus(chat_.Error());
   BusyStop();
 }
 
-Routine OnlineRadio::AddMessageProcess(std::string message) {
+Routine OnlineRadio::PostProcess(std::string message) {
   BusyStart();
-  co_await FetchNick();
-  if (nickFailed_) co_return BusyStop();
-  // Its failure is only logged: the message comes back to the sender, as to everyone, through the listener.
-  (void)scene_.carrier.cloud.AddMessage(chatID, ChatMessage(nickName, isDev, message));
+  co_await chat_.Post(std::move(message));
+  if (!chat_.Error().empty()) ShowStatus(chat_.Error());
   BusyStop();
 }
 
-void OnlineRadio::NewMessageHandler(const ChatEvent& event) {
-  if (event.haveErrors) return Log("radio: {} {}", event.errorMessage, event.snapshot.json);
-  const std::optional<std::string> stored = event.snapshot.AsText();
-  if (!stored) return Log("radio: a message that is no text: {}", event.snapshot.json);
+void OnlineRadio::OnMessage() {
   if (!radioSound.IsPlaying()) radioSound.Play();
-  chatRows_.push_back(ChatRowText(ParseChatMessage(*stored), kNickColor, kDevColor));
-  if (Count(chatRows_) > kMostRows) chatRows_.erase(chatRows_.begin());
   Run(ScrollChatToLast());
   if (isMinimized) ++newMsgsCount;
   scene_.LoadRes();
-}
-
-void OnlineRadio::PeopleCountHandler(const ChatEvent& event) {
-  if (!event.snapshot.Exists()) return;
-  if (event.haveErrors) return Log("radio: {}", event.errorMessage);
-  const std::optional<int> count = event.snapshot.AsInt();
-  if (!count) return Log("radio: a listener count that is no number: {}", event.snapshot.json);
-  peopleCounter = std::to_string(*count);
-  Refresh();
 }
 
 Routine OnlineRadio::ScrollChatToLast() {
@@ -627,8 +555,8 @@ Nodes OnlineRadio::Display() {
     }
     if (isChatShown_) {
       Nodes rows;
-      for (const std::string& row : chatRows_) rows.Add(Label("message", row).Typed().Inked(kGlow));
-      if (chatRows_.empty()) rows.Add(Caption("rdoempty").Note().Inked(kGlow.Faded(0.6f)));
+      for (const std::string& row : chat_.Rows()) rows.Add(Label("message", row).Typed().Inked(kGlow));
+      if (chat_.Rows().empty()) rows.Add(Caption("rdoempty").Note().Inked(kGlow.Faded(0.6f)));
       text.Add(Scroll("chatScroll", Column(rows).Gap(6).Align(kTopLeft).Named("chatContent")).Grow());
     }
     if (isSignalShown_ && !signalPercent.empty()) {
@@ -647,7 +575,7 @@ Nodes OnlineRadio::Display() {
   Nodes corner;
   if (isLit && isPeopleShown_) {
     corner.Add(
-        Row(Image("ui/user", 40).Tint(kGlow), Label("peopleCounter", peopleCounter).Bold().OneLine().Inked(kGlow))
+        Row(Image("ui/user", 40).Tint(kGlow), Label("peopleCounter", chat_.Listeners()).Bold().OneLine().Inked(kGlow))
             .Gap(8)
             .Named("peoplePanel")
             .At(kTopRight));
@@ -696,60 +624,18 @@ Nodes OnlineRadio::Controls() {
 }
 
 void OnlineRadio::DrawKnob(DrawList& list, const Rect& rect) const {
-  // Drawn 390 units across: the scale on the cabinet round it, which stays, as does the light on it.
-  constexpr float kDrawnSize = 390;
-  constexpr float kPixelsPerUnit = 100;
-  const float zoom = std::min(rect.Width(), rect.Height()) / kDrawnSize * kPixelsPerUnit;
-  const auto place = [&](float degrees) { return Transform::At(rect.Centre(), degrees, Vec2{zoom, -zoom}); };
-  Atlases& atlases = scene_.engine.atlases;
-  // The knob's angle goes counterclockwise, a drawing's clockwise.
-  const float turned = -knobAngle_;
-  list.Add(atlases.Get("radio/knobbase"), place(0));
-  list.Add(atlases.Get("radio/knobgrip"), place(turned));
-  list.Add(atlases.Get("radio/knobpointer"), place(turned), isOn ? kAmber : Color::Hex(0xc9cfd4));
-  list.Add(atlases.Get("radio/knoblight"), place(0));
+  DrawRadioKnob(list, rect, scene_.engine.atlases, knobAngle_, isOn);
 }
 
-void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const {
-  AddRoundedRect(list, rect, 8, Color::Hex(0x0e1812));
-  const float left = rect.min.x + 20, width = rect.Width() - 40;
-  for (int frequency = 0; frequency <= kTopFrequency; frequency += 20) {
-    const bool isMajor = frequency % 100 == 0;
-    const float x = left + width * static_cast<float>(frequency) / kTopFrequency;
-    const float length = isMajor ? 34 : 16;
-    AddLine(list, {x, rect.max.y - 10 - length}, {x, rect.max.y - 10}, isMajor ? 4 : 2,
-            kGlow.Faded(isMajor ? 0.9f : 0.5f));
-  }
-  const float needle = left + width * tunerPos / kTopFrequency;
-  AddLine(list, {needle, rect.min.y + 6}, {needle, rect.max.y - 6}, 5, kNeedle);
-}
+void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const { DrawRadioDial(list, rect, tunerPos); }
 
 void OnlineRadio::DrawMusic(DrawList& list, const Rect& rect) const {
-  // The level of the music, as the needles of a set would show it.
-  constexpr int kBands = 16;
-  const auto seconds = static_cast<float>(scene_.engine.time.RealNow());
+  // The stream may not be made yet: then there is no music.
   auto* radio = dynamic_cast<RadioHelper*>(scene_.carrier.radio.get());
   const float loudness = radio && radio->radioPlayer().IsAudioPlaying() ? Clamp01(radio->filter().volume) : 0;
-  const float step = rect.Width() / kBands;
-  for (int band = 0; band < kBands; ++band) {
-    const auto phase = static_cast<float>(band);
-    const float swing = 0.5f + 0.25f * std::sin(seconds * (3 + phase * 0.7f) + phase) +
-                        0.2f * std::sin(seconds * (7.3f - phase * 0.3f) + 2 * phase);
-    const float height = std::max(6.f, rect.Height() * loudness * std::clamp(swing, 0.f, 1.f));
-    const float x = rect.min.x + step * phase;
-    AddRoundedRect(list, {{x + 6, rect.max.y - height}, {x + step - 6, rect.max.y}}, 4, band % 4 == 3 ? kAmber : kGlow);
-  }
+  DrawRadioMusic(list, rect, static_cast<float>(scene_.engine.time.RealNow()), loudness);
 }
 
-void OnlineRadio::DrawBars(DrawList& list, const Rect& rect) const {
-  const float step = rect.Width() / kBarCount;
-  for (int bar = 0; bar < kBarCount; ++bar) {
-    const float height = std::max(waveBars[bar], 1.f) * kBarScale;
-    const float x = rect.min.x + step * (static_cast<float>(bar) + 0.5f);
-    const Rect shape{{x - kBarWidth / 2 * kBarScale / 2, rect.max.y - height},
-                     {x + kBarWidth / 2 * kBarScale / 2, rect.max.y}};
-    AddRoundedRect(list, shape, 3, bar == 25 ? kAmber : kGlow);
-  }
-}
+void OnlineRadio::DrawBars(DrawList& list, const Rect& rect) const { DrawRadioBars(list, rect, waveBars); }
 
 }  // namespace dunmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "online/radio/ChatChannel.h"
 #include "online/radio/RadioHelp.h"
 #include "online/radio/RadioHelper.h"
 #include "online/radio/TunerRules.h"
@@ -21,7 +22,6 @@ class OnlineRadio : public ui::Panel {
   /// Shows the radio: it starts afresh if it was off, and a minimised one comes back as it was.
   void Maximize();
   void Minimize();
-  bool IsMinimized() const { return isMinimized; }
   /// Messages that came while it was minimised.
   int UnreadCount() const { return isMinimized ? newMsgsCount : 0; }
 
@@ -52,8 +52,6 @@ class OnlineRadio : public ui::Panel {
   void Deactivate();
   void DefaultState();
   void StopStream();
-  void LeaveChat();
-  void JoinChat();
 
   /// The knob follows the pointer; in the tuner mode the tuner follows the knob.
   void TurnKnob(Vec2 pointer);
@@ -77,13 +75,10 @@ class OnlineRadio : public ui::Panel {
   Routine DecodeAnimation();
   Routine DecodeCompletePocess();
   Routine SignalVolumeFading();
-  Routine FetchNick();
-  Routine AddChatProcess(std::string message);
-  Routine AddMessageProcess(std::string message);
+  Routine OpenChatProcess(std::string message);
+  Routine PostProcess(std::string message);
   Routine ScrollChatToLast();
-
-  void NewMessageHandler(const ChatEvent& event);
-  void PeopleCountHandler(const ChatEvent& event);
+  void OnMessage();
 
   ui::Nodes Header();
   ui::Nodes Knob();
@@ -96,6 +91,7 @@ class OnlineRadio : public ui::Panel {
 
   SceneContext& scene_;
   RadioHelp help_;
+  ChatChannel chat_;
 
   // The state of the panel, by the names that its help and its tests use.
   bool isActive_ = false;
@@ -134,17 +130,8 @@ class OnlineRadio : public ui::Panel {
   bool isSignalShown_ = true;
   bool isChatShown_ = false;
   bool isPeopleShown_ = false;
-  std::string peopleCounter = "0";
   bool isInputShown_ = false;
   std::string inputField;
-  std::vector<std::string> chatRows_;
-
-  std::string nickName;
-  bool isDev = false;
-  bool nickFailed_ = false;
-  std::string chatID;
-  std::vector<std::string> chatsIDs;
-  ChatSubscription chat_;
 
   RoutineHandle band_;
   RoutineHandle fading_;

@@ -31,21 +31,8 @@ void RadioHelper::LoadStation(bool withRestart) {
   LogStation();
 }
 
-void RadioHelper::FirstStation() {
-  activeStation_ = 0;
-  LoadStation(false);
-  radioPlayer_->Play();
-  LogStation();
-}
-
 void RadioHelper::NextStation() {
   activeStation_ = (activeStation_ + 1) % Count(radioStations_.channels);
-  LoadStation(true);
-}
-
-void RadioHelper::PrevStation() {
-  const int count = Count(radioStations_.channels);
-  activeStation_ = (activeStation_ + count - 1) % count;
   LoadStation(true);
 }
 

@@ -15,17 +15,13 @@ class RadioHelper : public RadioObject {
   /// The stream, its volume and its distortion.
   StreamPlayer& radioPlayer() { return *radioPlayer_; }
   StreamSource& filter() { return radioPlayer_->Source(); }
-  const RadioStations& radioStations() const { return radioStations_; }
-  int activeStation() const { return activeStation_; }
   /// Failures since it was made; never reset.
   int errorsCount() const { return errorsCount_; }
 
   void RandomStation(Random& random);
   /// The player takes the active station; with a restart it plays it after a moment.
   void LoadStation(bool withRestart);
-  void FirstStation();
   void NextStation();
-  void PrevStation();
 
   void Update(float realSeconds) override { radioPlayer_->Update(realSeconds); }
 

@@ -5,8 +5,6 @@
 #include <numeric>
 
 #include "core/Math.h"
-#include "core/Text.h"
-#include "fmt/format.h"
 
 namespace dunmere {
 namespace {
@@ -26,11 +24,6 @@ constexpr int kFailuresBeforeStopping = 60;
 void Shuffle(std::vector<int>& values, Random& random) {
   const int length = static_cast<int>(values.size());
   for (int i = 0; i < length; ++i) std::swap(values[i], values[random.Range(i, length)]);
-}
-
-std::string Hex(Color color) {
-  const auto byte = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
-  return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 }  // namespace
@@ -90,32 +83,6 @@ float BarHeight(const std::vector<int>& stations, Neighbours neighbours, float t
 StreamRetry RetryAfter(int errorsCount) {
   if (errorsCount % kTriesPerStation != 0) return StreamRetry::SameStation;
   return errorsCount >= kFailuresBeforeStopping ? StreamRetry::Stop : StreamRetry::NextStation;
-}
-
-std::string ChatMessage(std::string_view nick, bool isDev, std::string_view typed) {
-  const std::string_view tag = isDev ? "dev" : "n";
-  return fmt::format("<{0}>{1}</{0}>{2}", tag, nick, typed);
-}
-
-ChatLine ParseChatMessage(std::string_view stored) {
-  for (const bool isDev : {true, false}) {
-    const std::string open = isDev ? "<dev>" : "<n>";
-    const std::string close = isDev ? "</dev>" : "</n>";
-    if (!stored.starts_with(open)) continue;
-    const std::size_t end = stored.find(close, open.size());
-    if (end == std::string_view::npos) continue;
-    return {.hasNick = true,
-            .isDev = isDev,
-            .nick = std::string(stored.substr(open.size(), end - open.size())),
-            .text = std::string(stored.substr(end + close.size()))};
-  }
-  return {.text = std::string(stored)};
-}
-
-std::string ChatRowText(const ChatLine& line, Color nickColor, Color devColor) {
-  if (!line.hasNick) return Literal(line.text);
-  return fmt::format("<color=#{}>{}:</color> {}", Hex(line.isDev ? devColor : nickColor), Literal(line.nick),
-                     Literal(line.text));
 }
 
 }  // namespace dunmere

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/Color.h"
 #include "core/Math.h"
 #include "core/Random.h"
 
@@ -52,19 +49,5 @@ inline constexpr float kBarWidth = 8;
 /// What the radio's player does after its nth failure of a stream.
 enum class StreamRetry { SameStation, NextStation, Stop };
 StreamRetry RetryAfter(int errorsCount);
-
-/// A chat message as stored: the sender's nick in markers, then the typed text.
-std::string ChatMessage(std::string_view nick, bool isDev, std::string_view typed);
-
-struct ChatLine {
-  bool hasNick = false;
-  bool isDev = false;
-  std::string nick;
-  std::string text;
-};
-/// Anything that is not a marked message is all text.
-ChatLine ParseChatMessage(std::string_view stored);
-/// The row as shown: the nick coloured, and all that a player typed drawn as typed.
-std::string ChatRowText(const ChatLine& line, Color nickColor, Color devColor);
 
 }  // namespace dunmere

@@ -69,6 +69,7 @@ Routine SceneContext::DataSave(bool lostMarket) {
   if (!hasRecord_ || HasLostConnection()) co_return;
   const auto waiting = busy.WaitStart();
   if (lostMarket) co_await CleanUpMarket();
+  if (HasLostConnection()) co_return;
   json.ConvertWrite();
   const CloudRequest save = co_await carrier.cloud.CreateKVMRData(json.kvmrjsonOld);
   if (save->haveErrors) co_return LostConnectionOpen(save->errorMessage);
@@ -85,7 +86,10 @@ Routine SceneContext::CleanUpMarket() {
   const std::vector<std::string> offers = kvmrjson.mrkt;
   for (const std::string& offer : offers) {
     const CloudRequest check = co_await carrier.cloud.CheckMarketLot(offer);
-    if (check->haveErrors || check->snapshot.Exists()) co_await carrier.cloud.RemoveMarketLot(offer);
+    if (check->haveErrors) co_return LostConnectionOpen(check->errorMessage);
+    if (!check->snapshot.Exists()) continue;
+    const CloudRequest removal = co_await carrier.cloud.RemoveMarketLot(offer);
+    if (removal->haveErrors) co_return LostConnectionOpen(removal->errorMessage);
   }
   kvmrjson.mrkt.clear();
 }

@@ -57,6 +57,8 @@ class SceneContext {
   Routine DataLoad(std::function<void()> lateStart);
   Routine DataSave(bool lostMarket);
   Routine SaveAndLeave(LevelType level, bool lostMarket);
+  /// Takes the player's lots off the market. A read or a removal that fails is a lost connection: the base then
+  /// keeps its lots, and is not saved.
   Routine CleanUpMarket();
 
   WarningPanel warning_;

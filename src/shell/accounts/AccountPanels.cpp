@@ -69,7 +69,7 @@ ui::Nodes RegPanel::Profile() {
 ui::Nodes LoginPanel::Layout() {
   std::vector<ui::Choice> users;
   for (const OfflineUser& user : accounts_.Users()) {
-    users.push_back({Literal(user.nick), countriesData_[user.country].flag});
+    users.push_back({Literal(user.nick), IsCountry(user.country) ? countriesData_[user.country].flag : ""});
   }
   const bool hasUsers = !users.empty();
   return ui::Dialog(

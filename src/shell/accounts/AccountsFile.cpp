@@ -14,7 +14,9 @@ bool HasPassword(const OfflineUser& user) { return !user.pass.empty(); }
 }  // namespace
 
 void OfflineUserList::Sanitize() {
-  for (OfflineUser& user : users) user.country = std::clamp(user.country, 0, kCountryCount - 1);
+  for (OfflineUser& user : users) {
+    if (!IsCountry(user.country)) user.country = kNoCountry;
+  }
 }
 
 LoadOutcome AccountsFile::Load() {

@@ -1,5 +1,7 @@
 #include "ui/widgets/Dialog.h"
 
+#include "ui/widgets/Image.h"
+
 namespace dunmere::ui {
 
 Button CloseButton(std::string name, Action action) {
@@ -16,6 +18,15 @@ Box DialogOf(Label title, Nodes corner, Nodes body) {
       .Pad(0)
       .Gap(0)
       .Width(960);
+}
+
+Box EmptyNote(std::string name, std::string picture, std::string code) {
+  constexpr float kPictureSize = 128;
+  return Column(Image(std::move(picture), kPictureSize).Named(name + "Picture"),
+                Caption(std::move(code)).Named(std::move(name)).Note().Centred().Width(720))
+      .Align(kCentre)
+      .Gap(14)
+      .Pad(0, 48);
 }
 
 }  // namespace dunmere::ui

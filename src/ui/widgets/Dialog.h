@@ -18,6 +18,10 @@ Box Dialog(std::string title, Nodes corner, Body&&... body) {
   return DialogOf(UpperCaption(std::move(title)), std::move(corner), Nodes::Of(body...));
 }
 
+/// What stands in for an empty list: a picture of what would be there, and the text of `code` that says why there is
+/// nothing. The text is the widget named `name`.
+Box EmptyNote(std::string name, std::string picture, std::string code);
+
 /// A row of buttons of equal width, for the foot of a dialog.
 template <class... Buttons>
 Box ButtonRow(Buttons&&... buttons) {

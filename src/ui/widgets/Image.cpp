@@ -17,12 +17,7 @@ void Image::OnDraw(DrawList& list) const {
   if (!sprite_) return;
   const Rect frame = Inner();
   Transform place = FitInto(isTrimmed_ ? sprite_->quad : sprite_->box, frame);
-  if (isMirrored_) place = Transform::At({2 * frame.Centre().x, 0}, 0, {-1, 1}) * place;
-
-  const Rect clip = list.clip;
-  if (filled_ < 1) list.clip.max.x = std::min(clip.max.x, (list.view * Lerp(frame.min, frame.max, filled_)).x);
   list.Add(*sprite_, place, tint_.value_or(picture_.starts_with("ui/") ? Ink() : kWhite));
-  list.clip = clip;
 }
 
 bool Painting::OnWheel(float notches) {

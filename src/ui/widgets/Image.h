@@ -15,11 +15,8 @@ class Image : public WidgetOf<Image> {
   Image(std::string picture, float size) : Image(std::move(picture), size, size) {}
 
   Image&& Tint(Color color) { return Set(tint_, color); }
-  Image&& Mirrored() { return Set(isMirrored_, true); }
   /// Fits what is drawn rather than the artist's frame: for heads and other parts of a figure.
   Image&& Trimmed() { return Set(isTrimmed_, true); }
-  /// Shows only this share of it, from the left.
-  Image&& Filled(float share) { return Set(filled_, Clamp01(share)); }
 
  protected:
   void OnAttach() override;
@@ -29,9 +26,7 @@ class Image : public WidgetOf<Image> {
   std::string picture_;
   const Sprite* sprite_ = nullptr;
   std::optional<Color> tint_;
-  bool isMirrored_ = false;
   bool isTrimmed_ = false;
-  float filled_ = 1;
 };
 
 /// Draws whatever no other widget does: a living figure, a wheel, a map. Give it a size, or let it grow or fill.

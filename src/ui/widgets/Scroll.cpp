@@ -25,7 +25,6 @@ bool Scroll::CanShrink(int axis) const {
 void Scroll::Inherit(Widget& namesake) {
   const auto& before = static_cast<Scroll&>(namesake);
   state_ = before.state_;
-  followsEnd_ &= state_.target >= before.maxOffset_ - 1 && !state_.isDragged;
   maxOffset_ = before.maxOffset_;
 }
 
@@ -38,7 +37,6 @@ void Scroll::ArrangeContent(const Rect& inner) {
   const Vec2 breadth = inner.Size() * Across();
   const float length = Widget::MeasureContent(breadth + axis_ * kUnlimited).Dot(axis_);
   maxOffset_ = std::max(length - inner.Size().Dot(axis_), 0.f);
-  if (followsEnd_) state_.offset = state_.target = maxOffset_;
   state_.offset = std::min(state_.offset, maxOffset_);
   state_.target = std::min(state_.target, maxOffset_);
   const Rect place = Rect::FromSize(inner.min - axis_ * state_.offset, inner.Size() + axis_ * maxOffset_);

@@ -11,8 +11,6 @@ class Scroll : public WidgetOf<Scroll> {
   Scroll(std::string name, Nodes content);
 
   Scroll&& Horizontal() { return Set(axis_, Vec2{1, 0}).Pad(4, 4, 4, 24); }
-  /// Starts at its end, and stays there as rows are added unless the player has scrolled away.
-  Scroll&& FollowsEnd() { return Set(followsEnd_, true); }
 
   /// Glides by that many canvas pixels, towards the end when positive.
   void ScrollBy(float distance);
@@ -48,7 +46,6 @@ class Scroll : public WidgetOf<Scroll> {
   void Show(float offset);
 
   Vec2 axis_{0, 1};
-  bool followsEnd_ = false;
   float maxOffset_ = 0;
   State state_;
 };

@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "CloudFixture.h"
+#include "core/Json.h"
 #include "data/records/RecordJson.h"
 
 namespace dunmere {
@@ -67,11 +70,33 @@ TEST_F(CloudClientTest, AccountErrorsHaveTheirTexts) {
   EXPECT_FALSE(cloud.isDev());
   cloud.LogOut();
   EXPECT_TRUE(Await(cloud, cloud.GetRatings())->haveErrors);
+  // Signed out, a request about one's own records is never sent with an empty id: it fails before it leaves.
+  for (const CloudRequest& own :
+       {cloud.CreateKVMRData(BaseOfDay(2)), cloud.GetKVMRData(), cloud.CheckUserData(),
+        cloud.AddMarketLot({.lot = "Food", .cnt = 5, .wlot = "Wood", .wcnt = 1}, BaseOfDay(2)),
+        cloud.ClaimMarketLot("lot", 0, std::nullopt, BaseOfDay(2))}) {
+    EXPECT_TRUE(own.IsDone());
+    EXPECT_TRUE(own->haveErrors);
+    EXPECT_EQ(own->errorMessage, Tr("onoconnection"));
+  }
 
   CloudClient developer(server.PointHere(folder.Path(), userId), folder.Path());
   developer.Initialize();
   Succeed(developer, developer.LoginUser("ann@test", kPassword));
   EXPECT_TRUE(developer.isDev());
+}
+
+// A record planted past the rules with text that is not UTF-8 reaches its reader readable, on a connection that stays.
+TEST_F(CloudClientTest, ARecordWithBrokenTextStillReachesItsReader) {
+  CloudClient& cloud = NewPlayer("ann");
+  for (const char* broken : {"{\"day\":3,\"nick\":\"\xff\xfe\"}", "{\"day\":3,\"n\xc3\":1}", "\"\xed\xa0\x80\""}) {
+    server.Put({"kvmr", cloud.UserId()}, broken);
+    const CloudRequest load = Await(cloud, cloud.GetKVMRData());
+    EXPECT_FALSE(load->haveErrors) << load->errorMessage;
+    EXPECT_TRUE(ParseJson(load->snapshot.json)) << load->snapshot.json;
+    EXPECT_FALSE(Await(cloud, cloud.CheckKVMRData())->haveErrors);
+    Succeed(cloud, cloud.GetVersion());
+  }
 }
 
 TEST_F(CloudClientTest, OverlappingOperationsKeepTheirOrderAndTheirOwnOutcomes) {

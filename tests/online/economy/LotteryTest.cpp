@@ -37,6 +37,21 @@ TEST(Lottery, TheStakeSetsTheBlanksAndTheGunsLevels) {
   }
 }
 
+TEST(Lottery, AStakeIsPaidOnlyInFull) {
+  const struct {
+    int held;
+    int stake;
+    bool isPaid;
+    int left;
+  } cases[] = {{5, 5, true, 0}, {7, 3, true, 4}, {2, 3, false, 2}, {0, 1, false, 0}};
+  for (const auto& c : cases) {
+    KVMRJSON base;
+    base.tic = c.held;
+    EXPECT_EQ(PayStake(base, c.stake), c.isPaid) << c.held << " for " << c.stake;
+    EXPECT_EQ(base.tic, c.left) << c.held << " for " << c.stake;
+  }
+}
+
 TEST(Lottery, ToolsGoToTheirPlacesAndASchemeToAFreeSlot) {
   Random random(1);
   for (const auto& [tool, place] : {std::pair{Tool::Rod, &KVMRJSON::lake},

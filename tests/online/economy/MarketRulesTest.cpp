@@ -160,6 +160,17 @@ TEST(MarketRules, CancelAndCollectPayOutTheRightSideAndForgetTheKey) {
   EXPECT_TRUE(collected.guns.empty());
 }
 
+TEST(MarketRules, OfferOnlyTheGunsInStorageAndTheResourcesHeld) {
+  KVMRJSON base;
+  base.blts = 40;
+  base.guns = {{Colt, "ann", 70, 1}, {Colt, "", 70, 1}, {AK47, "", 20, 3}};
+  const struct {
+    const char* name;
+    int offerable;
+  } cases[] = {{"Gun", 2}, {"Bullets", 40}, {"Food", 0}, {"Money", 0}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(Offerable(base, c.name), c.offerable) << c.name;
+}
+
 TEST(MarketRules, PublishingTakesTheOfferedGoodsOnce) {
   KVMRJSON base;
   base.blts = 100;

@@ -366,5 +366,19 @@ TEST_F(StrangersMarket, OwnLotsCountTheKeysAndForgetThoseThatHaveGone) {
                           expect get marketAddLotButton == {"enabled":false})"));
 }
 
+// The base forgets its lots only once they are off the market; a lot it may not remove is a failure like any other.
+TEST_F(StrangersMarket, AGameOverKeepsTheLotsThatItCouldNotTakeOff) {
+  KVMRJSON base = FirstRunBase();
+  base.day = 5;
+  base.ppl.clear();
+  base.mrkt = {"", "gone", "planted"};
+  Plant("planted", Lot(0, 4));
+  Seat ann(server, "ann", base);
+  ASSERT_TRUE(ann.Play("enter OnlineHome\nuntil gameoverPanel 5\nuntil lostConnectPanel 5"));
+  EXPECT_EQ(Stored(ann).mrkt, base.mrkt);
+  EXPECT_EQ(Stored(ann).day, 5);
+  EXPECT_EQ(Lots().size(), 1U);
+}
+
 }  // namespace
 }  // namespace dunmere

@@ -174,6 +174,26 @@ TEST(GatheringFindRules, EveryPlaceAndAmountWithinRange) {
   EXPECT_GT(most, 594);
 }
 
+TEST(GatheringFindRules, GatheringSpendsAnHourAndNeedsOne) {
+  for (const int hours : {2, 1, 0, -1}) {
+    KVMRJSON base = FirstRunBase();
+    base.rdtm = hours;
+    const KVMRJSON before = base;
+    Random random(7);
+    const std::optional<GatheringFind> found = GatheringFind::Gather(base, random);
+    if (hours <= 0) {
+      EXPECT_FALSE(found) << hours;
+      EXPECT_EQ(base, before) << hours;
+      continue;
+    }
+    ASSERT_TRUE(found) << hours;
+    KVMRJSON expected = before;
+    expected.rdtm = hours - 1;
+    found->AddTo(expected);
+    EXPECT_EQ(base, expected) << hours;
+  }
+}
+
 TEST(GatheringFindRules, AddsToTheDrawnPlaceOnly) {
   struct Case {
     int place;

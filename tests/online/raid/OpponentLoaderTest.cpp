@@ -65,7 +65,7 @@ TEST_F(OpponentLoaderTest, AHostileProfileAndBaseAreCleanedOnTheWayIn) {
   EXPECT_EQ(cheat.userID, "cheat");
   EXPECT_EQ(Count(DecodeUtf8(cheat.user.nick)), ui::kNameLength);
   EXPECT_TRUE(cheat.user.nick.starts_with("<color=red>"));
-  EXPECT_THAT(cheat.user.cntr, testing::AllOf(testing::Ge(0), testing::Lt(kCountryCount)));
+  EXPECT_EQ(cheat.user.cntr, kNoCountry);
   EXPECT_EQ(cheat.user.sc, 0);
   EXPECT_EQ(Count(cheat.kvmrjson.ppl), kMostOpponentSurvivors);
   EXPECT_EQ(Count(cheat.kvmrjson.fncs), kMostOpponentFences);

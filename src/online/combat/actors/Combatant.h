@@ -14,7 +14,6 @@ class Combatant : public Target {
   void Fired(float damageHit, std::string_view killerID = {}) override;
   bool IsFired() const { return burning_.IsFired(); }
   bool IsInLift() const { return inLift_; }
-  bool IsLeft() const { return isLeft_; }
 
  protected:
   Combatant(World& world, Arena& arena, const BodyDef& body, int order);

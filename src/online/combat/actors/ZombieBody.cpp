@@ -241,7 +241,7 @@ void ZombieBody::TakeDamage(float damageHit, std::string_view killerID) {
   figure_.Hit();
   zhealth -= damageHit;
   if (!isFence) PlaySound("hit/impact");
-  if ((!isFence || style_.fencesHeadshot) && Dice().Value() <= kHeadshotChance) Headshot();
+  if ((!isFence || style_.fencesHeadshot) && Dice().Chance(kHeadshotChance)) Headshot();
   CheckDead();
 }
 

@@ -56,7 +56,6 @@ class OnlineFence : public Target {
   void DisableMove() { drag_.isMoveMode = false; }
   void EnableRepair() { repairCanvas = fenceType != FenceType::Mina; }
   void DisableRepair() { repairCanvas = false; }
-  bool IsDragged() const { return drag_.IsHeld(); }
 
   OnlineFences Snapshot() const;
 

@@ -66,7 +66,7 @@ void OnlineGenerator::Cough() {
 
 void OnlineGenerator::GeneratorStart() {
   if (!std::exchange(canvas, false)) return;
-  starting_ = Run(world.engine.random.Value() <= kRestartChance ? GoodStart() : BadStart());
+  starting_ = Run(world.engine.random.Chance(kRestartChance) ? GoodStart() : BadStart());
 }
 
 Routine OnlineGenerator::GoodStart() {

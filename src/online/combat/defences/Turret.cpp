@@ -68,7 +68,7 @@ void Turret::Shoot(Target& target) {
   arena.effects.Shot(FirePoint(), Barrel().Direction({-1, 0}));
   arena.effects.Tracer(FirePoint(), target.Position());
   recoil_ = 1;
-  if (base_.Dice().Value() <= kWearChance) base_.health -= kWear;
+  if (base_.Dice().Chance(kWearChance)) base_.health -= kWear;
   --clip_;
   --base_.owner_.kvmrjson.blts;
   if (!base_.owner_.isOnline) arena.loadRes();

@@ -36,7 +36,7 @@ Vitals::Outcome Vitals::TakeDamage(float damageHit, int& medkits, bool rescueCan
   if (medkits <= 0 || (random.Value() < kRescueFailChance && rescueCanFail)) return Outcome::Killed;
 
   Health = MaxHealth();
-  if (spec == PeopleSpec::Medic && random.Value() <= kMedicSavingChance) return Outcome::RescuedForFree;
+  if (spec == PeopleSpec::Medic && random.Chance(kMedicSavingChance)) return Outcome::RescuedForFree;
   --medkits;
   return Outcome::Rescued;
 }

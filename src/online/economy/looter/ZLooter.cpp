@@ -60,7 +60,7 @@ void ZLooter::ZLooterClick() {
   upDown_.Stop();
   upDown_ = Run(ZLooterDown());
   figure_->Hit();
-  if (scene_.random.Value() <= kVideoChance && scene_.carrier.ads.HaveReward()) {
+  if (scene_.random.Chance(kVideoChance) && scene_.carrier.ads.HaveReward()) {
     offer_.Ask({.title = "zlootertitle",
                 .text = "zlooterask",
                 .picture = "rewards/sack",

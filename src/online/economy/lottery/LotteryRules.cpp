@@ -40,7 +40,7 @@ Goods GoodsOf(const OnlineLotteryItem& slot, const KVMRJSON& base, const CardDat
   switch (const Item item = std::get<Item>(slot.prize)) {
     case Item::Gun:
       return Goods::OfGun(slot.guntype, kFullCondition,
-                          slot.count == 0 && random.Value() <= kLuckyGunChance ? 1 : slot.count);
+                          slot.count == 0 && random.Chance(kLuckyGunChance) ? 1 : slot.count);
     case Item::Cards: return Goods::OfCard(CardData::GetRandomCard(cardData, random));
     case Item::Scheme:
       return Goods::OfScheme(static_cast<GunType>(OnlineHelpers::GetRandomSchemeFreeSlot(base.schm, random)));
@@ -55,6 +55,12 @@ int CheckTickets(const KVMRJSON& base) { return base.tic + base.ticz / kKillsPer
 void ConvertKills(KVMRJSON& base) {
   base.tic = CheckTickets(base);
   base.ticz %= kKillsPerTicket;
+}
+
+bool PayStake(KVMRJSON& base, int stake) {
+  if (base.tic < stake) return false;
+  base.tic -= stake;
+  return true;
 }
 
 Slots DrawSlots(int stake, const KVMRJSON& base, Random& random) {

@@ -33,6 +33,8 @@ using Slots = std::array<OnlineLotteryItem, kSlotCount>;
 /// Those held, and those that the kills have earned.
 int CheckTickets(const KVMRJSON& base);
 void ConvertKills(KVMRJSON& base);
+/// Takes the stake's tickets; false, with none taken, when the base holds fewer.
+bool PayStake(KVMRJSON& base, int stake);
 
 Slots DrawSlots(int stake, const KVMRJSON& base, Random& random);
 /// From a swipe of so many screen pixels, within bounds that are drawn anew each time.

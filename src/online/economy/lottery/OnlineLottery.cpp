@@ -39,8 +39,7 @@ void OnlineLottery::OpenLottery() {
 }
 
 void OnlineLottery::PlayLottery(int playTickets) {
-  if (scene_.kvmrjson.tic < playTickets) return;
-  scene_.kvmrjson.tic -= playTickets;
+  if (!LotteryRules::PayStake(scene_.kvmrjson, playTickets)) return;
   Close();
   wheel_.Show(playTickets);
 }

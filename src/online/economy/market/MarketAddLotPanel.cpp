@@ -84,13 +84,7 @@ void MarketAddLotPanel::SetWanted() {
   addlotstage_ = 2;
 }
 
-int MarketAddLotPanel::Held() const {
-  const KVMRJSON& base = scene_.kvmrjson;
-  const std::optional<Item> item = MarketRules::MarketItem(ticked_);
-  if (!item) return 0;
-  if (item == Item::Gun) return static_cast<int>(std::ranges::count_if(base.guns, &OnlineGuns::InStorage));
-  return *base.Counter(*item);
-}
+int MarketAddLotPanel::Held() const { return MarketRules::Offerable(scene_.kvmrjson, ticked_); }
 
 void MarketAddLotPanel::ChooseOffered() {
   const int held = Held();

@@ -154,7 +154,7 @@ Nodes MarketBuyPanel::Layout() {
   return Dialog("mbuytitle", CloseButton("CloseMarketBuy", [this] { CloseMarketBuy(); }),
                 Row(Toggle("onlyCanBuyToggle", "monlycanbuy", onlyCanBuy_, [this](bool isOn) { OnlyCanBuy(isOn); }),
                     Spacer(), FilterButton()),
-                Caption(empty).Named("marketbuyEmpty").Note().Centred().Pad(0, 60).Visible(shown == 0),
+                EmptyNote("marketbuyEmpty", "icons/market", empty).Visible(shown == 0),
                 Scroll("marketbuyScroll", Column(rows).Gap(10).Named("marketbuyContent")).Grow())
       .Sized(1600, 1000);
 }

@@ -89,6 +89,13 @@ std::vector<Keyed<OnlineMarket>> ReadLots(const db::Snapshot& page) {
   return lots;
 }
 
+int Offerable(const KVMRJSON& base, std::string_view name) {
+  const std::optional<Item> item = MarketItem(name);
+  if (!item) return 0;
+  if (item == Item::Gun) return static_cast<int>(std::ranges::count_if(base.guns, &OnlineGuns::InStorage));
+  return *base.Counter(*item);
+}
+
 std::optional<Goods> Offered(const OnlineMarket& lot) {
   const std::optional<Item> item = MarketItem(lot.lot);
   if (!item) return std::nullopt;

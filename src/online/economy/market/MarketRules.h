@@ -42,6 +42,9 @@ std::optional<OnlineMarket> ReadLot(std::string_view json);
 /// The children of a page that `ReadLot` takes, in their order.
 std::vector<Keyed<OnlineMarket>> ReadLots(const db::Snapshot& page);
 
+/// How much of a market item the base can offer: the guns in storage, or the resource held; 0 for any other name.
+int Offerable(const KVMRJSON& base, std::string_view name);
+
 /// The goods on either side of a lot; nothing for an item outside the market's.
 std::optional<Goods> Offered(const OnlineMarket& lot);
 std::optional<Goods> Wanted(const OnlineMarket& lot);

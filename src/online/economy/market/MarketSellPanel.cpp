@@ -126,7 +126,7 @@ Nodes MarketSellPanel::Layout() {
   Nodes rows;
   for (int row = 0; row < Count(rows_); ++row) rows.Add(RowOf(row));
   return Dialog("mselltitle", CloseButton("CloseMarketSell", [this] { CloseMarketSell(); }),
-                Caption("mnomylots").Named("mnomylots").Note().Centred().Pad(0, 60).Visible(isListed_ && rows_.empty()),
+                EmptyNote("mnomylots", "icons/market", "mnomylots").Visible(isListed_ && rows_.empty()),
                 Scroll("marketsellScroll", Column(rows).Gap(10).Named("marketsellContent")).Grow(),
                 Row(Label("mylotsCount", fmt::format("{}/{}", lots, MarketRules::kMaxOwnLots)).Heading().OneLine(),
                     Caption("mlotslimit").Note().Grow(),

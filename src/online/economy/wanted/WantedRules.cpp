@@ -17,7 +17,7 @@ constexpr std::array kAwards = {Item::Gun,     Item::Details, Item::Bullets, Ite
 Item DrawTerms(OnlineWanted& order, Item award, Random& random) {
   switch (award) {
     case Item::Gun:
-      order.zgl = random.Value() <= kUpgradedGunChance ? 1 : 0;
+      order.zgl = random.Chance(kUpgradedGunChance) ? 1 : 0;
       order.zac = random.Range(50, 100);
       order.zlv = random.Range(5, 22);
       break;

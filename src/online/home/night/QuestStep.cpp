@@ -26,7 +26,7 @@ float Resist(std::vector<std::string>& carriers, float resistance, Random& rando
       return 0;
     }
     resistance -= strength;
-    if (random.Value() <= kWipeOutChance) carrier = Stored(0);
+    if (random.Chance(kWipeOutChance)) carrier = Stored(0);
   }
   return resistance;
 }

@@ -1,6 +1,7 @@
 #include "online/home/night/TraderStock.h"
 
 #include "data/rules/OnlineHelpers.h"
+#include "online/items/trade/Trade.h"
 
 namespace dunmere {
 namespace {
@@ -14,7 +15,6 @@ constexpr float kSecondCardChance = 0.1f;
 OnlineTrader TraderStock(const KVMRJSON& base, const CardData& cardData, Random& random) {
   using namespace OnlineHelpers;
   const int day = base.day;
-  const auto happens = [&](float chance) { return random.Value() <= chance; };
 
   OnlineTrader trader;
   trader.blts = random.Range(5 * day, 12 * day + 50);
@@ -25,15 +25,8 @@ OnlineTrader TraderStock(const KVMRJSON& base, const CardData& cardData, Random&
   trader.guns.resize(random.Range(0, 3));
   for (OnlineGuns& gun : trader.guns) gun = UsedGun(random);
 
-  if (happens(kRareGoodsChance)) trader.dtl = 1;
-  if (happens(kRareGoodsChance)) trader.rpr = happens(kSecondKitChance) ? 2 : 1;
-  if (happens(kRareGoodsChance)) {
-    trader.cards.push_back(CardData::GetRandomCard(cardData, random));
-    if (happens(kSecondCardChance)) trader.cards.push_back(CardData::GetRandomCard(cardData, random));
-  }
-  if (happens(kRareGoodsChance) && HaveSchemeFreeSlot(base.schm)) {
-    trader.schm = std::to_string(GetRandomSchemeFreeSlot(base.schm, random));
-  }
+  if (random.Chance(kRareGoodsChance)) trader.dtl = 1;
+  AddRareGoods(trader, base, cardData, {kRareGoodsChance, kSecondKitChance, kSecondCardChance}, random);
   return trader;
 }
 

@@ -6,11 +6,12 @@ namespace dunmere {
 namespace {
 
 /// Leaves the top bar in view.
-constexpr float kTopBarRoom = 116;
+constexpr float kStreetRoom = 8;
 constexpr Vec2 kHealthBarSize{76, 22};
 constexpr float kLowHealth = 0.35f;
 /// Clear of the cloth, in world units.
-constexpr Vec2 kAboveBanner{0, 0.35f};
+/// Left of the cloth: above it, the button would lie under the hint on a narrow screen.
+constexpr Vec2 kBesideBanner{-1.45f, -0.4f};
 constexpr float kViewMargin = 0.9f;
 constexpr float kGlideStep = 0.6f;
 
@@ -50,11 +51,12 @@ ui::Nodes PlacementPanel::Layout() {
   ui::Nodes all;
   for (OnlineFence* fence : home_.garrison.Fences()) all.Add(RepairCanvas(*fence));
   all.Add(BannerButton());
-  all.Add(ui::Row(ui::Row(ui::Image("ui/hand", 56), ui::Caption("placehint")).On(ui::Surface::Pill).Pad(28, 14),
+  // Along the street: at the top, the hint would hide the banner and the roof.
+  all.Add(ui::Row(ui::Row(ui::Image("ui/hand", 48), ui::Caption("placehint")).On(ui::Surface::Pill).Pad(24, 8),
                   ui::Button("CloseRepair", "uidone", [this] { CloseRepair(); }).Icon("ui/check").Primary().Cancels())
               .Gap(24)
-              .Pad(40, kTopBarRoom, 40, 0)
-              .At(ui::kTop));
+              .Pad(40, 0, 40, kStreetRoom)
+              .At(ui::kBottom));
   return all;
 }
 
@@ -78,7 +80,7 @@ ui::Nodes PlacementPanel::RepairCanvas(OnlineFence& fence) {
 ui::Nodes PlacementPanel::BannerButton() {
   if (home_.scene.offlineMode || home_.scene.kvmrjson.bn == 0) return {};
   return ui::Pinned(
-      home_.world.camera, [this] { return home_.house.buildings.BannerCentre() + kAboveBanner; },
+      home_.world.camera, [this] { return home_.house.buildings.BannerCentre() + kBesideBanner; },
       ui::IconButton("bannerButton", "ui/edit", [this] { banner_.OpenBannerEdit(); }));
 }
 

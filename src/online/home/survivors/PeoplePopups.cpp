@@ -1,5 +1,6 @@
 #include "online/home/survivors/PeoplePopups.h"
 
+#include "core/NumberText.h"
 #include "online/home/survivors/SurvivorRules.h"
 #include "online/items/ItemWidgets.h"
 #include "ui/Ui.h"
@@ -59,14 +60,20 @@ Nodes ChangeGunPanel::OnlineGunItem(int gunIndex) {
   const GunSpecs& specs = scene.tables.gunsData[gun.gun];
   const OnlinePeople* owner = gun.InStorage() ? nullptr : scene.kvmrjson.FindSurvivor(gun.own);
   const auto stats = GunStats::Of(specs, gun.lvl);
-  Box content =
-      Row(Image(specs.icon, 190, 80).Named("gunIcon"),
-          Column(Label("gunName", GunLine(gun)).Bold().OneLine(),
-                 Label(stats.DamageLine() + "    " + stats.RangeLine() + "    " + stats.RateLine()).Note().OneLine())
-              .Gap(0)
-              .Grow(),
-          Label("gunOwner", owner ? Literal(owner->name) : "---").Inked(kSlate).Right().OneLine().Typed().Width(170),
-          Image(owner ? scene.tables.peopleData[owner->skin].head : "", 72).Trimmed());
+  // The figures go by their icons, as on the survivor's own card: words for all three do not fit in every language.
+  const auto figure = [](const char* icon, std::string value) {
+    return Row(Image(icon, 34), Label(std::move(value)).Note().OneLine()).Gap(4);
+  };
+  Box content = Row(
+      Image(specs.icon, 190, 80).Named("gunIcon"),
+      Column(Label("gunName", GunLine(gun)).Bold().OneLine(),
+             Row(figure("icons/damage", std::to_string(stats.damage)),
+                 figure("icons/range", FormatFixed(stats.range, 2)), figure("icons/rate", FormatFixed(stats.rate, 2)))
+                 .Gap(22))
+          .Gap(2)
+          .Grow(),
+      Label("gunOwner", owner ? Literal(owner->name) : "---").Inked(kSlate).Right().OneLine().Typed().Width(300),
+      Image(owner ? scene.tables.peopleData[owner->skin].head : "", 72).Trimmed());
   return Button("ChangeGun", content.Fill(), [this, gunIndex] { ChangeGun(gunIndex); }).Paper();
 }
 

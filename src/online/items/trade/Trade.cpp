@@ -77,6 +77,18 @@ bool TakeFromStock(const Goods& goods, OnlineTrader& stock) {
 
 }  // namespace
 
+void AddRareGoods(OnlineTrader& stock, const KVMRJSON& base, const CardData& cardData, const RareGoodsOdds& odds,
+                  Random& random) {
+  if (random.Chance(odds.chance)) stock.rpr = random.Chance(odds.secondKitChance) ? 2 : 1;
+  if (random.Chance(odds.chance)) {
+    stock.cards.push_back(CardData::GetRandomCard(cardData, random));
+    if (random.Chance(odds.secondCardChance)) stock.cards.push_back(CardData::GetRandomCard(cardData, random));
+  }
+  if (random.Chance(odds.chance) && OnlineHelpers::HaveSchemeFreeSlot(base.schm)) {
+    stock.schm = std::to_string(OnlineHelpers::GetRandomSchemeFreeSlot(base.schm, random));
+  }
+}
+
 Trade Trade::Between(const KVMRJSON& base, OnlineTrader& stock) {
   Trade trade{RowsOf(base), RowsOf(stock)};
   for (const CardOptions& card : stock.cards) trade.traderList.push_back({Goods::OfCard(card)});

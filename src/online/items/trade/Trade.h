@@ -2,9 +2,22 @@
 
 #include <vector>
 
+#include "core/Random.h"
+#include "data/cards/CardData.h"
 #include "online/items/trade/OnlineTradeItem.h"
 
 namespace dunmere {
+
+/// The odds of a trader's rarer goods.
+struct RareGoodsOdds {
+  float chance = 0;  ///< Of a repair kit, of a card and of a scheme, each.
+  float secondKitChance = 0;
+  float secondCardChance = 0;
+};
+/// Adds to a stock the rarer goods, one kind after another: repair kits, cards, and a scheme for a slot that the base
+/// has free.
+void AddRareGoods(OnlineTrader& stock, const KVMRJSON& base, const CardData& cardData, const RareGoodsOdds& odds,
+                  Random& random);
 
 /// What the chosen goods of each side are worth to the trader.
 struct TradeBalance {

@@ -109,7 +109,10 @@ Nodes TradePanel::Side(bool isOur) {
   std::vector<OnlineTradeItem>& list = isOur ? trade_.ourList : trade_.traderList;
   Nodes rows;
   for (OnlineTradeItem& row : list) rows.Add(RowOf(row));
-  if (list.empty()) rows.Add(Caption(isOur ? "tradernogoods" : "tradersoldout").Note().Centred().Pad(40));
+  if (list.empty()) {
+    rows.Add(isOur ? EmptyNote("tradernogoods", "icons/store", "tradernogoods")
+                   : EmptyNote("tradersoldout", "icons/trader", "tradersoldout"));
+  }
   return Column(UpperCaption(isOur ? "traderyougive" : "traderyouget").Bold().Centred(),
                 Scroll(isOur ? "ourContent" : "traderContent", Column(rows).Gap(8)).Grow())
       .On(Surface::Well)

@@ -24,9 +24,6 @@ class Assault {
   /// The fight check, once a frame.
   void Update();
 
-  bool IsAttack() const { return isAttack_; }
-  bool IsDelayed() const { return isDelayed_; }
-
  private:
   /// The house view's bar: stocks, the attack and the way out.
   class HouseBar : public ui::Panel {

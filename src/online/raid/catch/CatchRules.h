@@ -15,7 +15,6 @@ inline constexpr int kBaseDarts = 3;
 
 /// Why a catch cannot begin, as a text code: no raid time, no pen, or no room in the pens.
 std::optional<std::string_view> CatchRefusal(const KVMRJSON& base);
-inline int DartsOf(const KVMRJSON& base) { return base.dro + kBaseDarts; }
 
 /// How many wander on the field.
 int FieldSize(Random& random);

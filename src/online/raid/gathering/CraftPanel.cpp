@@ -10,12 +10,10 @@ using namespace ui;
 CraftPanel::CraftPanel(RaidContext& raid) : Panel(raid.scene.canvas, "craftPanel"), raid_(raid) {}
 
 void CraftPanel::OpenCraft(int crafthouseID) {
-  KVMRJSON& base = raid_.scene.kvmrjson;
-  if (base.rdtm <= 0) return raid_.scene.WarningOpen(Tr("raidnotime"));
+  const std::optional<GatheringFind> found = GatheringFind::Gather(raid_.scene.kvmrjson, raid_.scene.random);
+  if (!found) return raid_.scene.WarningOpen(Tr("raidnotime"));
   currentHouse_ = crafthouseID;
-  base.rdtm -= 1;
-  found_ = GatheringFind::Draw(raid_.scene.random);
-  found_.AddTo(base);
+  found_ = *found;
   Open();
   raid_.scene.SaveDataOffline();
 }

@@ -7,4 +7,12 @@ GatheringFind GatheringFind::Draw(Random& random) {
   return {.place = place, .amount = random.Range(kLeast, kMost + 1)};
 }
 
+std::optional<GatheringFind> GatheringFind::Gather(KVMRJSON& base, Random& random) {
+  if (base.rdtm <= 0) return std::nullopt;
+  base.rdtm -= 1;
+  const GatheringFind found = Draw(random);
+  found.AddTo(base);
+  return found;
+}
+
 }  // namespace dunmere

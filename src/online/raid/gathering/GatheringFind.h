@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Random.h"
 #include "online/items/GatheringPlaces.h"
 
@@ -16,6 +18,9 @@ struct GatheringFind {
 
   /// Any of the four alike.
   static GatheringFind Draw(Random& random);
+  /// Gathering at a place on the raid: an hour of the raid goes, and what is found is added. Nothing, with the base
+  /// as it was, when the raid has no hours left.
+  static std::optional<GatheringFind> Gather(KVMRJSON& base, Random& random);
   const GatheringPlace& Place() const { return kGatheringPlaces[place]; }
   /// For the workers at the base to gather.
   void AddTo(KVMRJSON& base) const { (base.*Place().place).ttl += amount; }

@@ -14,12 +14,6 @@ std::vector<std::string> Props(std::string_view folder, std::initializer_list<st
   return props;
 }
 
-std::vector<std::string> Numbered(std::string_view prefix, int count) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) names.push_back(std::string(prefix) + std::to_string(i));
-  return names;
-}
-
 HouseArt RuinArt() {
   return {
       .roomsLeft = Numbered("house/ruin/left", 4),
@@ -47,6 +41,12 @@ const HouseArt& ArtOf(RaidHouseKind kind) {
   static const HouseArt kRuin = RuinArt();
   static const HouseArt kMilitary = MilitaryArt();
   return kind == RaidHouseKind::Military ? kMilitary : kRuin;
+}
+
+std::vector<std::string> Numbered(std::string_view prefix, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back(std::string(prefix) + std::to_string(i));
+  return names;
 }
 
 }  // namespace dunmere

@@ -35,8 +35,6 @@ constexpr float kBarricadeX[] = {-0.29f, 7.14f};
 constexpr float kLockedPersonY = 0.655f;
 constexpr int kMaxLocked = 3;
 
-bool Happens(Random& random, float chance) { return random.Value() <= chance; }
-
 /// Room, props and graffiti. Rooms 1, 3, 6 and 7 of the player's count are the right-hand ones.
 void FurnishRooms(HousePlan& plan, const HouseDraw& draw, Random& random) {
   HouseArt art = draw.art;
@@ -60,7 +58,7 @@ void FurnishRooms(HousePlan& plan, const HouseDraw& draw, Random& random) {
   Shuffle(art.graffitiRU, random);
   Shuffle(art.graffitiWW, random);
   for (int room = 0; room < plan.rooms; ++room) {
-    if (!Happens(random, kGraffitiChance)) continue;
+    if (!random.Chance(kGraffitiChance)) continue;
     GraffitiPlan graffiti{.room = room};
     if (random.Value() >= 1 - kWordsChance) {
       const std::vector<std::string>& words = draw.isRussian ? art.graffitiRU : art.graffitiEN;
@@ -182,7 +180,7 @@ LockedPlan LockedSurvivor(const HouseDraw& draw, Random& random) {
       static_cast<float>(random.Range(static_cast<int>(GetExp(points)), static_cast<int>(GetExp(person.lvl)))), 2);
   person.spec = GenerateSpec(random);
 
-  const bool isUpgraded = random.Value() <= 0.1f;
+  const bool isUpgraded = random.Chance(0.1f);
   OnlineGuns gun{.gun = GetRandomBadGun(random), .own = person.id, .hp = random.Range(25, 101)};
   gun.lvl = isUpgraded ? 1 : 0;
   return {.person = std::move(person), .gun = gun};
@@ -197,11 +195,11 @@ void LockSurvivors(HousePlan& plan, const HouseDraw& draw, Random& random) {
   const float roof = kFloorY[FloorCount(plan.rooms)];
   for (int i = 0; i < count; ++i) {
     plan.locked[i].position = {places[i], roof + kLockedPersonY};
-    plan.locked[i].isMirrored = Happens(random, 0.5f);
+    plan.locked[i].isMirrored = random.Chance(0.5f);
   }
   for (const float x : kBarricadeX) {
     const std::string& picture = draw.art.barricades[random.Range(0, Count(draw.art.barricades))];
-    plan.barricades.push_back({.picture = picture, .position = {x, roof}, .isMirrored = Happens(random, 0.5f)});
+    plan.barricades.push_back({.picture = picture, .position = {x, roof}, .isMirrored = random.Chance(0.5f)});
   }
 }
 

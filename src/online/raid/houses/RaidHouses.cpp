@@ -47,7 +47,6 @@ void RaidHouses::Generate(RaidHouseKind kind, Random& random) {
 }
 
 House& RaidHouses::Add(HousePlan plan) {
-  if (plan.kind == RaidHouseKind::People) peoplePeople_ = plan.locked;
   House& house = Build(plan);
   ListOf(plan.kind).push_back({std::move(plan), house});
   return house;

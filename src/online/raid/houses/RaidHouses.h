@@ -37,8 +37,6 @@ class RaidHouses {
   const HousePlan* PlanOf(const RaidTarget& target) const;
   const Opponent* OpponentOf(const RaidTarget& target) const;
   const std::vector<Opponent>& Opponents() const { return opponents_; }
-  /// Of the last house of locked survivors.
-  const std::vector<LockedPlan>& PeoplePeople() const { return peoplePeople_; }
 
  private:
   struct Built {
@@ -55,7 +53,6 @@ class RaidHouses {
   std::vector<Built> destroyedHouses_;
   std::vector<Built> militaryHouses_;
   std::vector<Built> peopleHouses_;
-  std::vector<LockedPlan> peoplePeople_;
   /// Never changed while their bases stand, whose fighters spend from them.
   std::vector<Opponent> opponents_;
   std::vector<Handle<House>> onlineHouses_;

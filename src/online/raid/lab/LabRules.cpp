@@ -5,6 +5,7 @@
 #include "core/Locale.h"
 #include "core/Math.h"
 #include "online/combat/house/HouseLayout.h"
+#include "online/raid/houses/HouseArt.h"
 
 namespace dunmere::LabRules {
 namespace {
@@ -14,12 +15,6 @@ constexpr float kPropChance = 0.8f;
 /// The placard on the roof of the top room, and the guard post before the door.
 constexpr Vec2 kSignPlace{6.1f, kFloorY[kFloorCount]};
 constexpr Vec2 kPostPlace{-1.9f, kGroundY};
-
-std::vector<std::string> Numbered(std::string_view prefix, int count) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) names.push_back(std::string(prefix) + std::to_string(i));
-  return names;
-}
 
 }  // namespace
 
@@ -42,7 +37,7 @@ HousePlan PlanLab(int guards, Random& random) {
                                           "house/lab/cabinet",    "house/props/crates", "house/lab/tank",
                                           "house/props/stretcher"};
   for (int slot = 0; slot < 2 * plan.rooms; ++slot) {
-    if (random.Value() <= kPropChance) plan.props.push_back({slot, props[random.Range(0, Count(props))]});
+    if (random.Chance(kPropChance)) plan.props.push_back({slot, props[random.Range(0, Count(props))]});
   }
   plan.barricades = {{.picture = "house/lab/sign", .position = kSignPlace},
                      {.picture = "house/lab/post", .position = kPostPlace}};
@@ -69,7 +64,7 @@ std::vector<OnlineRaidAwardItem> TakeLabLoot(KVMRJSON& base, int totalEnemies, R
   const int t = totalEnemies;
   const int bullets = random.Range(10 * t, 24 * t);
   const int medkits = random.Range(RoundToInt(static_cast<float>(t) / 2), t);
-  const bool hasDetail = random.Value() <= kDetailChance;
+  const bool hasDetail = random.Chance(kDetailChance);
 
   std::vector<OnlineRaidAwardItem> found;
   found.push_back(OnlineRaidAwardItem::Plain(Locale::GetDescription("glsc") + " (1)", "icons/scientist"));

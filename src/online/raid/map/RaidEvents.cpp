@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rules/OnlineHelpers.h"
+#include "online/items/trade/Trade.h"
 
 namespace dunmere {
 namespace {
@@ -21,6 +22,8 @@ constexpr Chance kOccasional[] = {{RaidEvent::Trader, 0.15f}, {RaidEvent::Gunsmi
 
 constexpr float kRareGoodsChance = 0.05f;
 constexpr float kOnlineFuelChance = 0.35f;
+constexpr float kSecondKitChance = 0.5f;
+constexpr float kSecondCardChance = 0.2f;
 
 }  // namespace
 
@@ -29,7 +32,7 @@ std::vector<RaidEvent> DrawEventList(int day, Random& random) {
   events.insert(events.end(), 3, RaidEvent::Base);
   events.insert(events.end(), 3, RaidEvent::Catch);
   for (const auto& [event, chance] : kOccasional) {
-    if (random.Value() <= chance) events.push_back(event);
+    if (random.Chance(chance)) events.push_back(event);
   }
   while (Count(events) > kRaidEventCount) events.erase(events.begin() + random.Range(0, Count(events)));
 
@@ -48,7 +51,6 @@ int CountEvents(const std::vector<RaidEvent>& events, RaidEvent event) {
 OnlineTrader RaidTraderStock(const KVMRJSON& base, bool offlineMode, const CardData& cardData, Random& random) {
   using namespace OnlineHelpers;
   const int day = base.day;
-  const auto happens = [&](float chance) { return random.Value() <= chance; };
 
   OnlineTrader trader;
   trader.blts = random.Range(10 * day, 15 * day + 50);
@@ -58,21 +60,14 @@ OnlineTrader RaidTraderStock(const KVMRJSON& base, bool offlineMode, const CardD
   if (offlineMode) trader.fuel = random.Range(day, 2 * day + 12);
   trader.guns.resize(random.Range(1, 4));
   for (OnlineGuns& gun : trader.guns) {
-    const bool isUpgraded = random.Value() <= 0.1f;
+    const bool isUpgraded = random.Chance(0.1f);
     gun.gun = GetRandomGun(random);
     gun.hp = random.Range(60, 101);
     gun.lvl = isUpgraded ? 1 : 0;
   }
-  if (happens(kRareGoodsChance)) trader.dtl = 1;
-  if (!offlineMode && happens(kOnlineFuelChance)) trader.fuel = random.Range(0, 2 * day + 12);
-  if (happens(kRareGoodsChance)) trader.rpr = happens(0.5f) ? 2 : 1;
-  if (happens(kRareGoodsChance)) {
-    trader.cards.push_back(CardData::GetRandomCard(cardData, random));
-    if (happens(0.2f)) trader.cards.push_back(CardData::GetRandomCard(cardData, random));
-  }
-  if (happens(kRareGoodsChance) && HaveSchemeFreeSlot(base.schm)) {
-    trader.schm = std::to_string(GetRandomSchemeFreeSlot(base.schm, random));
-  }
+  if (random.Chance(kRareGoodsChance)) trader.dtl = 1;
+  if (!offlineMode && random.Chance(kOnlineFuelChance)) trader.fuel = random.Range(0, 2 * day + 12);
+  AddRareGoods(trader, base, cardData, {kRareGoodsChance, kSecondKitChance, kSecondCardChance}, random);
   return trader;
 }
 

@@ -49,7 +49,6 @@ class RaidMap : public ui::Panel {
   void DisableEvent(const RaidTarget& target);
   /// Crosses out the first event of this kind with this id.
   void DisableEvent(RaidEvent event, int houseID);
-  const std::vector<OnlineRaidHouse>& Events() const { return events_; }
 
  protected:
   ui::Nodes Layout() override;

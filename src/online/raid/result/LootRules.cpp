@@ -76,24 +76,23 @@ struct Finds {
 
 Finds DrawFinds(const KVMRJSON& base, const LootDraw& draw, const CardData& cardData, Random& random) {
   const float luck = draw.hasLucky ? 2.f : 1.f;
-  const auto happens = [&](float chance) { return random.Value() <= chance; };
   const bool isMilitary = !draw.isBase && draw.kind == RaidHouseKind::Military;
   Finds finds;
-  finds.detail = happens(isMilitary ? 0.25f : 0.07f * luck);
-  finds.repairKit = happens(isMilitary ? 0.25f : 0.07f * luck);
-  finds.clover = !base.clvr && happens(0.03f * luck);
-  finds.ticket = happens(0.07f * luck);
-  if (happens(0.03f * luck)) finds.card = CardData::GetRandomCard(cardData, random);
-  if (OnlineHelpers::HaveSchemeFreeSlot(base.schm) && happens(0.03f * luck)) {
+  finds.detail = random.Chance(isMilitary ? 0.25f : 0.07f * luck);
+  finds.repairKit = random.Chance(isMilitary ? 0.25f : 0.07f * luck);
+  finds.clover = !base.clvr && random.Chance(0.03f * luck);
+  finds.ticket = random.Chance(0.07f * luck);
+  if (random.Chance(0.03f * luck)) finds.card = CardData::GetRandomCard(cardData, random);
+  if (OnlineHelpers::HaveSchemeFreeSlot(base.schm) && random.Chance(0.03f * luck)) {
     finds.schemeSlot = OnlineHelpers::GetRandomSchemeFreeSlot(base.schm, random);
   }
-  if (happens(0.15f)) finds.tool = random.Range(0, 4);
+  if (random.Chance(0.15f)) finds.tool = random.Range(0, 4);
   return finds;
 }
 
 OnlineGuns MilitaryGun(Random& random) {
   OnlineGuns gun{.gun = OnlineHelpers::GetRandomGun(random), .hp = random.Range(75, 100)};
-  gun.lvl = random.Value() <= 0.1f ? 1 : 0;
+  gun.lvl = random.Chance(0.1f) ? 1 : 0;
   return gun;
 }
 

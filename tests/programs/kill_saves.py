@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Kills the game with SIGKILL at random moments while it saves, and checks that the base always loads again.
+
+    kill_saves.py PLAYTEST [KILLS] [SEED]
+
+A night base plays into the next day and through its wave, which saves it at least twice. One whole run tells the
+states that the file passes through. Each kill then starts that play again from the night, kills it after a random
+delay within the length of a whole run, restarts the game on the same folder and reads the base: it must load, with
+no damaged file moved aside, and be one of the states of the whole run.
+"""
+
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+NIGHT = '{"isd":false,"day":2}'
+# Each command is followed by a look at the file, so that the whole run shows every state it saves.
+PLAY = """enter OfflineHome
+until nextdayButton 5
+dismiss TutorialSkip
+tap nextdayButton
+dismiss OraculYes
+tap speedButton
+tap speedButton
+wait 90
+dismiss CloseNewSurv
+dismiss EventClose
+dismiss GameOverOK
+wait 2"""
+CHECK = """stored
+enter OfflineHome
+wait 1
+expect get warningText == {"visible":false}"""
+
+
+def run(playtest, folder, script, **options):
+    script_file = folder.parent / f"{folder.name}.play"
+    script_file.write_text(script + "\n")
+    return subprocess.Popen([playtest, "--data", str(folder), str(script_file)], cwd=folder,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, **options)
+
+
+def answers(process):
+    out, _ = process.communicate(timeout=120)
+    return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+
+
+def canonical(value):
+    return json.dumps(value, sort_keys=True)
+
+
+def main():
+    playtest = os.path.realpath(sys.argv[1])
+    kills = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+    random.seed(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+    work = Path(tempfile.mkdtemp())
+    try:
+        night = work / "night"
+        night.mkdir()
+        if not answers(run(playtest, night, "base " + NIGHT))[0]["ok"]:
+            sys.exit("the night base could not be written")
+
+        whole = work / "whole"
+        shutil.copytree(night, whole)
+        looked = "\n".join(f"{line}\nstored" for line in PLAY.splitlines())
+        started = time.monotonic()
+        replies = answers(run(playtest, whole, "stored\n" + looked))
+        length = time.monotonic() - started
+        failed = [reply for reply in replies if not reply["ok"]]
+        if failed:
+            sys.exit(f"the whole run failed: {failed[0]['error']}")
+        order = []
+        for reply in replies:
+            if isinstance(reply["value"], dict) and canonical(reply["value"]) not in order:
+                order.append(canonical(reply["value"]))
+        if len(order) < 3:
+            sys.exit(f"the whole run saved only {len(order) - 1} times")
+
+        found = [0] * len(order)
+        for kill in range(kills):
+            folder = work / f"kill{kill}"
+            shutil.copytree(night, folder)
+            game = run(playtest, folder, PLAY)
+            time.sleep(random.uniform(0, length * 1.2))
+            game.send_signal(signal.SIGKILL)
+            game.wait()
+
+            replies = answers(run(playtest, folder, CHECK))
+            failed = [reply for reply in replies if not reply["ok"]]
+            if failed or len(replies) < 4:
+                sys.exit(f"kill {kill}: the base did not load: {failed[0]['error'] if failed else replies}")
+            damaged = list(folder.glob("*.damaged*"))
+            if damaged:
+                sys.exit(f"kill {kill}: the game moved {damaged[0].name} aside")
+            state = canonical(replies[0]["value"])
+            if state not in order:
+                sys.exit(f"kill {kill}: the base is in none of the states that the play saves: {state}")
+            found[order.index(state)] += 1
+            shutil.rmtree(folder)
+        print(f"{kills} kills, {kills} loads; states in the order saved, with how often each was found: {found}")
+        if sum(1 for count in found if count) < 2:
+            sys.exit("no kill came after a save")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,166 @@
+#include <cxxabi.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "Panels.h"
+#include "Playtest.h"
+#include "data/records/RecordJson.h"
+#include "support/GameData.h"
+#include "support/TempFolder.h"
+#include "ui/Audit.h"
+
+namespace dunmere {
+namespace {
+
+constexpr std::array kLanguages = {"EN", "RU", "DE", "FR", "IT", "ES", "PT"};
+constexpr std::array<Vec2, 3> kSizes = {{{1024, 768}, {1920, 1080}, {2340, 1080}}};
+
+/// Survivor names as long as the game allows them, in wide letters.
+constexpr std::string_view kLongNames[] = {"Wilhelmina-Margarete", "Maximilian Wolfgang", "Guillermo-Bartolomeo"};
+
+/// The late-game base, with every building that opens a panel of its own and every survivor given one of the
+/// longest names.
+KVMRJSON LateBase() {
+  KVMRJSON base = LateGameBase();
+  for (std::size_t i = 0; i < base.ppl.size(); ++i) {
+    base.ppl[i].name = std::string(kLongNames[i % std::size(kLongNames)]);
+  }
+  base.isd = false;
+  base.raid = true;
+  base.rdtm = 14;
+  base.car = base.safe = base.bn = base.stnk = base.btl = 1;
+  base.tls = base.gen = 2;
+  base.ant = 3;
+  base.dro = 3;
+  base.gle = 5;  // The laboratory is found, and has a floor of its own.
+  base.rds = {40, 77, 120};
+  base.bnt = "Wilhelmina-Margarete's outpost";
+  for (OnlineFences& fence : std::span(base.fncs).first(4)) fence.hp = "10.0";
+  base.wtm = "2026-12-28 12:00:00";
+  base.wnt = {{"Bartholomew-Augustin", 5, 6, "Cards", 1}, {"Wilhelmina-Margarete", 7, 8, "Gun", 70, GunType::AK47, 3}};
+  std::ranges::fill(base.schm.begin(), base.schm.begin() + 12, '4');
+  return base;
+}
+
+std::string StartScript(Start start) {
+  KVMRJSON base = LateBase();
+  base.isd = start == Start::Day || start == Start::Dusk;
+  if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
+  const std::string prepared = "base " + ToJson(base) + '\n';
+  switch (start) {
+    case Start::Menu: return "";
+    case Start::Day: return prepared + "enter OfflineHome\nuntil PauseOpen 10";
+    case Start::Dusk:
+    case Start::Night: return prepared + "enter OfflineHome\nuntil nextdayButton 10";
+    case Start::OnlineNight: return prepared + "signin\nenter OnlineHome\nuntil nextdayButton 10";
+    case Start::Raid:
+      return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+  }
+  return "";
+}
+
+std::string Demangled(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+  return status == 0 ? name.get() : type.name();
+}
+
+/// Whether the open panel of that name is of that class.
+bool IsOpenAs(ui::Canvas& canvas, const PanelVisit& visit) {
+  for (ui::Panel* panel : canvas.OpenPanels()) {
+    if (panel->Name() != visit.name) continue;
+    const std::string type = Demangled(typeid(*panel));
+    if (type == visit.className || type.ends_with("::" + std::string(visit.className))) return true;
+  }
+  return false;
+}
+
+std::string SizeName(Vec2 size) { return fmt::format("{}x{}", RoundToInt(size.x), RoundToInt(size.y)); }
+
+class EveryPanel : public testing::TestWithParam<Vec2> {};
+
+// Opens each panel the way a player would, then reads it in every language.
+TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
+  std::map<Start, std::string> starts;
+  for (const PanelVisit& visit : AllPanels()) {
+    SCOPED_TRACE(fmt::format("{} at {}", visit.className, SizeName(GetParam())));
+    if (!starts.contains(visit.start)) starts[visit.start] = StartScript(visit.start);
+    TempFolder folder;
+    Playtest playtest({.dataFolder = folder.Path(), .size = GetParam(), .seed = visit.seed});
+    Result<> opened = playtest.RunScript(
+        fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n{}\n{}", starts[visit.start], visit.steps));
+    const std::shared_ptr<void> held = opened && visit.hold ? visit.hold(playtest.player) : nullptr;
+    if (opened) opened = playtest.RunScript(fmt::format("until {} 10", visit.name));
+    if (!opened) {
+      ADD_FAILURE() << "cannot open: " << opened.error();
+      continue;
+    }
+    ui::Canvas& canvas = playtest.player.GetGame().canvas;
+    EXPECT_TRUE(IsOpenAs(canvas, visit)) << visit.name << " is not a " << visit.className;
+    for (const char* language : kLanguages) {
+      ASSERT_TRUE(playtest.Run(fmt::format("pref Lang \"{}\"", language)));
+      for (const std::string& finding : ui::Audit(canvas)) ADD_FAILURE() << language << ": " << finding;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryPanel, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<Vec2>& size) { return SizeName(size.param); });
+
+/// Every class under src/ that derives from ui::Panel, directly or not, with whether another derives from it.
+std::map<std::string, bool> PanelClasses() {
+  const std::regex declaration(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)");
+  const std::regex base(R"((?:^|,)\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))");
+  std::map<std::string, std::set<std::string>> bases;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(DUNMERE_SOURCE)) {
+    if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
+    std::stringstream text;
+    text << std::ifstream(entry.path()).rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), declaration), end; it != end; ++it) {
+      const std::string list = (*it)[2];
+      for (std::sregex_iterator b(list.begin(), list.end(), base); b != end; ++b) bases[(*it)[1]].insert((*b)[1]);
+    }
+  }
+  std::map<std::string, bool> panels;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [name, of] : bases) {
+      const bool isPanel =
+          std::ranges::any_of(of, [&](const std::string& b) { return b == "Panel" || panels.contains(b); });
+      if (isPanel && panels.emplace(name, false).second) grew = true;
+    }
+  }
+  for (const auto& [name, of] : bases) {
+    if (!panels.contains(name)) continue;
+    for (const std::string& b : of) {
+      if (panels.contains(b)) panels[b] = true;
+    }
+  }
+  return panels;
+}
+
+TEST(EveryPanel, IsInTheList) {
+  std::set<std::string_view> listed;
+  for (const PanelVisit& visit : AllPanels()) listed.insert(visit.className);
+  const std::map<std::string, bool> classes = PanelClasses();
+  ASSERT_GT(classes.size(), 50u) << "the sources were not found in " << DUNMERE_SOURCE;
+  for (const auto& [name, isBase] : classes) {
+    const bool isListedBase = std::ranges::find(PanelBases(), name) != PanelBases().end();
+    EXPECT_TRUE(listed.contains(name) || (isBase && isListedBase))
+        << name << " derives from ui::Panel but is missing from tests/screens/Panels.cpp";
+  }
+  for (const std::string_view name : listed) EXPECT_TRUE(classes.contains(std::string(name))) << name << " is no panel";
+}
+
+}  // namespace
+}  // namespace dunmere

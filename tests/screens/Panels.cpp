@@ -1,0 +1,164 @@
+#include "Panels.h"
+
+#include <array>
+
+#include "Player.h"
+#include "online/scene/SceneContext.h"
+
+namespace dunmere {
+namespace {
+
+using enum Start;
+
+/// The overlay that covers the screen while the cloud is slow to answer.
+std::shared_ptr<void> WaitForTheCloud(Player& player) {
+  auto* scene = dynamic_cast<OnlineScene*>(&player.GetGame().CurrentScene());
+  return scene ? scene->context.busy.WaitStart() : nullptr;
+}
+
+// One line a panel: its class, its name, where the walk starts and the taps from there. The late-game base that each
+// walk starts on is made in EveryPanelTest.cpp.
+constexpr std::array kPanels = std::to_array<PanelVisit>({
+    // The menus and accounts.
+    {"MainPanel", "mainPanel", Menu, ""},
+    {"ModePanel", "modePanel", Menu, "tap OpenMode"},
+    {"SettingsPanel", "settingsPanel", Menu, "tap OpenSettings"},
+    {"ClearPanel", "clearPanel", Menu, "tap OpenSettings\ntap OpenClearData"},
+    {"GdprPanel", "gdprPanel", Menu, "tap OpenSettings\ntap OpenGDPR"},
+    {"InfoPanel", "infoPanel", Menu, "tap OpenInfo"},
+    {"CharPanel", "charPanel", Menu, "tap OpenMode\ntap StartGame"},
+    {"FeedbackPanel", "feedbackPanel", Menu, "restart\nrestart\nrestart\nrestart"},
+    {"HelpChoosePanel", "helpChoosePanel", Menu, "tap OpenHelp"},
+    {"HelpBook", "helpHomePanel", Menu, "tap OpenHelp\ntap OpenHelpHome"},
+    {"CloudOfferPanel", "cloudAskLoadAccsPanel", Menu, "tap OpenOnline"},
+    {"RegPanel", "regPanel", Menu,
+     "tap OpenOnline\ntap CloudAccsLoadNo\ntype loginField wilhelmina\ntype passField secret12\ntype nickField "
+     "Wilhelmina-Margarete\nchoose countryDrop 192"},
+    {"LoginPanel", "loginPanel", Menu,
+     "tap OpenOnline\ntap CloudAccsLoadNo\ntype loginField wilhelmina\ntype passField secret12\ntype nickField "
+     "Wilhelmina-Margarete\nchoose countryDrop 192\ntap RegUser"},
+    {"CloudInfoPanel", "cloudInfoPanel", Menu, "tap OpenOnline\ntap CloudAccsLoadYes"},
+    {"ChoicePanel", "choicePanel", Menu, "tap OpenOnline\ntap CloudAccsLoadNo\ntap countryDrop"},
+    {"LoadingPanel", "loadingPanel", Menu, "tap StartOffline\ntap CloudKVMRLoadNo"},
+    {"AchievementsPanel", "achievementsPanel", Menu, "tap OpenAchivs"},
+    {"LeaderboardsPanel", "leaderboardsPanel", Menu, "tap OpenRecords"},
+
+    // The home base by day.
+    {"TopBar", "topBar", Day, ""},
+    {"BaseButtons", "baseButtons", Day, ""},
+    {"DayHud", "dayHud", Day, ""},
+    {"MachineButtons", "machineButtons", Day, ""},
+    {"PausePanel", "pausePanel", Day, "tap PauseOpen"},
+    {"QuestionPanel", "quitPanel", Day, "tap PauseOpen\ntap QuitOpen"},
+    {"TutorialOverlay", "tutorialPanel", Day, "tap PauseOpen\ntap TutorialRestart"},
+    {"GameOverPanel", "gameoverPanel", Night,
+     "set {\"blts\":0,\"fncs\":[],\"clvr\":false}\ntap nextdayButton\ntap OraculYes\ntap speedButton\ntap "
+     "speedButton\nuntil gameoverPanel 200"},
+
+    // The home base at night.
+    {"SuppliesPanel", "FoodWater", Dusk, ""},
+    {"BuildPanel", "buildPanel", Night, "tap buildButton"},
+    {"PeoplePanel", "peoplePanel", Night, "tap peopleButton"},
+    {"SpecInfoPanel", "specinfoPanel", Night, "tap peopleButton\ntap OpenSpecInfo"},
+    {"ChangeGunPanel", "changegunPanel", Night, "tap peopleButton\ntap ChangeGunOpen"},
+    {"RenamePeoplePanel", "renamePeoplePanel", Night, "tap peopleButton\ntap OpenRenamePeople"},
+    {"RepairKitPanel", "repairkitPanel", Night, "tap peopleButton\ntap OpenRepairKit"},
+    {"KickPeoplePanel", "kickPeoplePanel", Night, "tap peopleButton\ntap KickPeopleAsk"},
+    {"NewWorkerPanel", "newworkerAskPanel", Night, "tap peopleButton\ntap OpenAddNewWorker"},
+    {"GunPanel", "guninfoPanel", Night, "tap changeButton\ntap infoButton"},
+    {"WarningPanel", "warningPanel", Night,
+     "tap peopleButton\ntap OpenRenamePeople\ntype namefield\ntap CloseRenamePeople"},
+    {"GatheringPanel", "craftPanel", Night, "tap craftButton"},
+    {"PlacementPanel", "repairPanel", Night, "tap repairButton"},
+    {"RepairAskPanel", "repairaskPanel", Night, "tap repairButton\nwait 2\ntap Repair"},
+    {"BannerPanel", "bannerPanel", OnlineNight, "tap repairButton\nwait 2\ntap bannerButton"},
+    {"PenListPanel", "zombiesPanel", Night, "tap zombiesButton"},
+    {"FeedPanel", "zombiefeedPanel", Night, "tap zombiesButton\ntap FeedZombie"},
+    {"ZombieUpgradePanel", "zombieupgradePanel", Night,
+     "tap zombiesButton\ntap FeedZombie\ntap zcheck#0\ntap zcheck#1\ntap ZombieFeed"},
+    {"ZombokerPanel", "zombokerPanel", Night, "tap zombokerButton"},
+    {"RaidPanel", "raidPanel", Night, "tap raidButton"},
+    {"CarModesPanel", "carmodesPanel", Night, "tap carmodesButton"},
+    {"RidePanel", "ridePanel", Night, "tap carmodesButton\ntap rideButton"},
+    {"BattlePanel", "battlePanel", Night, "tap carmodesButton\ntap battleButton"},
+    {"BattlePropsPanel", "battlePropsPanel", Night, "tap carmodesButton\ntap battleButton\ntap OpenBattleProps"},
+    {"BattlePeoplePanel", "battlePeoplePanel", Night, "tap carmodesButton\ntap battleButton\ntap OpenBattlePeople"},
+    {"OraculPanel", "oraculPanel", Night, "tap nextdayButton"},
+    {"NightAward", "nightAward", Night, "tap awardButton"},
+    {"AwardAskPanel", "awardaskPanel", Night, "tap awardButton"},
+    {"AwardPanel", "awardPanel", Night,
+     "tap awardButton\ntap AwardYes\nuntil adCloseButton 5\nwait 12\ndismiss adCloseButton"},
+    {"DeadSurv", "deadsurvPanel", Dusk, ""},
+    {"NewSurvPanel", "newsurvPanel", Dusk, ""},
+    {"EventPanel", "eventPanel", Dusk, ""},
+    {"GunPicker", "gunsfilterPanel", Night, "tap gunrepairButton\ntap verstakButton\ntap OpenGunsFilter"},
+    {"TradePanel", "changePanel", Night, "tap changeButton"},
+    {"GunRepairPanel", "gunrepairPanel", Night, "tap gunrepairButton\ntap verstakButton"},
+    {"Sheet", "stanokschemesPanel", Night, "tap gunrepairButton\ntap stanokButton\ntap OpenSchemeChoose"},
+    {"Sheet", "stanokdisasgunsPanel", Night, "tap gunrepairButton\ntap stanokButton\ntap OpenAddGunToStanok"},
+    {"GuidePanel", "stanokinfoPanel", Night, "tap gunrepairButton\ntap stanokButton\ntap OpenStanokInfo"},
+    {"GuidePanel", "gunupgradePanel", Night, "tap gunrepairButton\ntap verstakButton\ntap OpenGunUpgradeInfo"},
+    {"ToolsPanel", "toolsPanel", Night, "tap gunrepairButton"},
+    {"StanokPanel", "stanokPanel", Night, "tap gunrepairButton\ntap stanokButton"},
+    {"OnlineStore", "storePanel", Night, "tap storeButton"},
+    {"TestPurchases", "purchasePanel", Night, "tap storeButton\ntap BuyBullets500"},
+    {"TipAds", "adPanel", Night, "tap awardButton\ntap AwardYes"},
+    {"OnlineLottery", "lotteryPanel", Night, "tap lotteryButton"},
+    {"LotteryWheelPanel", "lotteryWheelPanel", Night,
+     "set {\"tic\":5}\ntap lotteryButton\ntap lotteryPlayButton\ntap lottery1Tickets"},
+    {"LotteryWinPanel", "lotteryWinPanel", Night,
+     "set {\"tic\":5}\ntap lotteryButton\ntap lotteryPlayButton\ntap lottery1Tickets\ntap lotteryWheel\nuntil "
+     "lotteryWinPanel 30"},
+    {"CardPanel", "cardinfoPanel", Night, "tap wantedButton\ntap completeButton"},
+    {"DailyPanel", "dailyPanel", Night, "set {\"dltm\":\"2020-01-01 00:00:00\"}\ntap dailyButton"},
+    {"TasksPanel", "tasksPanel", Night, "tap tasksButton"},
+    {"LootPanel", "lootPanel", Night,
+     "set {\"dltm\":\"2020-01-01 00:00:00\"}\ntap dailyButton\ntap dailyGetButtons\ntap OpenLootbox"},
+    {"GlobalPanel", "globalPanel", Night, "tap globalButton"},
+    {"EpidemyPanel", "globalEpidemyPanel", Night, "set {\"gle\":6}\ntap globalButton\ntap GlobalEpidemyOpen"},
+    {"FinalPanel", "globalFinalPanel", OnlineNight,
+     "set {\"gle\":6,\"gl7p\":\"100.00\"}\ntap globalButton\ntap globalCompleteButton\ntap GlobalFinalYes"},
+    {"WantedPanel", "wantedPanel", Night, "tap wantedButton"},
+    {"ZLooter", "zlooterPanel", Night, "until zlooter 185"},
+    {"LooterAwardPanel", "zlooterawardPanel", Night,
+     "until zlooter 185\ntap zlooter\nuntil zlooterawardaskPanel 5\ntap ZLooterAwardYes\nuntil adCloseButton 5\nwait "
+     "12\ndismiss adCloseButton"},
+
+    // Signed in.
+    {"RatingPanel", "ratingPanel", OnlineNight, "tap ratingButton\nuntil ratingPanel 5"},
+    {"Market", "marketPanel", OnlineNight, "tap marketButton"},
+    {"MarketBuyPanel", "marketbuyPanel", OnlineNight, "tap marketButton\ntap OpenMarketBuy"},
+    {"MarketFilterPanel", "marketfilterPanel", OnlineNight,
+     "tap marketButton\ntap OpenMarketBuy\ntap OpenMarketFilter"},
+    {"MarketSellPanel", "marketsellPanel", OnlineNight, "tap marketButton\ntap OpenMarketSell"},
+    {"MarketAddLotPanel", "marketAddlotPanel", OnlineNight,
+     "tap marketButton\ntap OpenMarketSell\ntap marketAddLotButton"},
+    {"OnlineRadio", "radioPanel", OnlineNight, "tap radioButton\nuntil radioPanel 5"},
+    {"RadioHelp", "helpPanel", OnlineNight, "tap radioButton\nuntil radioPanel 5\ntap OpenHelp"},
+    {"BusyOverlay", "busyOverlay", OnlineNight, "", 1, WaitForTheCloud},
+    {"LostConnectionPanel", "lostConnectPanel", OnlineNight, "signout\ntap ratingButton\nuntil lostConnectPanel 5"},
+
+    // A raid.
+    {"RaidMap", "mapPanel", Raid, ""},
+    {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},
+    {"ByTypePanel", "attackByTypePanel", Raid, "tap baseHouse0\ntap attackButton\ntap AttackTakeAll"},
+    {"HouseBar", "topPanel", Raid, "tap baseHouse0"},
+    {"Scope", "scope", Raid, "set {\"zmbs\":[]}\ntap catchHouse0"},
+    {"CraftPanel", "craftPanel", Raid, "tap craftHouse", 4},
+    {"GunnerPanel", "gunnerPanel", Raid, "tap gunsmithHouse", 3},
+    {"AwardGunPanel", "awardgunPanel", Raid,
+     "tap baseHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackTakeAllByType\ntap AttackStart\nuntil "
+     "awardgunPanel 400"},
+    {"OutingResultPanel", "awardPanel", Raid,
+     "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
+});
+
+constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};
+
+}  // namespace
+
+std::span<const PanelVisit> AllPanels() { return kPanels; }
+
+std::span<const std::string_view> PanelBases() { return kBases; }
+
+}  // namespace dunmere
