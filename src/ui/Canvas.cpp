@@ -81,7 +81,7 @@ void Canvas::Update() {
     if (std::ranges::count(panels_, panel) > 0) panel->Update();
   }
   RebuildStale();
-  if (pressed_ && !(IsInReach(*pressed_) && pressed_->TakesPress())) {
+  if (pressed_ && !(IsInReach(*pressed_) && pressed_->IsEnabled())) {
     std::exchange(pressed_, {})->OnPointer({PointerEvent::Phase::Cancel, pointer_});
   }
   for (Panel* panel : OpenPanels()) {

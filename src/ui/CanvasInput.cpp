@@ -66,7 +66,7 @@ bool Canvas::Press(Vec2 point) {
   pressedAt_ = point;
   if (!widget) return isTaken;
 
-  const bool takesPress = widget->IsControl() && widget->TakesPress();
+  const bool takesPress = widget->IsControl() && widget->IsEnabled();
   if (!takesPress || !widget->KeepsPointer()) scroll_ = widget->Enclosing<Scroll>();
   if (takesPress) {
     pressed_ = widget;

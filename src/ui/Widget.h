@@ -109,8 +109,6 @@ class Widget : public Tracked {
 
   /// A control takes the pointer; a solid widget only keeps it from what lies behind.
   virtual bool IsControl() const { return false; }
-  /// Whether a press reaches it: a disabled control may still take one, to say why it is disabled.
-  virtual bool TakesPress() const { return IsEnabled(); }
   virtual bool IsSolid() const { return IsControl(); }
   /// Whether a drag that began on it stays with it, rather than scrolling the list around it.
   virtual bool KeepsPointer() const { return false; }

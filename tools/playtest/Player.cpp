@@ -102,7 +102,7 @@ ui::Widget& Player::Reach(std::string_view name) {
   Settle();
   ui::Widget* widget = Find(name);
   if (!widget) throw PlayError(fmt::format("{} is not on the screen", name));
-  if (!widget->TakesPress()) throw PlayError(fmt::format("{} is disabled", name));
+  if (!widget->IsEnabled()) throw PlayError(fmt::format("{} is disabled", name));
   for (ui::Widget* outer = widget->Parent(); outer; outer = outer->Parent()) {
     if (auto* scroll = dynamic_cast<ui::Scroll*>(outer)) scroll->Reveal(*widget);
   }

@@ -71,9 +71,7 @@ void Button::OnPointer(const PointerEvent& event) {
     GetCanvas().RefreshAll();
     onHold_(event.phase == Down);
   }
-  if (event.phase != Up || !isOver) return;
-  if (IsEnabled()) return Click();
-  if (const Action explain = refused_) explain();
+  if (event.phase == Up && isOver && IsEnabled()) Click();
 }
 
 void Button::Click() {

@@ -36,11 +36,8 @@ class Button : public WidgetOf<Button> {
   Button&& Leaves() { return Set(leaves_, true); }
   /// Hears true when it goes down, and false when it is let go for whatever reason.
   Button&& Held(std::function<void(bool)> onHold) { return Set(onHold_, std::move(onHold)); }
-  /// Heard when it is pressed while disabled, to tell the player why.
-  Button&& Refused(Action explain) { return Set(refused_, std::move(explain)); }
 
   bool IsControl() const override { return true; }
-  bool TakesPress() const override { return IsEnabled() || refused_ != nullptr; }
   bool IsCancel() const { return cancels_; }
   Key PressKey() const { return key_; }
   bool LeavesGame() const { return leaves_; }
@@ -59,7 +56,6 @@ class Button : public WidgetOf<Button> {
   void DrawFace(DrawList& list, float sink) const;
 
   Action action_;
-  Action refused_;
   std::function<void(bool)> onHold_;
   std::string code_;
   std::string icon_;

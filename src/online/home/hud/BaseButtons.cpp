@@ -90,16 +90,13 @@ ui::Nodes BaseButtons::ButtonOf(const Entry& entry, Color face) const {
   const auto found = actions_.find(entry.name);
   const BaseButtonAction action = found == actions_.end() ? BaseButtonAction{} : found->second;
   const int badge = action.badge ? action.badge() : 0;
-  ui::Action explain;
-  if (action.whyDisabled) explain = [this, why = action.whyDisabled] { scene_.WarningOpen(Tr(why())); };
   ui::Box content =
       ui::Column(ui::Image(entry.icon, 72), ui::Caption(entry.caption).Size(ui::kSmallText).Bold().Centred().OneLine());
   return ui::Badged(ui::Button(entry.name, content.Gap(0), action.open)
                         .Face(face, ui::kLightPaper)
                         .Sized(kButtonSize.x, kButtonSize.y)
                         .Pad(6, 8, 6, 12)
-                        .Enabled(action.open && (!action.isEnabled || action.isEnabled()))
-                        .Refused(std::move(explain)),
+                        .Enabled(action.open && (!action.isEnabled || action.isEnabled())),
                     action.badgeName, badge > 0 ? std::to_string(badge) : "", action.counterName);
 }
 

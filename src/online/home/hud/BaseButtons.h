@@ -11,8 +11,6 @@ struct BaseButtonAction {
   ui::Action open;
   /// Without one it is enabled all night.
   std::function<bool()> isEnabled;
-  /// The code of the text that says why it is disabled, shown when it is pressed then.
-  std::function<std::string_view()> whyDisabled;
   /// The number on its badge; 0 shows none.
   std::function<int()> badge;
   /// The widget names of the badge and of its number.

@@ -8,10 +8,8 @@ namespace dunmere {
 using namespace ui;
 
 CarModesPanel::CarModesPanel(HomeContext& home) : Panel(home.scene.canvas, "carmodesPanel"), scene_(home.scene) {
-  home.buttons.Connect("carmodesButton",
-                       {.open = [this] { Open(); },
-                        .isEnabled = [this] { return SortieRules::CheckCarModes(scene_.kvmrjson); },
-                        .whyDisabled = [this] { return scene_.kvmrjson.car > 0 ? "sortiedone" : "sortienocar"; }});
+  home.buttons.Connect("carmodesButton", {.open = [this] { Open(); },
+                                          .isEnabled = [this] { return SortieRules::CheckCarModes(scene_.kvmrjson); }});
 }
 
 Nodes CarModesPanel::Layout() {

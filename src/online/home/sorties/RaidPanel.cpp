@@ -11,8 +11,7 @@ using namespace ui;
 
 RaidPanel::RaidPanel(HomeContext& home) : Panel(home.scene.canvas, "raidPanel"), scene_(home.scene) {
   home.buttons.Connect("raidButton", {.open = [this] { Open(); },
-                                      .isEnabled = [this] { return SortieRules::CheckRaids(scene_.kvmrjson); },
-                                      .whyDisabled = [] { return "sortienotime"; }});
+                                      .isEnabled = [this] { return SortieRules::CheckRaids(scene_.kvmrjson); }});
 }
 
 Nodes RaidPanel::Layout() {

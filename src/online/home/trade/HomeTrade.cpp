@@ -11,9 +11,8 @@ HomeTrade::HomeTrade(HomeContext& home, ItemPopups& popups, ui::Panel& topPanel)
   trader_.onTraded = [&home] { home.ReloadPeople(); };
   trader_.onClosed = [this] { topPanel_.Open(); };
   home.buttons.Connect("changeButton", {.open = [this] { ChangeOpen(); }});
-  home.buttons.Connect("gunrepairButton", {.open = [this] { tools_.Open(); },
-                                           .isEnabled = [this] { return tools_.CheckTools(); },
-                                           .whyDisabled = [] { return "grunbuilt"; }});
+  home.buttons.Connect("gunrepairButton",
+                       {.open = [this] { tools_.Open(); }, .isEnabled = [this] { return tools_.CheckTools(); }});
   home.buttons.Connect("storeButton", {.open = [this] { store_.Open(); }});
   home.buttons.Connect("marketButton", {.open = [this] { market_.OpenMarket(); }});
 }
