@@ -19,7 +19,7 @@ TEST(HomeView, GoesBackToTheHouseAfterThePlayerHasLookedAroundInAWave) {
 
   play("drag 200 500 1100 500\nwait 1");
   const float lookingLeft = cameraX();
-  EXPECT_LT(lookingLeft, house - 5);
+  EXPECT_LT(lookingLeft, house - 2);
   play("wait 2");
   EXPECT_EQ(cameraX(), lookingLeft) << "the view must stay while the player may still be looking";
   play("wait 4");

@@ -54,16 +54,15 @@ void PlacementPanel::OnUpdate() {
 }
 
 std::vector<OnlineFence*> PlacementPanel::ShownFences() const {
-  std::vector<OnlineFence*> fences;
-  for (OnlineFence* fence : home_.garrison.Fences()) {
-    if (fence->repairCanvas) fences.push_back(fence);
-  }
-  std::ranges::stable_sort(fences, {}, [](const OnlineFence* fence) { return fence->health / fence->MaxHealth(); });
+  std::vector<OnlineFence*> all = home_.garrison.Fences();
+  std::erase_if(all, [](const OnlineFence* fence) { return !fence->repairCanvas; });
+  std::vector<OnlineFence*> worstFirst = all;
+  std::ranges::stable_sort(worstFirst, {}, [](const OnlineFence* fence) { return fence->health / fence->MaxHealth(); });
   const Camera& camera = home_.world.camera;
   const float scale = canvas.Scale();
   std::vector<Vec2> taken;
-  std::vector<OnlineFence*> shown;
-  for (OnlineFence* fence : fences) {
+  std::vector<const OnlineFence*> shown;
+  for (const OnlineFence* fence : worstFirst) {
     const Vec2 at = camera.ToPixels(fence->CanvasAnchor()) / scale;
     const bool isCrowded = std::ranges::any_of(taken, [&](Vec2 other) {
       return std::abs(other.x - at.x) < kRepairRoom.x && std::abs(other.y - at.y) < kRepairRoom.y;
@@ -72,7 +71,9 @@ std::vector<OnlineFence*> PlacementPanel::ShownFences() const {
     taken.push_back(at);
     shown.push_back(fence);
   }
-  return shown;
+  // In the order of the defences, so that a button keeps its place among its like while others come and go.
+  std::erase_if(all, [&](const OnlineFence* fence) { return std::ranges::find(shown, fence) == shown.end(); });
+  return all;
 }
 
 ui::Nodes PlacementPanel::Layout() {
