@@ -7,13 +7,14 @@
 
 namespace dunmere {
 
+class MarketTrades;
 class SceneContext;
 
 /// Puts a lot on the market in four steps: what is wanted, how much of it, what is offered, how much of that.
 class MarketAddLotPanel : public ui::Panel {
  public:
   /// It comes from `sellPanel`, and leaves for `marketPanel` once the lot is made.
-  MarketAddLotPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Panel& sellPanel);
+  MarketAddLotPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel, ui::Panel& sellPanel);
 
   void OpenMarketAddLot();
 
@@ -49,6 +50,7 @@ class MarketAddLotPanel : public ui::Panel {
   ui::Nodes Summary();
 
   SceneContext& scene_;
+  MarketTrades& trades_;
   ui::Panel& marketPanel_;
   ui::Panel& sellPanel_;
 

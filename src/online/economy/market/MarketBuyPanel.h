@@ -6,7 +6,7 @@
 
 namespace dunmere {
 
-class CloudRequest;
+class MarketTrades;
 namespace db {
 struct Snapshot;
 }
@@ -15,7 +15,7 @@ struct Snapshot;
 class MarketBuyPanel : public ui::Panel {
  public:
   /// Closing it opens `marketPanel` again.
-  MarketBuyPanel(SceneContext& scene, ui::Panel& marketPanel);
+  MarketBuyPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel);
 
   /// Reads the newest page anew.
   void OpenMarketBuy();
@@ -37,12 +37,13 @@ class MarketBuyPanel : public ui::Panel {
   /// Adds the rows of a page that was read, and remembers whether another may follow.
   void AddRows(const db::Snapshot& page, const std::string& previousOldest);
   /// True after a failure, which it has told.
-  bool Failed(const CloudRequest& request);
+  bool Failed();
 
   ui::Nodes RowOf(int row);
   ui::Nodes FilterButton();
 
   SceneContext& scene_;
+  MarketTrades& trades_;
   ui::Panel& marketPanel_;
   MarketFilterPanel filter_;
   std::vector<OnlineMarketItem> rows_;

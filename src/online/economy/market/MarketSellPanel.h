@@ -1,19 +1,19 @@
 #pragma once
 
-#include "data/records/KVMRJSON.h"
 #include "engine/routine/Routines.h"
 #include "online/economy/market/MarketItems.h"
 #include "ui/Panel.h"
 
 namespace dunmere {
 
+class MarketTrades;
 class SceneContext;
 
 /// The player's own lots, at most five: an open one can be cancelled, and a bought one collected.
 class MarketSellPanel : public ui::Panel {
  public:
   /// Closing it opens `marketPanel` again; `openAddLot` opens the wizard for a new lot.
-  MarketSellPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Action openAddLot);
+  MarketSellPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel, ui::Action openAddLot);
 
   /// Reads the lots anew.
   void OpenMarketSell();
@@ -31,12 +31,13 @@ class MarketSellPanel : public ui::Panel {
   Routine MarketGetMyLots();
   Routine MarketCancelLotProcess(std::string lotId, OnlineMarket lot);
   Routine MarketCompleteSellProcess(std::string lotId, OnlineMarket lot);
-  /// Claims the lot and, only if that succeeds, makes `changed` the live record: both go in one commit.
-  Routine Settle(std::string lotId, int expectedStatus, KVMRJSON changed);
+  /// Tells how a cancel or a collect went.
+  void Settled();
 
   ui::Nodes RowOf(int row);
 
   SceneContext& scene_;
+  MarketTrades& trades_;
   ui::Panel& marketPanel_;
   ui::Action openAddLot_;
   std::vector<OnlineMarketMyItem> rows_;
