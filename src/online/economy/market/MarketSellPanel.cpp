@@ -124,7 +124,7 @@ Nodes MarketSellPanel::Layout() {
                     Button("marketAddLotButton", "maddlot", openAddLot_)
                         .Icon("ui/plus")
                         .Primary()
-                        .Enabled(isListed_ && lots < MarketRules::kMaxOwnLots))
+                        .Enabled(isListed_ && MarketRules::CanAddLot(scene_.kvmrjson)))
                     .Gap(16))
       .Width(1600);
 }
