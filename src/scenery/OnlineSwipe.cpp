@@ -6,6 +6,9 @@ namespace dunmere {
 namespace {
 
 constexpr float kShakeDecayPerFrame = 0.01f;
+/// The share of the way home that the view glides in a frame, and the least step, in world units.
+constexpr float kGlideShare = 0.08f;
+constexpr float kGlideLeast = 0.05f;
 
 }  // namespace
 
@@ -21,7 +24,11 @@ void OnlineSwipe::AlignRight(float x) {
   Camera& camera = world.camera;
   camera.position = Confined({x - camera.HalfWidth(), camera.position.y});
   originalPos_.x = camera.position.x;
+  homeRight_ = x;
+  isGliding_ = false;
 }
+
+void OnlineSwipe::GlideHome() { isGliding_ = true; }
 
 void OnlineSwipe::DoShake(float intensity) {
   if (isShaking_) return;
@@ -33,7 +40,11 @@ void OnlineSwipe::DoShake(float intensity) {
 void OnlineSwipe::OnLateUpdate() {
   if (!isEnabled || !world.pointer.isHeld) origin_.reset();
   if (!isEnabled) return;
+  idleSeconds_ = world.pointer.isHeld ? 0 : idleSeconds_ + Time::kFrameSeconds;
+  if (world.pointer.isHeld) isGliding_ = false;
+  if (homeAfterIdle && idleSeconds_ >= *homeAfterIdle && !world.pointer.isHeld) isGliding_ = true;
   Drag();
+  if (isGliding_ && !isShaking_) Glide();
   if (isShaking_) Shake();
   world.engine.audio.SetListenerX(world.camera.position.x);
 }
@@ -46,6 +57,14 @@ void OnlineSwipe::Drag() {
   }
   // Also with no drag, since the window may have changed.
   world.camera.position = Confined(wanted);
+}
+
+void OnlineSwipe::Glide() {
+  Camera& camera = world.camera;
+  const float home = Confined({homeRight_ - camera.HalfWidth(), camera.position.y}).x;
+  camera.position.x =
+      MoveTowards(camera.position.x, home, kGlideLeast + std::abs(home - camera.position.x) * kGlideShare);
+  isGliding_ = camera.position.x != home;
 }
 
 void OnlineSwipe::Shake() {

@@ -19,8 +19,12 @@ class OnlineSwipe : public Object {
 
   /// Ignored while a shake runs.
   void DoShake(float intensity);
-  /// Puts the view's right edge there, as far as the bounds allow.
+  /// Puts the view's right edge there, as far as the bounds allow, and makes it the view's home.
   void AlignRight(float x);
+  /// Glides the view back to its home. A drag stops the glide.
+  void GlideHome();
+  /// While set, the view glides home once the pointer has been up for this many seconds.
+  std::optional<float> homeAfterIdle;
 
  protected:
   void OnLateUpdate() override;
@@ -31,6 +35,7 @@ class OnlineSwipe : public Object {
   static float ConfinedCentre(float wanted, float low, float high, float halfView);
 
   void Drag();
+  void Glide();
   void Shake();
 
   /// The point of the world that the pointer holds.
@@ -38,6 +43,9 @@ class OnlineSwipe : public Object {
   bool isShaking_ = false;
   float shakeTime_ = 0;
   Vec2 originalPos_;
+  float homeRight_ = 0;
+  bool isGliding_ = false;
+  float idleSeconds_ = 0;
 };
 
 }  // namespace dunmere

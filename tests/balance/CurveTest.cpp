@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Balance.h"
+#include "core/Math.h"
 #include "online/economy/quest/QuestRules.h"
 #include "support/TempFolder.h"
 
@@ -28,6 +29,20 @@ TEST(Curve, ABaseLeftAloneFallsBetweenTheFourthAndFifteenthDay) {
     EXPECT_GE(run.daysSurvived + 1, 4) << "seed " << seed;
     EXPECT_LE(run.daysSurvived + 1, 15) << "seed " << seed;
   }
+}
+
+// The scripted player who raids, re-arms, trades and builds should usually still stand on the twelfth day, well
+// past where a base left alone falls.
+TEST(Curve, AnActivePlayerUsuallyLastsTwelveDays) {
+  constexpr int kLastDay = 12;
+  int standing = 0;
+  for (const std::uint64_t seed : kSeeds) {
+    TempFolder folder;
+    const RunResult run = PlayRun(Strategy::Active, seed, folder.Path(), kLastDay);
+    EXPECT_GT(run.raids, 0) << "seed " << seed;
+    if (!run.fell && run.daysSurvived == kLastDay) ++standing;
+  }
+  EXPECT_GE(standing, Count(kSeeds) - 1);
 }
 
 TEST(Curve, APreparedSquadUsuallyTakesTheLab) {

@@ -1,6 +1,7 @@
 """Joins the text sources into Langbase.json, or says what is wrong with them. docs/text.md has the format."""
 
 import argparse
+import gettext
 import json
 import re
 import sys
@@ -13,6 +14,9 @@ LANGUAGES = ("RU", "EN", "DE", "FR", "IT", "ES", "PT")
 ANY_LANGUAGE = "ALL"
 PLACE = re.compile(r"\{\d\}")
 COLOR_TAG = re.compile(r"</?color[^>]*>")
+# Where the country names of each language are found among the system's translations, the first that exists.
+COUNTRY_CATALOGUES = {"RU": ("ru",), "DE": ("de",), "FR": ("fr",), "IT": ("it",), "ES": ("es",), "PT": ("pt_BR", "pt")}
+COUNTRY_PREFIX = "country"
 
 
 @dataclass
@@ -59,6 +63,28 @@ class Langbase:
                     if find(entry.text(language)) != find(entry.text("EN")):
                         self._fault(entry.where, entry, f"has other {what} in {language} than in EN")
 
+    def add_countries(self, countries, standard, catalogues):
+        """Gives each country a text "country" + its code, unless a source does: English as the game's list has it, and
+        in the other languages as the system's translations of the standard's names have it. `standard` maps a code to
+        the standard's entry, and `catalogues` a language to its translations."""
+        added = []
+        for country in countries:
+            code = COUNTRY_PREFIX + country["code"]
+            if code in self.entries:
+                continue
+            name = country["name"]
+            entry = self.entries[code] = Entry(code, "the country list", {"EN": name, ANY_LANGUAGE: name})
+            added.append(entry)
+            known = standard.get(country["code"])
+            for language, catalogue in catalogues.items() if known else ():
+                names = [known.get("common_name"), known["name"]]
+                translated = [catalogue.gettext(name) for name in names if name and catalogue.gettext(name) != name]
+                # A name that the fonts cannot draw is not used; with none, the country stays in English.
+                if drawn := [text for text in translated if set(text) <= self._drawable]:
+                    entry.texts[language] = drawn[0]
+        for language in catalogues:
+            _shorten_inverted_names(added, language)
+
     def to_json(self):
         def describe(entry):
             items = [{"language": language, "descriptionItem": entry.text(language)} for language in LANGUAGES]
@@ -87,6 +113,31 @@ class Langbase:
         self.faults.append(f"{where}: error: [{entry.code}] {message}")
 
 
+def _shorten_inverted_names(entries, language):
+    """The standard names some countries "Russia, Federation of"; where the game's English name is short, so is the
+    translation, as long as no two countries then share a name."""
+    short = {}
+    for entry in entries:
+        text = entry.texts.get(language, "")
+        if ", " in text and ", " not in entry.texts["EN"]:
+            short[entry.code] = text.split(", ")[0]
+    taken = [short.get(entry.code, entry.text(language)) for entry in entries]
+    for entry in entries:
+        if entry.code in short and taken.count(short[entry.code]) == 1:
+            entry.texts[language] = short[entry.code]
+
+
+def _country_translations(iso_codes, locale):
+    entries = json.loads((iso_codes / "iso_3166-1.json").read_text(encoding="utf-8"))["3166-1"]
+    catalogues = {}
+    for language, folders in COUNTRY_CATALOGUES.items():
+        files = [locale / folder / "LC_MESSAGES" / "iso_3166-1.mo" for folder in folders]
+        found = next((file for file in files if file.exists()), files[-1])
+        with found.open("rb") as catalogue:
+            catalogues[language] = gettext.GNUTranslations(catalogue)
+    return {entry["alpha_2"]: entry for entry in entries}, catalogues
+
+
 def _places(text):
     return set(PLACE.findall(text))
 
@@ -99,12 +150,22 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--font", type=Path, action="append", required=True)
     parser.add_argument("--output", type=Path, required=True)
+    parser.add_argument("--countries", type=Path, help="the game's country list, whose names are baked in too")
+    parser.add_argument("--iso-codes", type=Path, default=Path("/usr/share/iso-codes/json"))
+    parser.add_argument("--locale", type=Path, default=Path("/usr/share/locale"))
     parser.add_argument("sources", type=Path, nargs="*")
     arguments = parser.parse_args()
 
     langbase = Langbase(set.intersection(*map(characters_of, arguments.font)))
     for source in arguments.sources:
         langbase.read(source)
+    if arguments.countries:
+        try:
+            standard, catalogues = _country_translations(arguments.iso_codes, arguments.locale)
+        except OSError as error:
+            sys.exit(f"{error}\nThe country names come from the iso-codes package (packages.txt).")
+        countries = json.loads(arguments.countries.read_text(encoding="utf-8"))["countrydata"]
+        langbase.add_countries(countries, standard, catalogues)
     langbase.check()
     if langbase.faults:
         sys.exit("\n".join(langbase.faults))

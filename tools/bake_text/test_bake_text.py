@@ -35,3 +35,35 @@ class LangbaseTest(unittest.TestCase):
         ):
             with self.subTest(source):
                 self.assertRegex("\n".join(bake(source).faults), "menu.txt" + fault)
+
+
+class Catalogue:
+    def __init__(self, names):
+        self.names = names
+
+    def gettext(self, name):
+        return self.names.get(name, name)
+
+
+class CountryNamesTest(unittest.TestCase):
+    def test_countries_are_named_in_each_language_unless_a_source_names_them(self):
+        langbase = bake("[countryFR]\nALL France\nDE Frankreich!\n")
+        countries = [{"code": code, "name": name} for code, name in
+                     (("FR", "France"), ("RU", "Russia"), ("KR", "Korea (South)"), ("KP", "Korea (North)"),
+                      ("GBENG", "England"), ("BO", "Bolivia"))]
+        standard = {"FR": {"name": "France"}, "RU": {"name": "Russian Federation"},
+                    "KR": {"name": "Korea, Republic of", "common_name": "South Korea"},
+                    "KP": {"name": "Korea, Democratic People's Republic of"},
+                    "BO": {"name": "Bolivia, Plurinational State of", "common_name": "Bolivia"}}
+        catalogue = Catalogue({"France": "Frankreich", "Russian Federation": "Russland, Foederation", "Korea, Republic of":
+                               "Korea, Republik", "Korea, Democratic People's Republic of": "Korea, Volksrepublik",
+                               "Bolivia, Plurinational State of": "Bolivien, Staat", "Bolivia": "Bolivi\u2603"})
+        langbase.add_countries(countries, standard, {"DE": catalogue})
+        langbase.check()
+        self.assertEqual(langbase.faults, [])
+        texts = {code: langbase.entries["country" + code].text("DE") for code in ("FR", "RU", "KR", "KP", "GBENG", "BO")}
+        # The source wins; an inverted name is cut short unless two would then be one; the common name comes first,
+        # unless the fonts lack its letters; a country the standard lacks stays in English.
+        self.assertEqual(texts, {"FR": "Frankreich!", "RU": "Russland", "KR": "Korea, Republik",
+                                 "KP": "Korea, Volksrepublik", "GBENG": "England", "BO": "Bolivien"})
+        self.assertEqual(langbase.entries["countryRU"].text("PT"), "Russia")

@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <map>
 
 #include "Playtest.h"
 #include "core/NumberText.h"
 #include "data/records/RecordJson.h"
 #include "data/rules/OnlineHelpers.h"
+#include "online/combat/rules/GunRules.h"
 #include "online/home/build/BuildRules.h"
 #include "online/home/night/NightStep.h"
 
@@ -22,7 +24,7 @@ constexpr int kMostFences = 12;
 constexpr int kMostHouses = 8;
 constexpr int kMostFightsPerRaid = 2;
 /// A ruin held by more than this for each survivor is left alone.
-constexpr float kMostDefendersPerFighter = 2.5f;
+constexpr float kMostDefendersPerFighter = 4;
 constexpr int kMostBatches = 6;
 constexpr int kBulletsPerSurvivor = 60;
 constexpr int kRoomsWanted = 3;
@@ -35,6 +37,15 @@ constexpr int kSupplyNights = 2;
 constexpr int kFencesWanted = 4;
 /// The active player raids every other night, from the second.
 constexpr int kRaidEvery = 2;
+/// One survivor always stays at home, so that a lost fight at the ruins cannot end the run: a raid needs at least
+/// this many, to send out a squad of two.
+constexpr int kLeastSurvivorsToRaid = 3;
+/// A medkit brings a fallen fighter back, so a squad sets out only with this many for each of them, and the trader
+/// is asked for them as well.
+constexpr int kMedkitsPerFighter = 2;
+/// Ahead of any damage a second that a blade or club deals.
+constexpr float kFirearmWorth = 10000;
+constexpr int kMostPointsAtOnce = 30;
 
 /// A base and the hands that play it, with the few moves every strategy shares.
 class Run {
@@ -92,6 +103,22 @@ class Run {
     return inner != nullptr;
   }
 
+  /// The `index`th control of that name within `outer`, counted from the first.
+  std::optional<std::string> NthIn(std::string_view name, const ui::Widget* outer, int index) {
+    if (!outer) return std::nullopt;
+    for (int any = 0; const ui::Widget* widget = player().Find(fmt::format("{}#{}", name, any)); ++any) {
+      if (IsWithin(widget, outer) && index-- == 0) return fmt::format("{}#{}", name, any);
+    }
+    return std::nullopt;
+  }
+
+  /// Whether the night allows a raid that a loss cannot end the run with: someone stays at home, and the squad
+  /// carries medkits enough to bring its fallen back.
+  bool CanRaidSafely() {
+    const int squad = Count(Base().ppl) - 1;
+    return Base().rdtm > 0 && Count(Base().ppl) >= kLeastSurvivorsToRaid && Base().meds >= kMedkitsPerFighter * squad;
+  }
+
   bool HasFallen() { return player().Find("secondChancePanel") || player().Find("gameoverPanel"); }
   bool IsNight() { return player().Record() && !player().Record()->isd && player().Find("nextdayButton"); }
 
@@ -145,6 +172,56 @@ class Run {
     } catch (const PlayError& error) {
       return Trace(name, error.what());
     }
+  }
+
+  /// The survivor with the worst gun, who stays at home.
+  int Keeper() {
+    int keeper = 0;
+    float least = std::numeric_limits<float>::max();
+    for (int person = 0; person < Count(Base().ppl); ++person) {
+      const OnlineGuns* gun = Base().FindGunOf(Base().ppl[person].id);
+      const float worth = gun ? Worth(*gun) : 0;
+      if (worth < least) {
+        least = worth;
+        keeper = person;
+      }
+    }
+    return keeper;
+  }
+
+  /// What a gun is worth in a fight: a firearm beats any blade or club, and among each the damage a second counts.
+  /// A broken one is worth nothing.
+  float Worth(const OnlineGuns& gun) {
+    if (gun.hp == kBrokenGun) return 0;
+    const GunSpecs& specs = player().GetGame().carrier.tables.gunsData[gun.gun];
+    const float perSecond = static_cast<float>(specs.damage) / std::max(specs.firerate, 0.1f);
+    return specs.reload.empty() ? perSecond : kFirearmWorth + perSecond;
+  }
+
+  /// Goes through the survivors one by one: spends their level-up points, health first, then dodge, then strength,
+  /// and hands each the best gun in storage when it beats his own.
+  void Muster() {
+    if (!TryTap("peopleButton")) return;
+    for (int person = 0; person < Count(Base().ppl); ++person) {
+      if (person > 0 && !TryTap("PeopleRight")) break;
+      for (int points = 0; points < kMostPointsAtOnce; ++points) {
+        if (!TryTap("peopleHPplus") && !TryTap("peopleLVplus") && !TryTap("peopleSTplus")) break;
+      }
+      const std::vector<OnlineGuns>& guns = Base().guns;
+      const std::string& id = Base().ppl[person].id;
+      const auto own = std::ranges::find(guns, id, &OnlineGuns::own);
+      int best = -1;
+      for (int index = 0; index < Count(guns); ++index) {
+        const float bar = best < 0 ? (own == guns.end() ? 0 : Worth(*own)) : Worth(guns[best]);
+        if (guns[index].InStorage() && Worth(guns[index]) > bar) best = index;
+      }
+      if (best < 0 || !TryTap("ChangeGunOpen")) continue;
+      // The list leaves out the survivor's own gun.
+      const int row = best - (own != guns.end() && own - guns.begin() < best ? 1 : 0);
+      if (!TryTap(fmt::format("ChangeGun#{}", row))) TryTap("ChangeGunClose");
+    }
+    TryTap("PeopleClose");
+    ClearNight();
   }
 
   /// Mends every fence that the stock can pay for.
@@ -202,6 +279,7 @@ class Run {
       kept[item] = kSupplyNights * kRation * survivors;
       want(item, kept[item] - *Base().Counter(item));
     }
+    want(Item::Medkits, kMedkitsPerFighter * survivors - Base().meds);
     const bool isShortOfBullets = Base().blts < kBulletsPerSurvivor * survivors;
     if (isShortOfBullets) want(Item::Bullets, kBulletsPerSurvivor * survivors - Base().blts);
     // With a workbench, metal and wood bought for bullets come back as more bullets.
@@ -242,8 +320,8 @@ class Run {
     ClearNight();
   }
 
-  /// Goes into the forest with everyone, fights the ruins on the map that the squad can match, and comes home.
-  /// False if the raid could not start.
+  /// Goes into the forest, fights the ruins on the map that the squad can match, and comes home. The squad is
+  /// everyone but the survivor with the worst gun, who keeps the base. False if the raid could not start.
   bool Raid(RunResult& result) {
     if (!TryTap("raidButton") || !TryTap("forestButton")) {
       TryTap("RaidClose");
@@ -251,7 +329,7 @@ class Run {
     }
     player().WaitUntil([&] { return player().Find("mapPanel") || player().Find("TutorialSkip"); }, kLongestNightFall);
     while (TryTap("TutorialSkip")) player().Wait(0.2f);
-    const int squad = Count(Base().ppl);
+    const int survivors = Count(Base().ppl);
     int fights = 0;
     for (int index = 0; index < kMostHouses && fights < kMostFightsPerRaid && !HasFallen(); ++index) {
       const std::string name = fmt::format("destroyedHouse{}", index);
@@ -261,7 +339,7 @@ class Run {
       const std::optional<int> defenders = ParseInt(Do("count Enemy"));
       Trace(name, fmt::format("{} defenders", defenders.value_or(-1)));
       if (!defenders ||
-          static_cast<float>(*defenders) > kMostDefendersPerFighter * static_cast<float>(Count(Base().ppl))) {
+          static_cast<float>(*defenders) > kMostDefendersPerFighter * static_cast<float>(Count(Base().ppl) - 1)) {
         TryTap("Runaway");
         player().WaitUntil([&] { return player().Find("mapPanel") != nullptr; }, kLongestNightFall);
         continue;
@@ -269,7 +347,7 @@ class Run {
       if (!Fight(result)) break;
       ++fights;
       // After a loss at the ruins, the wounded go home.
-      if (Count(Base().ppl) < squad) break;
+      if (Count(Base().ppl) < survivors) break;
     }
     if (HasFallen()) return true;
     TryTap("Runaway");
@@ -291,27 +369,54 @@ class Run {
     return true;
   }
 
-  /// Attacks the house on screen with the whole squad, and closes the result. False if the attack could not start.
+  /// Attacks the house on screen with everyone but the one who keeps the base, and closes the result. False if the
+  /// attack could not start.
   bool Fight(RunResult& result) {
     if (!TryTap("attackButton") || !TryTap("AttackTakeAll")) return false;
     TryTap("AttackTakeAllByType");
     const int squad = Count(Base().ppl);
-    if (!TryTap("AttackStart")) return false;
+    const std::optional<std::string> keeper = NthIn("check", player().Find("attackPanel"), Keeper());
+    if (!keeper || !TryTap(*keeper) || !TryTap("AttackStart")) {
+      TryTap("AttackClose");
+      return false;
+    }
     ++result.raids;
     TryTap("speedButton");
     TryTap("speedButton");
+    // A fight that has eaten half the medkits is going badly: the squad runs while it still can.
+    const int retreatAt = (Base().meds + 1) / 2;
+    bool isRunning = false;
     const bool ended = player().WaitUntil(
-        [&] { return player().Find("awardPanel") || player().Find("awardgunPanel") || HasFallen(); }, kLongestWave);
+        [&] {
+          if (!isRunning && player().Record() && Base().meds < retreatAt && player().Find("Runaway")) {
+            isRunning = TryTap("Runaway");
+            if (isRunning) ++result.retreats;
+          }
+          return player().Find("awardPanel") || player().Find("awardgunPanel") || HasFallen();
+        },
+        kLongestWave);
     if (!ended) throw PlayError("the raid's fight did not end");
+
     if (player().Find("awardgunPanel")) {
       TryTap("check#1");
       TryTap("CloseAwardGun");
       player().WaitUntil([&] { return player().Find("awardPanel") != nullptr; }, 5);
     }
-    if (ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
-    if (player().Record()) result.fallenInRaids += std::max(0, squad - Count(Base().ppl));
+    if (!isRunning && ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
+    if (player().Record()) {
+      result.fallenInRaids += std::max(0, squad - Count(Base().ppl));
+      Trace("fight", fmt::format("{} survivors, {} medkits and {} bullets after it", Base().ppl.size(), Base().meds,
+                                 Base().blts));
+    }
     TryTap("AwardOK");
     player().WaitUntil([&] { return player().Find("mapPanel") != nullptr || HasFallen(); }, kLongestNightFall);
+    return true;
+  }
+
+  /// Agrees to the second chance when the game offers one, and waits for the night it gives back.
+  bool TakeSecondChance() {
+    if (!player().Find("secondChancePanel") || !TryTap("SecondChanceYes")) return false;
+    ClearNight();
     return true;
   }
 
@@ -331,26 +436,39 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
   run.Enter();
   while (true) {
     const int day = run.Base().day;
+    // The night that follows: a second chance gives back an earlier one.
+    int night = day;
     if (!run.LetDayRun()) {
-      result.fell = true;
-      return result;
+      // A clover from the ruins gives the base back as it was that night; a sensible player takes it.
+      if (strategy != Strategy::Active || !run.TakeSecondChance()) {
+        result.fell = true;
+        return result;
+      }
+      ++result.secondChances;
+      night = run.Base().day;
+    } else {
+      result.daysSurvived = std::max(result.daysSurvived, day);
     }
-    result.daysSurvived = day;
     if (std::getenv("BALANCE_TRACE")) {
       const KVMRJSON& base = run.Base();
       fmt::print(stderr,
                  "day {} won: ppl {} rms {} tls {} wood {} stn {} mtl {} rdtm {} raids {}/{} blts {} food {} wtr {} "
-                 "kill {} fncs {} frames {}\n",
-                 day, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.rdtm, result.raidsWon,
-                 result.raids, base.blts, base.food, base.wtr, base.kill, base.fncs.size(),
+                 "meds {} kill {} fncs {} frames {}\n",
+                 night, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.rdtm, result.raidsWon,
+                 result.raids, base.blts, base.food, base.wtr, base.meds, base.kill, base.fncs.size(),
                  run.player().GetGame().engine.time.Frame());
     }
-    if (strategy == Strategy::FirstDay || day >= lastDay) return result;
+    if (strategy == Strategy::FirstDay || night >= lastDay) return result;
     run.ClearNight();
     if (strategy == Strategy::Active) {
-      if (day % kRaidEvery == 0 && run.Base().rdtm > 0 && run.Raid(result) && run.HasFallen()) {
-        result.fell = true;
-        return result;
+      run.Muster();
+      if (night % kRaidEvery == 0 && run.CanRaidSafely() && run.Raid(result)) {
+        if (run.HasFallen()) {
+          result.fell = true;
+          return result;
+        }
+        // The ruins may have given guns.
+        run.Muster();
       }
       run.Repair();
       run.Trade();

@@ -25,6 +25,10 @@ struct RunResult {
   int raidsWon = 0;
   /// Survivors who fell in the raids' fights.
   int fallenInRaids = 0;
+  /// Fights that the squad ran from.
+  int retreats = 0;
+  /// Bases given back by a clover after they fell.
+  int secondChances = 0;
 };
 
 /// Plays one base from its first day with `strategy`, on a fresh data folder, until it falls or `lastDay` is won.

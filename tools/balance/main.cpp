@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
 
   const auto started = std::chrono::steady_clock::now();
   fmt::print("{:>6}", "seed");
-  for (const std::string& name : players) fmt::print(" {:>16}", name);
+  for (const std::string& name : players) fmt::print(" {:>20}", name);
   fmt::print("\n");
   for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed) {
     fmt::print("{:>6}", seed);
@@ -47,13 +47,16 @@ int main(int argc, char** argv) {
                                                         : Strategy::Active;
           const RunResult run = PlayRun(strategy, seed, folder, lastDay);
           cell = fmt::format("{}{}", run.daysSurvived, run.fell ? "" : "+");
-          if (run.raids > 0) cell += fmt::format(" ({}/{} {})", run.raidsWon, run.raids, run.fallenInRaids);
+          if (run.raids > 0) {
+            cell += fmt::format(" ({}/{} {} {})", run.raidsWon, run.raids, run.retreats, run.fallenInRaids);
+          }
+          if (run.secondChances > 0) cell += fmt::format(" c{}", run.secondChances);
         }
       } catch (const std::exception& error) {
         cell = "error";
         std::cerr << fmt::format("seed {}, {}: {}\n", seed, name, error.what());
       }
-      fmt::print(" {:>16}", cell);
+      fmt::print(" {:>20}", cell);
       std::fflush(stdout);
     }
     fmt::print("\n");

@@ -13,6 +13,9 @@ struct CountryData {
   std::string name;
   std::string flag;
 
+  /// The code of its name among the texts, in which every language has it.
+  std::string NameCode() const { return "country" + code; }
+
   DUNMERE_FIELDS(code, name, flag)
 };
 

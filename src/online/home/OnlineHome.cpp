@@ -8,6 +8,8 @@ namespace {
 
 /// The view opens with the house at its right edge.
 constexpr float kFirstViewRight = 10;
+/// In a wave, the view goes back to the fight at the house once the player has stopped looking around for this long.
+constexpr float kLookAroundSeconds = 4;
 /// Half the height of the view, in world units.
 constexpr float kHomeHalfHeight = 5.5f;
 
@@ -59,7 +61,15 @@ void OnlineHome::ConnectArena() {
 
 void OnlineHome::ConnectCycle() {
   cycle_.hooks.dayBreaks = [this] { goals_.DayBreaks(); };
-  cycle_.hooks.nightBegins = [this] { goals_.NightBegins(); };
+  cycle_.hooks.waveStarts = [this] {
+    swipe_.homeAfterIdle = kLookAroundSeconds;
+    swipe_.GlideHome();
+  };
+  cycle_.hooks.nightBegins = [this] {
+    swipe_.homeAfterIdle.reset();
+    swipe_.GlideHome();
+    goals_.NightBegins();
+  };
   build_.onPenBuilt = cycle_.hooks.zombiesEscaped = [this] { pens_.Reload(); };
 }
 

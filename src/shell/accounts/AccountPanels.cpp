@@ -58,7 +58,8 @@ ui::Nodes RegPanel::Credentials() {
 
 ui::Nodes RegPanel::Profile() {
   std::vector<ui::Choice> countries;
-  for (const CountryData& country : countriesData_.countrydata) countries.push_back({country.name, country.flag});
+  for (const CountryData& country : countriesData_.countrydata)
+    countries.push_back({Tr(country.NameCode()), country.flag});
   return ui::Nodes::Of(
       Field("ui/edit", "accnick", Input("nickField", form.nick, actions_.RegUser).Placeholder("accnickhint")),
       Field("ui/globe", "acccountry",

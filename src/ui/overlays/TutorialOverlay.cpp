@@ -11,8 +11,28 @@ namespace {
 constexpr Color kShade = Color::Hex(0x08090d, 0.6f);
 constexpr float kOpeningMargin = 10;
 
+constexpr float kCardWidth = 1040;
+constexpr float kCardTop = 130;
+constexpr float kCardBottom = 110;
+/// The pointing hand, below the middle of an opening.
+constexpr Vec2 kHandSize = {120, 140};
+
 /// The part of the screen in which a drag is shown, clear of the top bar and of the stage's own card.
 Rect DragArea(Vec2 canvas) { return {{40, canvas.y * 0.52f}, canvas - Vec2{40, 30}}; }
+
+/// Where a card of the given height stands in each of its places.
+Rect CardRect(TutorialOverlay::Place place, Vec2 canvas, float height) {
+  const float left = (canvas.x - kCardWidth) / 2;
+  const float top = place == TutorialOverlay::Place::Top      ? kCardTop
+                    : place == TutorialOverlay::Place::Bottom ? canvas.y - kCardBottom - height
+                                                              : (kCardTop + canvas.y - kCardBottom - height) / 2;
+  return Rect::FromSize({left, top}, {kCardWidth, height});
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.IsEmpty() ? 0 : both.Width() * both.Height();
+}
 
 }  // namespace
 
@@ -20,6 +40,7 @@ void TutorialOverlay::Start(std::vector<TutorialStage> stages, Action onEnd) {
   stages_ = std::move(stages);
   onEnd_ = std::move(onEnd);
   stage_ = -1;
+  place_ = Place::Bottom;
   canvas.onClick = [this](const std::string& name) {
     if (IsOpen() && std::ranges::count(stages_[stage_].targets, name) > 0) NextStage();
   };
@@ -33,6 +54,25 @@ void TutorialOverlay::NextStage() {
   showing_ = Run(ShowWhenUncovered());
 }
 
+TutorialOverlay::Place TutorialOverlay::ChoosePlace() const {
+  if (!opening_) return place_;
+  // What the stage points at, with the hand below it, must stay in sight; the card moves only when it would cover it,
+  // so that its buttons stay under the pointer from one stage to the next.
+  Rect shown = *opening_;
+  if (!stages_[stage_].showsDrag) {
+    const Vec2 hand = {opening_->Centre().x - kHandSize.x / 2, opening_->max.y};
+    shown = Rect{{std::min(shown.min.x, hand.x), shown.min.y},
+                 {std::max(shown.max.x, hand.x + kHandSize.x), hand.y + kHandSize.y}};
+  }
+  const auto covered = [&](Place place) { return OverlapArea(CardRect(place, canvas.Size(), cardHeight_), shown); };
+  if (covered(place_) == 0) return place_;
+  Place best = place_;
+  for (const Place place : {Place::Bottom, Place::Top, Place::Centre}) {
+    if (covered(place) < covered(best)) best = place;
+  }
+  return best;
+}
+
 void TutorialOverlay::Stop() {
   stages_.clear();
   showing_.Stop();
@@ -43,6 +83,7 @@ void TutorialOverlay::Stop() {
 Routine TutorialOverlay::ShowWhenUncovered() {
   while (true) {
     const std::optional<Rect> opening = FindOpening();
+    if (const Widget* card = canvas.Find(fmt::format("tutorialStage{}", stage_))) cardHeight_ = card->rect.Height();
     if (std::exchange(opening_, opening) != opening) Refresh();
     SetOpen(!IsCovered() && (opening_ || stages_[stage_].targets.empty()));
     co_await Frames(1);
@@ -78,20 +119,20 @@ bool TutorialOverlay::LetsThrough(Vec2 point) const { return opening_ && opening
 Nodes TutorialOverlay::Layout() {
   const TutorialStage& stage = stages_[stage_];
   const bool isLast = stage_ + 1 == Count(stages_);
-  const bool pointsLow = opening_ && opening_->Centre().y > canvas.Size().y / 2;
+  place_ = ChoosePlace();
   Box card = Column(Row(Image(stage.picture, 130).Visible(!stage.picture.empty()),
                         Caption(stage.text).Named("tutorialText").Size(38).Grow())
                         .Gap(28),
                     Row(Label(fmt::format("{}/{}", stage_ + 1, stages_.size())).Note().Grow(),
                         Button("TutorialSkip", "uiskip", [this] { Stop(); }).Cancels().Visible(!isLast),
                         Button("TutorialNext", isLast ? "uigotit" : "uinext", [this] { NextStage(); }).Primary()));
-  card.On(Surface::Sheet).Width(1040).Named(fmt::format("tutorialStage{}", stage_)).Animate(RiseIn());
+  card.On(Surface::Sheet).Width(kCardWidth).Named(fmt::format("tutorialStage{}", stage_)).Animate(RiseIn());
   return Nodes::Of(Painting([this](DrawList& list, const Rect& screen) { DrawShade(list, screen); }).Fill(),
                    Stack(card)
-                       .Pad(0, 130, 0, 110)
-                       .At(!opening_   ? kCentre
-                           : pointsLow ? kTop
-                                       : kBottom));
+                       .Pad(0, kCardTop, 0, kCardBottom)
+                       .At(place_ == Place::Top      ? kTop
+                           : place_ == Place::Bottom ? kBottom
+                                                     : kCentre));
 }
 
 void TutorialOverlay::DrawShade(DrawList& list, const Rect& screen) const {

@@ -18,6 +18,8 @@ struct TutorialStage {
 /// as long as a panel that the player opened through it covers the next stage, or its targets are hidden.
 class TutorialOverlay : public Panel {
  public:
+  enum class Place { Top, Centre, Bottom };
+
   explicit TutorialOverlay(Canvas& canvas) : Panel(canvas, "tutorialPanel", Level::Tutorial) {}
   ~TutorialOverlay() override { canvas.onClick = nullptr; }
 
@@ -26,6 +28,8 @@ class TutorialOverlay : public Panel {
   void NextStage();
   void Stop();
   bool IsRunning() const { return !stages_.empty(); }
+  /// Where the card stands: it stays there from stage to stage unless it would cover what a stage points at.
+  Place GetPlace() const { return place_; }
 
  protected:
   Nodes Layout() override;
@@ -36,12 +40,16 @@ class TutorialOverlay : public Panel {
   Routine ShowWhenUncovered();
   bool IsCovered() const;
   std::optional<Rect> FindOpening() const;
+  Place ChoosePlace() const;
   void DrawShade(DrawList& list, const Rect& screen) const;
 
   std::vector<TutorialStage> stages_;
   int stage_ = 0;
   Action onEnd_;
   std::optional<Rect> opening_;
+  Place place_ = Place::Bottom;
+  /// The card's height when last shown, to tell what it would cover elsewhere.
+  float cardHeight_ = 300;
   RoutineHandle showing_;
 };
 

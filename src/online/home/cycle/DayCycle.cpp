@@ -65,6 +65,7 @@ void DayCycle::StartWave() {
   scene_.gameOver.RememberBase();
   home_.garrison.StartFight();
   wave_ = context_.Run(Spawn());
+  hooks.waveStarts();
   CheckSurvivors();
 }
 

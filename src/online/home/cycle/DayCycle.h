@@ -13,6 +13,8 @@ namespace dunmere {
 /// The moments of the cycle that the base's other features hang on.
 struct DayHooks {
   ui::Action dayBreaks = [] {};
+  /// Also when the scene opens on a day.
+  ui::Action waveStarts = [] {};
   /// The record is already the night's.
   ui::Action nightBegins = [] {};
   /// The sky is dark, and the interface is back.

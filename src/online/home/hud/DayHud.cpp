@@ -46,8 +46,13 @@ ui::Nodes DayHud::Layout() { return isNight_ ? NightLayout() : DayLayout(); }
 
 ui::Nodes DayHud::DayLayout() {
   const auto progress = [this] { return static_cast<float>(waveProgress); };
+  // How many of the wave are still to fall, readable from the first frame, before any has.
+  const auto left = [this] { return std::to_string(std::max(waveTotal_ - waveProgress, 0)); };
   ui::Bar waveSlider("waveSlider", progress(), static_cast<float>(waveTotal_));
-  return ui::Nodes::Of(ui::Column(DaysText().Size(66).Inked(kDayInk), waveSlider.Colored(ui::kRust).Live(progress))
+  ui::Box wave = ui::Row(waveSlider.Colored(ui::kRust).Live(progress).Grow(), ui::Image("icons/zombie", 44),
+                         ui::Label("waveLeft", left()).Live(left).Size(40).Bold().Inked(kDayInk).OneLine())
+                     .Gap(8);
+  return ui::Nodes::Of(ui::Column(DaysText().Size(66).Inked(kDayInk), std::move(wave))
                            .Gap(6)
                            .Width(480)
                            .Pad(0, TopBar::kExtent.y, 0, 0)

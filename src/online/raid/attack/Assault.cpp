@@ -179,7 +179,7 @@ Nodes Assault::HouseBar::OnlineInfo() const {
   const int country = opponent->user.cntr;
   const bool isKnown = country >= 0 && country < Count(countries);
   const std::string line =
-      Literal(opponent->user.nick) + " (" + (isKnown ? Literal(countries[country].name) : "") + ")";
+      Literal(opponent->user.nick) + " (" + (isKnown ? Tr(countries[country].NameCode()) : "") + ")";
   return Row(Image(isKnown ? countries[country].flag : "", 66, 44).Named("onlineFlag"),
              Label("onlineInfo", line).Bold().OneLine().Typed())
       .On(Surface::Pill)
