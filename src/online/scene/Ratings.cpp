@@ -10,12 +10,19 @@ bool Ratings::Succeeded(const CloudRequest& request) {
   return !hasFailed_;
 }
 
-Routine Ratings::ReadTable() {
+Routine Ratings::ReadMine() {
   hasFailed_ = false;
   error_.clear();
   const CloudRequest profile = co_await cloud_.GetMyRating();
   if (!Succeeded(profile)) co_return;
-  mine_ = profile->Profile().value_or(OnlineUser{});
+  const std::optional<OnlineUser> mine = profile->Profile();
+  hasProfile_ = mine.has_value();
+  mine_ = mine.value_or(OnlineUser{});
+}
+
+Routine Ratings::ReadTable() {
+  co_await ReadMine();
+  if (hasFailed_) co_return;
   if (!mine_.nick.empty() && !Succeeded(co_await cloud_.SetMyNewRating(mine_))) co_return;
   const CloudRequest table = co_await cloud_.GetRatings();
   if (!Succeeded(table)) co_return;

@@ -14,6 +14,9 @@ class Ratings {
  public:
   explicit Ratings(CloudClient& cloud) : cloud_(cloud) {}
 
+  /// Reads the player's profile alone: `Mine` has it, if there is one.
+  Routine ReadMine();
+  bool HasProfile() const { return hasProfile_; }
   /// Reads the player's profile and then the table; a profile with a nick enters its score in the table first.
   Routine ReadTable();
   const OnlineUser& Mine() const { return mine_; }
@@ -32,6 +35,7 @@ class Ratings {
 
   CloudClient& cloud_;
   OnlineUser mine_;
+  bool hasProfile_ = false;
   std::vector<Keyed<OnlineUser>> table_;
   bool hasFailed_ = false;
   std::string error_;
