@@ -357,12 +357,16 @@ Routine OnlineRadio::DecodeCompletePocess() {
 void OnlineRadio::StartRecord() {
   if (IsCloudBusy()) return;
   tunerSound_.Button();
-  const bool onChat = mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID;
-  if (!isOn || !(mode == Mode::Messages || onChat)) return;
+  if (!CanWrite()) return;
   inputField.clear();
   isInputShown_ = true;
   isChatShown_ = false;
   isSignalShown_ = false;
+}
+
+bool OnlineRadio::CanWrite() const {
+  const bool onChat = mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID;
+  return isOn && (mode == Mode::Messages || onChat);
 }
 
 void OnlineRadio::CancelRecord() {
@@ -532,8 +536,6 @@ Nodes OnlineRadio::Display() {
 
 Nodes OnlineRadio::Controls() {
   const auto lamp = [](bool isLit, Color color) { return isLit ? color : kSteel; };
-  const bool canWrite =
-      isOn && (mode == Mode::Messages || (mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID));
   return Row(Button("standbyButton", "rdopower", [this] { OnOff(); })
                  .Face(lamp(isOn, kRust), kLightPaper)
                  .Silent()
@@ -548,7 +550,7 @@ Nodes OnlineRadio::Controls() {
                  .Grow(),
              Button("StartRecord", Image("ui/edit", 48), [this] { StartRecord(); })
                  .Silent()
-                 .Enabled(canWrite)
+                 .Enabled(CanWrite())
                  .Sized(96, 96),
              Button("Up", Image("ui/up", 48), [this] { Up(); }).Silent().Enabled(isChatShown_).Sized(96, 96),
              Button("Down", Image("ui/down", 48), [this] { Down(); }).Silent().Enabled(isChatShown_).Sized(96, 96))

@@ -64,6 +64,8 @@ class OnlineRadio : public ui::Panel {
   void ShowStatus(std::string text);
   void BusyStart();
   void BusyStop();
+  /// In the messages mode, or on a decoded chat channel: the pen button writes.
+  bool CanWrite() const;
   /// Whether a cloud routine of the radio is running, or the band is still being read.
   bool IsCloudBusy() const { return isBusy || !isBandReady_; }
 
