@@ -9,10 +9,9 @@ using namespace ui;
 
 Market::Market(SceneContext& scene)
     : Panel(scene.canvas, "marketPanel"),
-      trades_(scene.carrier.cloud, scene.kvmrjson, scene.json),
-      buy_(scene, trades_, *this),
-      sell_(scene, trades_, *this, [this] { addLot_.OpenMarketAddLot(); }),
-      addLot_(scene, trades_, *this, sell_) {}
+      buy_(scene, *this),
+      sell_(scene, *this, [this] { addLot_.OpenMarketAddLot(); }),
+      addLot_(scene, *this, sell_) {}
 
 Nodes Market::Layout() {
   const auto side = [](std::string name, std::string picture, std::string title, std::string hint, Action open) {

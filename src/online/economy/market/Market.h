@@ -3,7 +3,6 @@
 #include "online/economy/market/MarketAddLotPanel.h"
 #include "online/economy/market/MarketBuyPanel.h"
 #include "online/economy/market/MarketSellPanel.h"
-#include "online/economy/market/MarketTrades.h"
 
 namespace dunmere {
 
@@ -20,7 +19,6 @@ class Market : public ui::Panel {
  private:
   void CloseMarket() { Close(); }
 
-  MarketTrades trades_;
   MarketBuyPanel buy_;
   MarketSellPanel sell_;
   MarketAddLotPanel addLot_;

@@ -6,7 +6,6 @@
 #include "data/tables/GunsData.h"
 #include "online/economy/market/MarketItems.h"
 #include "online/economy/market/MarketRules.h"
-#include "online/economy/market/MarketTrades.h"
 #include "online/items/ItemWidgets.h"
 #include "online/scene/SceneContext.h"
 #include "ui/Ui.h"
@@ -25,11 +24,10 @@ bool IsGun(const std::string& name) { return MarketRules::MarketItem(name) == It
 
 }  // namespace
 
-MarketAddLotPanel::MarketAddLotPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel,
-                                     ui::Panel& sellPanel)
+MarketAddLotPanel::MarketAddLotPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Panel& sellPanel)
     : Panel(scene.canvas, "marketAddlotPanel"),
       scene_(scene),
-      trades_(trades),
+      trades_(scene.carrier.cloud, scene.kvmrjson, scene.json),
       marketPanel_(marketPanel),
       sellPanel_(sellPanel) {}
 

@@ -2,19 +2,19 @@
 
 #include "data/records/OnlineMarket.h"
 #include "engine/routine/Routines.h"
+#include "online/economy/market/MarketTrades.h"
 #include "online/items/Goods.h"
 #include "ui/Panel.h"
 
 namespace dunmere {
 
-class MarketTrades;
 class SceneContext;
 
 /// Puts a lot on the market in four steps: what is wanted, how much of it, what is offered, how much of that.
 class MarketAddLotPanel : public ui::Panel {
  public:
   /// It comes from `sellPanel`, and leaves for `marketPanel` once the lot is made.
-  MarketAddLotPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel, ui::Panel& sellPanel);
+  MarketAddLotPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Panel& sellPanel);
 
   void OpenMarketAddLot();
 
@@ -50,7 +50,7 @@ class MarketAddLotPanel : public ui::Panel {
   ui::Nodes Summary();
 
   SceneContext& scene_;
-  MarketTrades& trades_;
+  MarketTrades trades_;
   ui::Panel& marketPanel_;
   ui::Panel& sellPanel_;
 

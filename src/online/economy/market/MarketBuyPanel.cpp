@@ -1,7 +1,6 @@
 #include "online/economy/market/MarketBuyPanel.h"
 
 #include "online/economy/market/MarketRules.h"
-#include "online/economy/market/MarketTrades.h"
 #include "online/scene/SceneContext.h"
 #include "ui/Ui.h"
 
@@ -9,10 +8,10 @@ namespace dunmere {
 
 using namespace ui;
 
-MarketBuyPanel::MarketBuyPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel)
+MarketBuyPanel::MarketBuyPanel(SceneContext& scene, ui::Panel& marketPanel)
     : Panel(scene.canvas, "marketbuyPanel"),
       scene_(scene),
-      trades_(trades),
+      trades_(scene.carrier.cloud, scene.kvmrjson, scene.json),
       marketPanel_(marketPanel),
       filter_(scene, [this](const std::string& filter) { CloseMarketFilter(filter); }) {}
 

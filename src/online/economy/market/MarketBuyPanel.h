@@ -3,10 +3,10 @@
 #include "engine/routine/Routines.h"
 #include "online/economy/market/MarketFilterPanel.h"
 #include "online/economy/market/MarketItems.h"
+#include "online/economy/market/MarketTrades.h"
 
 namespace dunmere {
 
-class MarketTrades;
 namespace db {
 struct Snapshot;
 }
@@ -15,7 +15,7 @@ struct Snapshot;
 class MarketBuyPanel : public ui::Panel {
  public:
   /// Closing it opens `marketPanel` again.
-  MarketBuyPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel);
+  MarketBuyPanel(SceneContext& scene, ui::Panel& marketPanel);
 
   /// Reads the newest page anew.
   void OpenMarketBuy();
@@ -43,7 +43,7 @@ class MarketBuyPanel : public ui::Panel {
   ui::Nodes FilterButton();
 
   SceneContext& scene_;
-  MarketTrades& trades_;
+  MarketTrades trades_;
   ui::Panel& marketPanel_;
   MarketFilterPanel filter_;
   std::vector<OnlineMarketItem> rows_;

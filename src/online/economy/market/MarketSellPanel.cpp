@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "online/economy/market/MarketRules.h"
-#include "online/economy/market/MarketTrades.h"
 #include "online/scene/SceneContext.h"
 #include "ui/Ui.h"
 
@@ -11,11 +10,10 @@ namespace dunmere {
 
 using namespace ui;
 
-MarketSellPanel::MarketSellPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel,
-                                 ui::Action openAddLot)
+MarketSellPanel::MarketSellPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Action openAddLot)
     : Panel(scene.canvas, "marketsellPanel"),
       scene_(scene),
-      trades_(trades),
+      trades_(scene.carrier.cloud, scene.kvmrjson, scene.json),
       marketPanel_(marketPanel),
       openAddLot_(std::move(openAddLot)) {
   trades_.onForeignLot = [this] {

@@ -2,18 +2,18 @@
 
 #include "engine/routine/Routines.h"
 #include "online/economy/market/MarketItems.h"
+#include "online/economy/market/MarketTrades.h"
 #include "ui/Panel.h"
 
 namespace dunmere {
 
-class MarketTrades;
 class SceneContext;
 
 /// The player's own lots, at most five: an open one can be cancelled, and a bought one collected.
 class MarketSellPanel : public ui::Panel {
  public:
   /// Closing it opens `marketPanel` again; `openAddLot` opens the wizard for a new lot.
-  MarketSellPanel(SceneContext& scene, MarketTrades& trades, ui::Panel& marketPanel, ui::Action openAddLot);
+  MarketSellPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Action openAddLot);
 
   /// Reads the lots anew.
   void OpenMarketSell();
@@ -37,7 +37,7 @@ class MarketSellPanel : public ui::Panel {
   ui::Nodes RowOf(int row);
 
   SceneContext& scene_;
-  MarketTrades& trades_;
+  MarketTrades trades_;
   ui::Panel& marketPanel_;
   ui::Action openAddLot_;
   std::vector<OnlineMarketMyItem> rows_;

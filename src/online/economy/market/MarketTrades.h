@@ -13,7 +13,8 @@ namespace dunmere {
 
 /// The market on the cloud: the pages of lots on sale, the player's own lots, and the commits that list, buy, cancel
 /// and collect a lot, each written together with the base. The market's panels run its routines and show what came of
-/// them: after each, `Outcome` tells how it ended, and `Error` holds the cloud's message when the cloud failed it.
+/// them: after each, `LastOutcome` tells how it ended, and `Error` holds the cloud's message when the cloud failed it.
+/// Each panel has its own, so that the outcome of one panel's routine is never another's.
 class MarketTrades {
  public:
   enum class Outcome {
