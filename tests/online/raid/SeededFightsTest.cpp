@@ -26,6 +26,19 @@ class SeededFight : public SeededSquad {
     for (int i = 0; i < random_.Range(1, 5); ++i) Attacker(i, isBase);
   }
 
+  /// A house of two floors whose only zombie stands upstairs at the lift's door, where the squad comes out. The first
+  /// shot, shell, jet or blow kills it: what matters is whether anyone attacks it at all.
+  void PrepareLiftDoor() {
+    world_.Spawn<House>().LoadRooms(2 * kRoomsPerFloor);
+    const float x = kLiftX[0] + random_.Range(-0.1f, 0.1f);
+    auto& zombie = world_.Spawn<OnlineZombieRaid>(arena_, ZombieRaidSpawn{.minX = x, .maxX = x});
+    zombie.position = {x, kFloorY[1] + kStandingHeight};
+    zombie.zhealth = 1;
+    for (int i = 0; i < random_.Range(1, 3); ++i) Attacker(i, false);
+  }
+
+  std::size_t Squad() const { return player_.ppl.size(); }
+
  private:
   Vec2 Start() { return {random_.Range(-15.5f, -12.5f), random_.Range(-3.92f, -3.83f)}; }
 
@@ -60,6 +73,18 @@ TEST(SeededFights, EveryAttackOnAHouseOrABaseOfAnySizeEndsByItself) {
     SeededFight fight(seed);
     fight.Prepare(seed % 2 == 0);
     EXPECT_TRUE(fight.Run()) << "seed " << seed;
+  }
+}
+
+// Coming out of the lift into the zombie's own place, each of them still shoots or strikes it, rather than standing
+// in it and being bitten through every medkit.
+TEST(SeededFights, ASquadKillsTheZombieThatWaitsAtTheLiftsDoorUpstairs) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SeededFight fight(seed);
+    fight.PrepareLiftDoor();
+    const std::size_t squad = fight.Squad();
+    ASSERT_TRUE(fight.Run()) << "seed " << seed;
+    EXPECT_EQ(fight.Squad(), squad) << "seed " << seed;
   }
 }
 

@@ -81,7 +81,11 @@ bool Weapon::TurnTo(const Object& enemy) {
   const Sight sight = holder_.style_.sight;
   if (!HasLineOfFire(holder_.world.physics, holder_.Position(), enemy.Position(), sight)) return false;
   holder_.Face(enemy.Position().x);
-  const float elevation = Elevation(enemy.Position() - holder_.Position());
+  // One who stands in the holder's own place, as a zombie at a lift's door does when he comes out of it, is level
+  // with him: between two centres a few hundredths apart the angle says nothing, and read as straight up or down it
+  // would leave him neither shooting nor striking while he is bitten.
+  const bool isInHisPlace = holder_.Bounds().Contains(enemy.Position());
+  const float elevation = isInHisPlace ? 0 : Elevation(enemy.Position() - holder_.Position());
   if (!GoodAngle(elevation)) return sight == Sight::Free;
   holder_.figure_.Aim(elevation);
   return true;
