@@ -13,9 +13,6 @@ using namespace ui;
 
 namespace {
 
-/// Within this distance of the stream's station it plays; beyond it, it stops.
-constexpr float kStreamReach = 100;
-constexpr float kFadeStep = 0.025f;
 constexpr float kDecodeSeconds = 1.6f;
 constexpr float kKnobSize = 380;
 constexpr Vec2 kDisplaySize{980, 470};
@@ -40,31 +37,13 @@ OnlineRadio::OnlineRadio(SceneContext& scene)
       scene_(scene),
       help_(scene.canvas),
       chat_(scene.carrier.cloud),
-      waveBars(kBarCount, 2),
-      sound(scene.engine.audio, scene.engine.audio.effects),
-      noiseSound(scene.engine.audio, scene.engine.audio.effects),
-      signalSound(scene.engine.audio, scene.engine.audio.effects),
-      radioSound(scene.engine.audio, scene.engine.audio.effects),
-      crackle_(scene.engine.audio, scene.engine.audio.effects) {
-  noiseSound.SetClip("radio/noise");
-  noiseSound.loop = true;
-  signalSound.loop = true;
-  radioSound.SetClip("radio/chime");
+      tunerSound_(scene),
+      waveBars(kBarCount, 2) {
   chat_.onMessage = [this] { OnMessage(); };
   chat_.onCount = [this] { Refresh(); };
 }
 
 OnlineRadio::~OnlineRadio() = default;
-
-RadioHelper& OnlineRadio::Helper() {
-  Carrier& carrier = scene_.carrier;
-  if (!carrier.radio) {
-    carrier.radio =
-        std::make_unique<RadioHelper>(MakeStreamPlayer(scene_.engine.audio),
-                                      OrFatal(RadioStations::Load(carrier.host.assetFolder, carrier.host.dataFolder)));
-  }
-  return dynamic_cast<RadioHelper&>(*carrier.radio);
-}
 
 // Opening and closing
 
@@ -88,7 +67,7 @@ void OnlineRadio::Minimize() {
 
 void OnlineRadio::Activate() {
   isActive_ = true;
-  Helper();
+  tunerSound_.Helper();
   DefaultState();
   band_ = Run(GetStations());
 }
@@ -104,8 +83,7 @@ void OnlineRadio::Deactivate() {
 void OnlineRadio::DefaultState() {
   mode = Mode::None;
   isOn = false;
-  noiseSound.Stop();
-  signalSound.Stop();
+  tunerSound_.Hush();
   isTop_ = isDown_ = false;
   isDecoding_ = false;
   signalPercent.clear();
@@ -126,36 +104,29 @@ void OnlineRadio::DefaultState() {
   Refresh();
 }
 
-void OnlineRadio::StopStream() {
-  if (Player().IsAudioPlaying() || Player().IsPlaybackRunning()) Player().Stop();
-}
-
 // The buttons
 
 void OnlineRadio::OnOff() {
-  sound.PlayOneShot("radio/button");
+  tunerSound_.Button();
   if (isOn) {
-    sound.PlayOneShot("radio/stop");
+    tunerSound_.PowerOff();
     chat_.Leave();
     DefaultState();
-    StopStream();
+    tunerSound_.StopStream();
     isPeopleShown_ = false;
     return Deactivate();
   }
-  sound.PlayOneShot("radio/start");
+  tunerSound_.PowerOn();
   isOn = true;
-  StopStream();
+  tunerSound_.StopStream();
 }
 
 void OnlineRadio::Mode1() {
   if (isBusy) return;
-  sound.PlayOneShot("radio/button");
+  tunerSound_.Button();
   if (!isOn || mode == Mode::Tuner) return;
   mode = Mode::Tuner;
-  if (!noiseSound.IsPlaying()) {
-    noiseSound.volume = 1;
-    noiseSound.Play();
-  }
+  tunerSound_.StartStatic();
   isTop_ = isDown_ = true;
   isChatShown_ = false;
   isInputShown_ = false;
@@ -166,13 +137,11 @@ void OnlineRadio::Mode1() {
 
 void OnlineRadio::Mode2() {
   if (isBusy) return;
-  sound.PlayOneShot("radio/button");
+  tunerSound_.Button();
   if (!isOn || mode == Mode::Messages) return;
   mode = Mode::Messages;
-  noiseSound.Stop();
-  signalSound.Stop();
-  StopStream();
-  webStationisPlaying = false;
+  tunerSound_.Hush();
+  tunerSound_.DropStream();
   isTop_ = false;
   isDown_ = true;
   isChatShown_ = false;
@@ -185,14 +154,14 @@ void OnlineRadio::Mode2() {
 
 void OnlineRadio::Up() {
   if (isBusy) return;
-  sound.PlayOneShot("radio/button");
+  tunerSound_.Button();
   if (!isOn) return;
   if (auto* scroll = Find<Scroll>("chatScroll")) scroll->ScrollBy(-scroll->rect.Height());
 }
 
 void OnlineRadio::Down() {
   if (isBusy) return;
-  sound.PlayOneShot("radio/button");
+  tunerSound_.Button();
   if (!isOn) return;
   if (auto* scroll = Find<Scroll>("chatScroll")) scroll->ScrollBy(scroll->rect.Height());
 }
@@ -275,7 +244,7 @@ void OnlineRadio::TurnKnobTo(float degrees) {
   Tune();
   if (delta != 0) {
     noiseDistortion = scene_.engine.decoration.Range(0.01f, 0.751f);
-    if (!crackle_.IsSounding()) crackle_.PlayOneShot("radio/crackle", noiseDistortion);
+    tunerSound_.Crackle(noiseDistortion);
   }
 }
 
@@ -288,44 +257,20 @@ void OnlineRadio::FindStation() {
 
 void OnlineRadio::Tune() {
   FindStation();
-  StreamSource& stream = Helper().filter();
   const float strength = Strength();
   if (toStation <= antennaSignal) {
     if (nearestStationID == webStationID) {
-      signalSound.Stop();
-      stream.volume = strength;
-      stream.distortion = 0.8f - 0.8f * stream.volume;
-      noiseSound.volume = 1 - stream.volume;
+      tunerSound_.HearStream(strength);
     } else {
-      if (!signalSound.IsPlaying()) {
-        signalSound.SetClip("radio/signal");
-        signalSound.Play();
-      }
-      signalSound.volume = strength;
-      signalDistortion = 0.8f - 0.8f * signalSound.volume;
-      noiseSound.volume = 1 - signalSound.volume + static_cast<float>(3 - antennaLevel) * 0.2f;
-      stream.volume = 0;
-      if (signalDistortion > 0.05f && !crackle_.IsSounding()) crackle_.PlayOneShot("radio/crackle", signalDistortion);
+      signalDistortion = tunerSound_.HearChannel(strength, antennaLevel);
+      if (signalDistortion > 0.05f) tunerSound_.Crackle(signalDistortion);
     }
     signalPercent = Tr("rdosignal") + " " + FormatFixed(100 * strength, 1) + "%";
   } else {
     signalPercent.clear();
-    signalSound.Stop();
-    stream.volume = 0;
-    // Between stations there is only static, also after a decode has faded it out.
-    noiseSound.volume = 1;
+    tunerSound_.HearStatic();
   }
-
-  const float toStream = std::abs(static_cast<float>(stations[webStationID]) - tunerPos);
-  if (webStationisPlaying && toStream > kStreamReach) {
-    webStationisPlaying = false;
-    stream.volume = 0;
-    StopStream();
-  } else if (!webStationisPlaying && toStream < kStreamReach) {
-    webStationisPlaying = true;
-    stream.volume = 0;
-    if (!(Player().IsAudioPlaying() && Player().IsPlaybackRunning())) Player().Play();
-  }
+  tunerSound_.FollowStream(std::abs(static_cast<float>(stations[webStationID]) - tunerPos));
 }
 
 void OnlineRadio::UpdateBars() {
@@ -351,21 +296,10 @@ void OnlineRadio::DecodeComplete() {
     joining_ = Run(DecodeCompletePocess());
     return;
   }
-  signalPercent = Player().station.name;
+  signalPercent = tunerSound_.StationName();
   isTop_ = false;
-  fading_ = Run(SignalVolumeFading());
+  fading_ = Run(tunerSound_.FadeSignal());
   stationDecoded = true;
-}
-
-Routine OnlineRadio::SignalVolumeFading() {
-  while (noiseSound.volume > 0) {
-    noiseSound.volume -= kFadeStep;
-    co_await Frames{1};
-  }
-  while (signalSound.volume > 0) {
-    signalSound.volume -= kFadeStep;
-    co_await Frames{1};
-  }
 }
 
 // The band and the chats
@@ -378,8 +312,7 @@ Routine OnlineRadio::GetStations() {
   around_ = {};
   nearestStationID = 1;
   webStationID = random.Range(1, Count(stations) - 1);
-  Helper().RandomStation(random);
-  webStationisPlaying = false;
+  tunerSound_.PickStation(random);
   chat_.PlaceStream(webStationID);
   isBandReady_ = true;
   Refresh();
@@ -411,7 +344,7 @@ Routine OnlineRadio::DecodeCompletePocess() {
     isChatShown_ = true;
     isPeopleShown_ = true;
     isTop_ = false;
-    fading_ = Run(SignalVolumeFading());
+    fading_ = Run(tunerSound_.FadeSignal());
     stationDecoded = true;
   } else {
     signalPercent = Tr("rdolost");
@@ -423,13 +356,17 @@ Routine OnlineRadio::DecodeCompletePocess() {
 
 void OnlineRadio::StartRecord() {
   if (IsCloudBusy()) return;
-  sound.PlayOneShot("radio/button");
-  const bool onChat = mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID;
-  if (!isOn || !(mode == Mode::Messages || onChat)) return;
+  tunerSound_.Button();
+  if (!CanWrite()) return;
   inputField.clear();
   isInputShown_ = true;
   isChatShown_ = false;
   isSignalShown_ = false;
+}
+
+bool OnlineRadio::CanWrite() const {
+  const bool onChat = mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID;
+  return isOn && (mode == Mode::Messages || onChat);
 }
 
 void OnlineRadio::CancelRecord() {
@@ -469,7 +406,7 @@ Routine OnlineRadio::PostProcess(std::string message) {
 }
 
 void OnlineRadio::OnMessage() {
-  if (!radioSound.IsPlaying()) radioSound.Play();
+  tunerSound_.Chime();
   Run(ScrollChatToLast());
   if (isMinimized) ++newMsgsCount;
   scene_.LoadRes();
@@ -599,8 +536,6 @@ Nodes OnlineRadio::Display() {
 
 Nodes OnlineRadio::Controls() {
   const auto lamp = [](bool isLit, Color color) { return isLit ? color : kSteel; };
-  const bool canWrite =
-      isOn && (mode == Mode::Messages || (mode == Mode::Tuner && stationDecoded && nearestStationID != webStationID));
   return Row(Button("standbyButton", "rdopower", [this] { OnOff(); })
                  .Face(lamp(isOn, kRust), kLightPaper)
                  .Silent()
@@ -615,7 +550,7 @@ Nodes OnlineRadio::Controls() {
                  .Grow(),
              Button("StartRecord", Image("ui/edit", 48), [this] { StartRecord(); })
                  .Silent()
-                 .Enabled(canWrite)
+                 .Enabled(CanWrite())
                  .Sized(96, 96),
              Button("Up", Image("ui/up", 48), [this] { Up(); }).Silent().Enabled(isChatShown_).Sized(96, 96),
              Button("Down", Image("ui/down", 48), [this] { Down(); }).Silent().Enabled(isChatShown_).Sized(96, 96))
@@ -630,10 +565,7 @@ void OnlineRadio::DrawKnob(DrawList& list, const Rect& rect) const {
 void OnlineRadio::DrawDial(DrawList& list, const Rect& rect) const { DrawRadioDial(list, rect, tunerPos); }
 
 void OnlineRadio::DrawMusic(DrawList& list, const Rect& rect) const {
-  // The stream may not be made yet: then there is no music.
-  auto* radio = dynamic_cast<RadioHelper*>(scene_.carrier.radio.get());
-  const float loudness = radio && radio->radioPlayer().IsAudioPlaying() ? Clamp01(radio->filter().volume) : 0;
-  DrawRadioMusic(list, rect, static_cast<float>(scene_.engine.time.RealNow()), loudness);
+  DrawRadioMusic(list, rect, static_cast<float>(scene_.engine.time.RealNow()), tunerSound_.StreamLoudness());
 }
 
 void OnlineRadio::DrawBars(DrawList& list, const Rect& rect) const { DrawRadioBars(list, rect, waveBars); }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/audio/AudioSource.h"
 #include "online/radio/ChatChannel.h"
 #include "online/radio/RadioHelp.h"
-#include "online/radio/RadioHelper.h"
 #include "online/radio/TunerRules.h"
+#include "online/radio/TunerSound.h"
 #include "online/scene/SceneContext.h"
 
 namespace dunmere {
@@ -46,12 +45,9 @@ class OnlineRadio : public ui::Panel {
  private:
   enum class Mode { None, Tuner, Messages };
 
-  RadioHelper& Helper();
-  StreamPlayer& Player() { return Helper().radioPlayer(); }
   void Activate();
   void Deactivate();
   void DefaultState();
-  void StopStream();
 
   /// The knob follows the pointer; in the tuner mode the tuner follows the knob.
   void TurnKnob(Vec2 pointer);
@@ -68,13 +64,14 @@ class OnlineRadio : public ui::Panel {
   void ShowStatus(std::string text);
   void BusyStart();
   void BusyStop();
+  /// In the messages mode, or on a decoded chat channel: the pen button writes.
+  bool CanWrite() const;
   /// Whether a cloud routine of the radio is running, or the band is still being read.
   bool IsCloudBusy() const { return isBusy || !isBandReady_; }
 
   Routine GetStations();
   Routine DecodeAnimation();
   Routine DecodeCompletePocess();
-  Routine SignalVolumeFading();
   Routine OpenChatProcess(std::string message);
   Routine PostProcess(std::string message);
   Routine ScrollChatToLast();
@@ -92,6 +89,7 @@ class OnlineRadio : public ui::Panel {
   SceneContext& scene_;
   RadioHelp help_;
   ChatChannel chat_;
+  TunerSound tunerSound_;
 
   // The state of the panel, by the names that its help and its tests use.
   bool isActive_ = false;
@@ -120,7 +118,6 @@ class OnlineRadio : public ui::Panel {
   std::vector<int> stations;
   int webStationID = 1;
   int nearestStationID = 1;
-  bool webStationisPlaying = false;
   bool stationDecoded = false;
   std::vector<float> waveBars;
   float noiseDistortion = 0;
@@ -138,12 +135,6 @@ class OnlineRadio : public ui::Panel {
   RoutineHandle decoding_;
   RoutineHandle joining_;
   RoutineHandle posting_;
-
-  AudioSource sound;
-  AudioSource noiseSound;
-  AudioSource signalSound;
-  AudioSource radioSound;
-  AudioSource crackle_;
 };
 
 }  // namespace dunmere

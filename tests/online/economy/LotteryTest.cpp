@@ -47,6 +47,7 @@ TEST(Lottery, AStakeIsPaidOnlyInFull) {
   for (const auto& c : cases) {
     KVMRJSON base;
     base.tic = c.held;
+    EXPECT_EQ(CanPayStake(base, c.stake), c.isPaid) << c.held << " for " << c.stake;
     EXPECT_EQ(PayStake(base, c.stake), c.isPaid) << c.held << " for " << c.stake;
     EXPECT_EQ(base.tic, c.left) << c.held << " for " << c.stake;
   }

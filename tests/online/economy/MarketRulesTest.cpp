@@ -193,6 +193,18 @@ TEST(MarketRules, PublishingTakesTheOfferedGoodsOnce) {
   EXPECT_FALSE(Publish(base, lot));
 }
 
+TEST(MarketRules, ABaseHasRoomForFiveLotsOfItsOwn) {
+  for (const int held : {0, 4, 5, 6}) {
+    KVMRJSON base;
+    base.blts = 100;
+    base.mrkt.assign(held, "lot");
+    OnlineMarket lot = ResourceLot("Bullets", 10, "Food", 5);
+    const bool hasRoom = held < kMaxOwnLots;
+    EXPECT_EQ(CanAddLot(base), hasRoom) << held;
+    EXPECT_EQ(Publish(base, lot).has_value(), hasRoom) << held;
+  }
+}
+
 TEST(MarketRules, BindTheOfferedCountToTheValueOfWhatIsWanted) {
   const GunsData& guns = RealTables().gunsData;
   const struct {

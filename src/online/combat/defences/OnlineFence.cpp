@@ -57,6 +57,8 @@ Vec2 OnlineFence::CanvasAnchor() const { return {Position().x, Bounds().max.y + 
 
 bool OnlineFence::ReloadCanvas() const { return turret_ && turret_->WaitsForReload() && !repairCanvas; }
 
+bool OnlineFence::CanTurretReload() const { return turret_ && turret_->CanReload(); }
+
 void OnlineFence::TurretReload() {
   if (turret_) turret_->Reload();
 }

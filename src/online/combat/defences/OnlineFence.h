@@ -48,6 +48,7 @@ class OnlineFence : public Target {
   void TakeDamage(float damageHit, std::string_view killerID = {}) override;
   /// Back to full health. The caller pays.
   void Repair();
+  bool CanTurretReload() const;
   void TurretReload();
   /// Puts a turret back to rest.
   void StartPosition();

@@ -76,8 +76,10 @@ void Turret::Shoot(Target& target) {
   target.TakeDamage(base_.damage, kFenceKiller);
 }
 
+bool Turret::CanReload() const { return WaitsForReload() && base_.owner_.kvmrjson.blts > 0; }
+
 void Turret::Reload() {
-  if (!WaitsForReload() || base_.owner_.kvmrjson.blts <= 0) return;
+  if (!CanReload()) return;
   if (!base_.owner_.isOnline) base_.arena_.loadRes();
   clip_ = kClipSize;
   base_.PlaySound("defence/turret_reload");

@@ -13,6 +13,8 @@ class Turret {
   void Update();
   /// Its clip is empty, and it waits for the player.
   bool WaitsForReload() const { return reload_ && clip_ <= 0; }
+  /// It waits, and the record holds bullets; `Reload` does nothing otherwise.
+  bool CanReload() const;
   /// Needs bullets in the record, but takes none.
   void Reload();
   void Rest();

@@ -58,7 +58,7 @@ void ConvertKills(KVMRJSON& base) {
 }
 
 bool PayStake(KVMRJSON& base, int stake) {
-  if (base.tic < stake) return false;
+  if (!CanPayStake(base, stake)) return false;
   base.tic -= stake;
   return true;
 }

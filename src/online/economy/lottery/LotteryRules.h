@@ -33,6 +33,8 @@ using Slots = std::array<OnlineLotteryItem, kSlotCount>;
 /// Those held, and those that the kills have earned.
 int CheckTickets(const KVMRJSON& base);
 void ConvertKills(KVMRJSON& base);
+/// Whether the base holds the stake's tickets; `PayStake` takes them, and refuses when this is false.
+inline bool CanPayStake(const KVMRJSON& base, int stake) { return base.tic >= stake; }
 /// Takes the stake's tickets; false, with none taken, when the base holds fewer.
 bool PayStake(KVMRJSON& base, int stake);
 

@@ -75,7 +75,7 @@ Nodes OnlineLottery::Booth() {
                         Spacer(),
                         Button("lotteryPlayButton", "lottoplay", [this] { isChoosingStake_ = true; })
                             .Primary()
-                            .Enabled(base.tic > 0))
+                            .Enabled(LotteryRules::CanPayStake(base, LotteryRules::kStakes.front())))
                      .Gap(24)
                      .Grow())
                  .Gap(32)
@@ -91,7 +91,7 @@ Nodes OnlineLottery::Stakes() {
                        Caption("lottostake" + number).Size(kSmallText + 2).Centred().Height(112));
     stakes.Add(Button("lottery" + number + "Tickets", offer.Gap(4).Fill(), [this, stake] { PlayLottery(stake); })
                    .Paper()
-                   .Enabled(scene_.kvmrjson.tic >= stake)
+                   .Enabled(LotteryRules::CanPayStake(scene_.kvmrjson, stake))
                    .Animate(RiseIn(0.03f * static_cast<float>(stake))));
   }
   return Dialog("lottostake", {}, Grid(Count(LotteryRules::kStakes), stakes),

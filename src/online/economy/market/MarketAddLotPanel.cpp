@@ -25,7 +25,11 @@ bool IsGun(const std::string& name) { return MarketRules::MarketItem(name) == It
 }  // namespace
 
 MarketAddLotPanel::MarketAddLotPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Panel& sellPanel)
-    : Panel(scene.canvas, "marketAddlotPanel"), scene_(scene), marketPanel_(marketPanel), sellPanel_(sellPanel) {}
+    : Panel(scene.canvas, "marketAddlotPanel"),
+      scene_(scene),
+      trades_(scene.carrier.cloud, scene.kvmrjson, scene.json),
+      marketPanel_(marketPanel),
+      sellPanel_(sellPanel) {}
 
 void MarketAddLotPanel::OpenMarketAddLot() {
   ToStageZero();
@@ -125,14 +129,9 @@ void MarketAddLotPanel::SetOffered() {
 
 Routine MarketAddLotPanel::MarketAddLotProcess(OnlineMarket lot) {
   const auto waiting = scene_.busy.WaitStart();
-  std::optional<KVMRJSON> changed = MarketRules::Publish(scene_.kvmrjson, lot);
-  if (!changed) co_return scene_.WarningOpen(Tr("mnogoods"));
-  // The lot, and the base without the goods and with the lot's key, go in one commit.
-  const CloudRequest added = co_await scene_.carrier.cloud.AddMarketLot(lot, *changed);
-  if (added->haveErrors) co_return scene_.LostConnectionOpen(added->errorMessage);
-  changed->mrkt.push_back(added->pushID);
-  scene_.kvmrjson = std::move(*changed);
-  scene_.json.ConvertWrite();
+  co_await trades_.List(std::move(lot));
+  if (trades_.LastOutcome() == MarketTrades::Outcome::NoGoods) co_return scene_.WarningOpen(Tr("mnogoods"));
+  if (trades_.LastOutcome() == MarketTrades::Outcome::Failed) co_return scene_.LostConnectionOpen(trades_.Error());
   scene_.LoadRes();
   PlaySound("ui/coins");
 }

@@ -2,6 +2,7 @@
 
 #include "data/records/OnlineMarket.h"
 #include "engine/routine/Routines.h"
+#include "online/economy/market/MarketTrades.h"
 #include "online/items/Goods.h"
 #include "ui/Panel.h"
 
@@ -49,6 +50,7 @@ class MarketAddLotPanel : public ui::Panel {
   ui::Nodes Summary();
 
   SceneContext& scene_;
+  MarketTrades trades_;
   ui::Panel& marketPanel_;
   ui::Panel& sellPanel_;
 

@@ -11,6 +11,7 @@ using namespace ui;
 MarketBuyPanel::MarketBuyPanel(SceneContext& scene, ui::Panel& marketPanel)
     : Panel(scene.canvas, "marketbuyPanel"),
       scene_(scene),
+      trades_(scene.carrier.cloud, scene.kvmrjson, scene.json),
       marketPanel_(marketPanel),
       filter_(scene, [this](const std::string& filter) { CloseMarketFilter(filter); }) {}
 
@@ -42,28 +43,29 @@ void MarketBuyPanel::OnlyCanBuy(bool isOn) {
   }
 }
 
-bool MarketBuyPanel::Failed(const CloudRequest& request) {
-  if (request->haveErrors) scene_.LostConnectionOpen(request->errorMessage);
-  return request->haveErrors;
+bool MarketBuyPanel::Failed() {
+  const bool hasFailed = trades_.LastOutcome() == MarketTrades::Outcome::Failed;
+  if (hasFailed) scene_.LostConnectionOpen(trades_.Error());
+  return hasFailed;
 }
 
 Routine MarketBuyPanel::MarketGetLots() {
   const auto waiting = scene_.busy.WaitStart();
   marketFirst_.clear();
   hasMore_ = false;
-  const CloudRequest page = co_await scene_.carrier.cloud.GetMarketLots(marketFilter_);
-  if (Failed(page)) co_return;
+  co_await trades_.ReadPage(marketFilter_, "");
+  if (Failed()) co_return;
   rows_.clear();
-  AddRows(page->snapshot, "");
+  AddRows(trades_.Page(), "");
   if (auto* list = Find<Scroll>("marketbuyScroll")) list->ScrollBy(-list->Range());
 }
 
 Routine MarketBuyPanel::MarketGetMoreLots() {
   const auto waiting = scene_.busy.WaitStart();
   hasMore_ = false;
-  const CloudRequest page = co_await scene_.carrier.cloud.GetMoreMarketLots(marketFilter_, marketFirst_);
-  if (Failed(page)) co_return;
-  AddRows(page->snapshot, marketFirst_);
+  co_await trades_.ReadPage(marketFilter_, marketFirst_);
+  if (Failed()) co_return;
+  AddRows(trades_.Page(), marketFirst_);
 }
 
 void MarketBuyPanel::AddRows(const db::Snapshot& page, const std::string& previousOldest) {
@@ -92,22 +94,16 @@ void MarketBuyPanel::MarketCompleteBuy(const std::string& lotId, const OnlineMar
 
 Routine MarketBuyPanel::MarketCompleteBuyProcess(std::string lotId, OnlineMarket lot) {
   const auto waiting = scene_.busy.WaitStart();
-  // The button is enabled only while the payment is there, but a base can change under an open panel.
-  std::optional<MarketRules::Purchase> purchase = MarketRules::Buy(scene_.kvmrjson, lot);
-  if (!purchase) {
-    isBuying_ = false;
-    scene_.WarningOpen(Tr("mnopay"));
-    co_return;
-  }
-  // The lot and the base change in one commit: a buyer never pays without the goods, nor the other way round.
-  const CloudRequest claim =
-      co_await scene_.carrier.cloud.ClaimMarketLot(lotId, OnlineMarket::kOpen, purchase->claimed, purchase->base);
+  // The button is enabled only while the payment is there, but the trade checks it again.
+  co_await trades_.Buy(std::move(lotId), std::move(lot));
   isBuying_ = false;
-  if (Failed(claim)) co_return;
-  if (claim->claimResult == MarketClaimResult::Missing) co_return scene_.WarningOpen(Tr("mlotnot"));
-  if (claim->claimResult == MarketClaimResult::OtherStatus) co_return scene_.WarningOpen(Tr("mlotselled"));
-  scene_.kvmrjson = std::move(purchase->base);
-  scene_.json.ConvertWrite();
+  if (Failed()) co_return;
+  switch (trades_.LastOutcome()) {
+    case MarketTrades::Outcome::NoPay: co_return scene_.WarningOpen(Tr("mnopay"));
+    case MarketTrades::Outcome::Missing: co_return scene_.WarningOpen(Tr("mlotnot"));
+    case MarketTrades::Outcome::Sold: co_return scene_.WarningOpen(Tr("mlotselled"));
+    default: break;
+  }
   scene_.LoadRes();
   PlaySound("ui/coins");
   scene_.WarningOpen(Tr("mfinal"));

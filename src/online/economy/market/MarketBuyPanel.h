@@ -3,10 +3,10 @@
 #include "engine/routine/Routines.h"
 #include "online/economy/market/MarketFilterPanel.h"
 #include "online/economy/market/MarketItems.h"
+#include "online/economy/market/MarketTrades.h"
 
 namespace dunmere {
 
-class CloudRequest;
 namespace db {
 struct Snapshot;
 }
@@ -37,12 +37,13 @@ class MarketBuyPanel : public ui::Panel {
   /// Adds the rows of a page that was read, and remembers whether another may follow.
   void AddRows(const db::Snapshot& page, const std::string& previousOldest);
   /// True after a failure, which it has told.
-  bool Failed(const CloudRequest& request);
+  bool Failed();
 
   ui::Nodes RowOf(int row);
   ui::Nodes FilterButton();
 
   SceneContext& scene_;
+  MarketTrades trades_;
   ui::Panel& marketPanel_;
   MarketFilterPanel filter_;
   std::vector<OnlineMarketItem> rows_;

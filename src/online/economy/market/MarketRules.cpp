@@ -177,7 +177,10 @@ KVMRJSON Collect(KVMRJSON base, const std::string& lotId, const OnlineMarket& lo
   return base;
 }
 
+bool CanAddLot(const KVMRJSON& base) { return Count(base.mrkt) < kMaxOwnLots; }
+
 std::optional<KVMRJSON> Publish(const KVMRJSON& base, OnlineMarket& lot) {
+  if (!CanAddLot(base)) return std::nullopt;
   lot.lvl = static_cast<int>(LotLevel(lot.lvl));
   lot.wlvl = static_cast<int>(LotLevel(lot.wlvl));
   const std::optional<Goods> offered = Offered(lot);

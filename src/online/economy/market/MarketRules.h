@@ -71,8 +71,10 @@ KVMRJSON Cancel(KVMRJSON base, const std::string& lotId, const OnlineMarket& lot
 /// The payment comes in, and the lot leaves `mrkt`.
 KVMRJSON Collect(KVMRJSON base, const std::string& lotId, const OnlineMarket& lot);
 
-/// Takes the offered goods, after levels above 10 have become 0 in `lot`. Nothing when the base lacks them. The key
-/// is added to `mrkt` once the cloud has made it.
+/// Whether the base has room for another lot of its own; `Publish` refuses one when it has not.
+bool CanAddLot(const KVMRJSON& base);
+/// Takes the offered goods, after levels above 10 have become 0 in `lot`. Nothing when the base lacks them or has no
+/// room for the lot. The key is added to `mrkt` once the cloud has made it.
 std::optional<KVMRJSON> Publish(const KVMRJSON& base, OnlineMarket& lot);
 
 /// How many units of the offered resource are worth what is wanted, from 1 to 10000.

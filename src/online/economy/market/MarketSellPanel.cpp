@@ -13,8 +13,14 @@ using namespace ui;
 MarketSellPanel::MarketSellPanel(SceneContext& scene, ui::Panel& marketPanel, ui::Action openAddLot)
     : Panel(scene.canvas, "marketsellPanel"),
       scene_(scene),
+      trades_(scene.carrier.cloud, scene.kvmrjson, scene.json),
       marketPanel_(marketPanel),
-      openAddLot_(std::move(openAddLot)) {}
+      openAddLot_(std::move(openAddLot)) {
+  trades_.onForeignLot = [this] {
+    Close();
+    marketPanel_.Close();
+  };
+}
 
 void MarketSellPanel::OpenMarketSell() {
   Run(MarketGetMyLots());
@@ -47,56 +53,39 @@ void MarketSellPanel::MarketCompleteSell(const std::string& lotId, const OnlineM
 
 Routine MarketSellPanel::MarketGetMyLots() {
   const auto waiting = scene_.busy.WaitStart();
-  KVMRJSON& base = scene_.kvmrjson;
   rows_.clear();
   isListed_ = false;
   Refresh();
-  MarketRules::DropEmptyKeys(base);
-
-  // Each read is judged by its own outcome, so that one that fails keeps its key and still counts.
-  std::optional<std::string> failure;
-  std::vector<OnlineMarketMyItem> kept;
-  const std::vector<std::string> keys = base.mrkt;
-  for (int i = 0; i < Count(keys); ++i) {
-    const CloudRequest read = co_await scene_.carrier.cloud.GetMyMarketLots(keys[i]);
-    if (read->haveErrors) {
-      failure = read->errorMessage;
-    } else if (!read->snapshot.Exists()) {
-      if (i < Count(base.mrkt) && base.mrkt[i] == keys[i]) base.mrkt[i].clear();
-    } else if (read->snapshot.key != keys[i]) {
-      Close();
-      marketPanel_.Close();
-    } else if (std::optional<OnlineMarket> lot = MarketRules::ReadLot(read->snapshot.json)) {
-      kept.push_back({keys[i], std::move(*lot)});
-    }
-  }
-  MarketRules::DropEmptyKeys(base);
-  rows_ = std::move(kept);
+  co_await trades_.ReadMyLots();
+  rows_ = trades_.TakeMyLots();
   isListed_ = true;
   Refresh();
-  if (failure) scene_.LostConnectionOpen(*failure);
+  if (trades_.LastOutcome() == MarketTrades::Outcome::Failed) scene_.LostConnectionOpen(trades_.Error());
 }
 
-Routine MarketSellPanel::Settle(std::string lotId, int expectedStatus, KVMRJSON changed) {
-  const auto waiting = scene_.busy.WaitStart();
-  const CloudRequest claim = co_await scene_.carrier.cloud.ClaimMarketLot(lotId, expectedStatus, std::nullopt, changed);
-  if (claim->haveErrors) co_return scene_.LostConnectionOpen(claim->errorMessage);
+void MarketSellPanel::Settled() {
+  if (trades_.LastOutcome() == MarketTrades::Outcome::Failed) return scene_.LostConnectionOpen(trades_.Error());
   // Bought meanwhile, or gone: nothing moves, and the list that follows shows why.
-  if (claim->claimResult != MarketClaimResult::Claimed) co_return;
-  scene_.kvmrjson = std::move(changed);
-  scene_.json.ConvertWrite();
-  PlaySound("ui/coins");
+  if (trades_.LastOutcome() == MarketTrades::Outcome::Done) PlaySound("ui/coins");
 }
 
 Routine MarketSellPanel::MarketCancelLotProcess(std::string lotId, OnlineMarket lot) {
-  co_await Settle(lotId, OnlineMarket::kOpen, MarketRules::Cancel(scene_.kvmrjson, lotId, lot));
+  {
+    const auto waiting = scene_.busy.WaitStart();
+    co_await trades_.Cancel(std::move(lotId), std::move(lot));
+    Settled();
+  }
   scene_.LoadRes();
   isCancelling_ = false;
   if (!scene_.HasLostConnection()) co_await MarketGetMyLots();
 }
 
 Routine MarketSellPanel::MarketCompleteSellProcess(std::string lotId, OnlineMarket lot) {
-  co_await Settle(lotId, OnlineMarket::kBought, MarketRules::Collect(scene_.kvmrjson, lotId, lot));
+  {
+    const auto waiting = scene_.busy.WaitStart();
+    co_await trades_.Collect(std::move(lotId), std::move(lot));
+    Settled();
+  }
   scene_.LoadRes();
   if (!scene_.HasLostConnection()) co_await MarketGetMyLots();
 }
@@ -133,7 +122,7 @@ Nodes MarketSellPanel::Layout() {
                     Button("marketAddLotButton", "maddlot", openAddLot_)
                         .Icon("ui/plus")
                         .Primary()
-                        .Enabled(isListed_ && lots < MarketRules::kMaxOwnLots))
+                        .Enabled(isListed_ && MarketRules::CanAddLot(scene_.kvmrjson)))
                     .Gap(16))
       .Width(1600);
 }

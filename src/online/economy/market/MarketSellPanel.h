@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/records/KVMRJSON.h"
 #include "engine/routine/Routines.h"
 #include "online/economy/market/MarketItems.h"
+#include "online/economy/market/MarketTrades.h"
 #include "ui/Panel.h"
 
 namespace dunmere {
@@ -31,12 +31,13 @@ class MarketSellPanel : public ui::Panel {
   Routine MarketGetMyLots();
   Routine MarketCancelLotProcess(std::string lotId, OnlineMarket lot);
   Routine MarketCompleteSellProcess(std::string lotId, OnlineMarket lot);
-  /// Claims the lot and, only if that succeeds, makes `changed` the live record: both go in one commit.
-  Routine Settle(std::string lotId, int expectedStatus, KVMRJSON changed);
+  /// Tells how a cancel or a collect went.
+  void Settled();
 
   ui::Nodes RowOf(int row);
 
   SceneContext& scene_;
+  MarketTrades trades_;
   ui::Panel& marketPanel_;
   ui::Action openAddLot_;
   std::vector<OnlineMarketMyItem> rows_;

@@ -21,21 +21,9 @@ void FinalPanel::GlobalFinalYes() {
 
 Routine FinalPanel::SaveRatingAndData() {
   const auto waiting = scene_.busy.WaitStart();
-  CloudClient& cloud = scene_.carrier.cloud;
-  const CloudRequest read = co_await cloud.GetMyRating();
-  if (HasFailed(read)) co_return;
-  if (std::optional<OnlineUser> myData = read->Profile(); myData && !myData->nick.empty()) {
-    myData->sc = Saturate(std::int64_t{myData->sc} + QuestRules::kFinalRating);
-    // The profile goes last: another try reads it, and must not find the bonus in it already.
-    if (HasFailed(co_await cloud.SetMyNewRating(*myData))) co_return;
-    if (HasFailed(co_await cloud.SetMyRating(*myData))) co_return;
-  }
+  co_await ratings_.AddScore(QuestRules::kFinalRating);
+  if (ratings_.HasFailed()) co_return scene_.LostConnectionOpen(ratings_.Error());
   Win();
-}
-
-bool FinalPanel::HasFailed(const CloudRequest& request) {
-  if (request->haveErrors) scene_.LostConnectionOpen(request->errorMessage);
-  return request->haveErrors;
 }
 
 void FinalPanel::Win() {

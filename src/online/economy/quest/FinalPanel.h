@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/economy/quest/Illustration.h"
+#include "online/scene/Ratings.h"
 #include "online/scene/SceneContext.h"
 #include "online/scene/ending/EndingRules.h"
 
@@ -9,7 +10,8 @@ namespace dunmere {
 /// The end of the epidemic: the score, and a base that starts again.
 class FinalPanel : public ui::Panel {
  public:
-  explicit FinalPanel(SceneContext& scene) : Panel(scene.canvas, "globalFinalPanel"), scene_(scene) {}
+  explicit FinalPanel(SceneContext& scene)
+      : Panel(scene.canvas, "globalFinalPanel"), scene_(scene), ratings_(scene.carrier.cloud) {}
 
   /// Online the panel opens only once the rating has been raised; a failure before that leaves the base as it is.
   void GlobalFinalYes();
@@ -21,10 +23,10 @@ class FinalPanel : public ui::Panel {
 
  private:
   Routine SaveRatingAndData();
-  bool HasFailed(const CloudRequest& request);
   void Win();
 
   SceneContext& scene_;
+  Ratings ratings_;
   RoutineHandle rating_;
   std::optional<Illustration> picture_;
   GameResult result_;

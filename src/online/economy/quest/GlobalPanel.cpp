@@ -48,7 +48,7 @@ void GlobalPanel::AskFinal() {
 }
 
 void GlobalPanel::GlobalSaveScientist() {
-  if (scene_.kvmrjson.gl3 < 1) return;
+  if (!CanStormLab(scene_.kvmrjson)) return;
   LaunchSortie(scene_, Sortie::Lab, [this](KVMRJSON& base) {
     if (LaunchLab(base)) return true;
     scene_.WarningOpen(Tr("oraidwas"));
@@ -86,7 +86,7 @@ Nodes GlobalPanel::Buttons() {
       Button("GlobalSaveScientist", "glstorm", [this] { GlobalSaveScientist(); })
           .Danger()
           .Width(kButtonWidth)
-          .Enabled(base.gl3 > 0 && HasScene(scene_, Sortie::Lab))
+          .Enabled(CanStormLab(base) && HasScene(scene_, Sortie::Lab))
           .Visible(EpisodeOf(base) == Episode::Scientist),
       Button("GlobalEpidemyOpen", "glsend", [this] { epidemy_.GlobalEpidemyOpen(); })
           .Gain()

@@ -27,6 +27,8 @@ bool IsEpisodeDone(const KVMRJSON& base);
 
 /// Pays for a finished episode and begins the next. False, with nothing changed, for an unfinished one and the last.
 bool NextEpisode(KVMRJSON& base);
+/// Whether guards are left in the lab to storm it for.
+inline bool CanStormLab(const KVMRJSON& base) { return base.gl3 > 0; }
 /// Takes the raid time for an assault on the lab. False, with nothing changed, when there is none.
 bool LaunchLab(KVMRJSON& base);
 /// The zombies with these ids leave the pens to carry the cure.

@@ -39,7 +39,7 @@ ui::Nodes MachineButtons::ReloadButton(Handle<OnlineFence> turret) const {
       camera_, [turret] { return turret ? std::optional(turret->CanvasAnchor()) : std::nullopt; },
       ui::IconButton("TurretReload", "icons/clip", reload)
           .Primary()
-          .Enabled(scene_.kvmrjson.blts > 0)
+          .Enabled(turret && turret->CanTurretReload())
           .Animate(ui::Bob));
 }
 

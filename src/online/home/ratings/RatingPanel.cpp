@@ -15,7 +15,8 @@ constexpr std::array kMedals = {kAmber, Color::Hex(0xc9d2d9), Color::Hex(0xd9955
 
 }  // namespace
 
-RatingPanel::RatingPanel(HomeContext& home) : Panel(home.scene.canvas, "ratingPanel"), scene_(home.scene) {
+RatingPanel::RatingPanel(HomeContext& home)
+    : Panel(home.scene.canvas, "ratingPanel"), scene_(home.scene), ratings_(home.scene.carrier.cloud) {
   home.buttons.Connect("ratingButton", {.open = [this] { RatingsOpen(); }});
 }
 
@@ -25,26 +26,12 @@ void RatingPanel::RatingsOpen() {
 }
 
 Routine RatingPanel::GetRatings() {
-  CloudClient& cloud = scene_.carrier.cloud;
   const auto waiting = scene_.busy.WaitStart();
-
-  const CloudRequest profile = co_await cloud.GetMyRating();
-  if (Failed(profile)) co_return;
-  ratingmyCache_ = profile->Profile().value_or(OnlineUser{});
-  if (!ratingmyCache_.nick.empty()) {
-    const CloudRequest entry = co_await cloud.SetMyNewRating(ratingmyCache_);
-    if (Failed(entry)) co_return;
-  }
-
-  const CloudRequest table = co_await cloud.GetRatings();
-  if (Failed(table)) co_return;
-  ratingCache_ = table->Profiles();
+  co_await ratings_.ReadTable();
+  if (ratings_.HasFailed()) co_return scene_.LostConnectionOpen(ratings_.Error());
+  ratingmyCache_ = ratings_.Mine();
+  ratingCache_ = ratings_.TakeTable();
   Open();
-}
-
-bool RatingPanel::Failed(const CloudRequest& request) {
-  if (request->haveErrors) scene_.LostConnectionOpen(request->errorMessage);
-  return request->haveErrors;
 }
 
 Nodes RatingPanel::Layout() {

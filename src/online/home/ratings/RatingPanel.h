@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/home/HomeContext.h"
+#include "online/scene/Ratings.h"
 
 namespace dunmere {
 
@@ -16,11 +17,10 @@ class RatingPanel : public ui::Panel {
 
  private:
   Routine GetRatings();
-  /// True after a failure, which it has told.
-  bool Failed(const CloudRequest& request);
   ui::Nodes OnlineRatingItem(int place, const OnlineUser& user) const;
 
   SceneContext& scene_;
+  Ratings ratings_;
   /// The lowest score first.
   std::optional<std::vector<Keyed<OnlineUser>>> ratingCache_;
   OnlineUser ratingmyCache_;

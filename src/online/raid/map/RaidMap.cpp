@@ -3,6 +3,7 @@
 #include <map>
 
 #include "online/raid/opponents/OpponentLoader.h"
+#include "online/scene/Ratings.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -103,13 +104,14 @@ Routine RaidMap::GenerateMap(bool getRating) {
   LayOut(list);
   Open();
   if (!scene.offlineMode && getRating) {
-    const CloudRequest profile = co_await scene.carrier.cloud.GetMyRating();
-    if (profile->haveErrors) {
+    Ratings ratings(scene.carrier.cloud);
+    co_await ratings.ReadMine();
+    if (ratings.HasFailed()) {
       waiting.reset();
-      scene.LostConnectionOpen(profile->errorMessage);
+      scene.LostConnectionOpen(ratings.Error());
       co_return raid_.tutorialCheck();
     }
-    if (const std::optional<OnlineUser> mine = profile->Profile()) raid_.myData = *mine;
+    if (ratings.HasProfile()) raid_.myData = ratings.Mine();
   }
   waiting.reset();
   raid_.tutorialCheck();

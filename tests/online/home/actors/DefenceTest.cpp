@@ -61,10 +61,13 @@ TEST_F(DefenceTest, ATurretWaitsForItsReloadButtonWhichNeedsBullets) {
   turret.DisableRepair();
 
   base.blts = 0;
+  EXPECT_FALSE(turret.CanTurretReload());
   turret.TurretReload();
   EXPECT_TRUE(turret.ReloadCanvas());
   base.blts = 5;
+  EXPECT_TRUE(turret.CanTurretReload());
   turret.TurretReload();
+  EXPECT_FALSE(turret.CanTurretReload()) << "a clip that is full waits for nothing";
   RunSeconds(0.9f);
   EXPECT_EQ(base.blts, 5);
   EXPECT_TRUE(RunUntil([&] { return base.blts < 5; }, 0.5f));

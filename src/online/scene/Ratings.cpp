@@ -1,0 +1,45 @@
+#include "online/scene/Ratings.h"
+
+#include "core/Math.h"
+
+namespace dunmere {
+
+bool Ratings::Succeeded(const CloudRequest& request) {
+  hasFailed_ = request->haveErrors;
+  if (hasFailed_) error_ = request->errorMessage;
+  return !hasFailed_;
+}
+
+Routine Ratings::ReadMine() {
+  hasFailed_ = false;
+  error_.clear();
+  const CloudRequest profile = co_await cloud_.GetMyRating();
+  if (!Succeeded(profile)) co_return;
+  const std::optional<OnlineUser> mine = profile->Profile();
+  hasProfile_ = mine.has_value();
+  mine_ = mine.value_or(OnlineUser{});
+}
+
+Routine Ratings::ReadTable() {
+  co_await ReadMine();
+  if (hasFailed_) co_return;
+  if (!mine_.nick.empty() && !Succeeded(co_await cloud_.SetMyNewRating(mine_))) co_return;
+  const CloudRequest table = co_await cloud_.GetRatings();
+  if (!Succeeded(table)) co_return;
+  table_ = table->Profiles();
+}
+
+Routine Ratings::AddScore(int points) {
+  hasFailed_ = false;
+  error_.clear();
+  const CloudRequest read = co_await cloud_.GetMyRating();
+  if (!Succeeded(read)) co_return;
+  std::optional<OnlineUser> mine = read->Profile();
+  if (!mine || mine->nick.empty()) co_return;
+  mine->sc = Saturate(std::int64_t{mine->sc} + points);
+  // The profile goes last: another try reads it, and must not find the points in it already.
+  if (!Succeeded(co_await cloud_.SetMyNewRating(*mine))) co_return;
+  Succeeded(co_await cloud_.SetMyRating(*mine));
+}
+
+}  // namespace dunmere
