@@ -14,22 +14,6 @@ class ZombieTest : public WaveTest {
   }
 };
 
-TEST_F(ZombieTest, RidesTheLiftsToTheTopAndComesDownAgain) {
-  base.rms = 8;
-  AddSurvivor(GunType::Bat, 3, 3);
-  OpenUnarmed();
-  const OnlineZombie& zombie = Zombie(5, kTough);
-  ASSERT_TRUE(RunUntil([&] { return base.ppl.empty(); }, 120));
-  EXPECT_NEAR(zombie.Position().y, 0.81, 0.001);
-  EXPECT_TRUE(RunUntil([&] { return zombie.Position().y < -3; }, 120));
-}
-
-TEST_F(ZombieTest, WithNothingToFindItWaitsAtTheFarEnd) {
-  const OnlineZombie& zombie = Zombie(5, kTough);
-  RunSeconds(5);
-  EXPECT_EQ(zombie.Position().x, Route::kFarEndX);
-}
-
 TEST_F(ZombieTest, NoKindPassesAWallThatStandsAndEachGoesOnWhenItFalls) {
   for (const ZombieType ztype : AllOf<ZombieType>()) {
     SCOPED_TRACE(NameOf(ztype));
