@@ -23,6 +23,8 @@ class Drill : public Fighter {
   Drill(World& world, Arena& arena, KVMRJSON& record, const OnlinePeople& person, const FighterStyle& style)
       : Fighter(world, arena, record, person, style) {}
 
+  using Fighter::WalkTowards;
+
   bool isFighting = true;
   /// How many attacks were heard: each swing of a melee weapon, shot and punch.
   int noises = 0;

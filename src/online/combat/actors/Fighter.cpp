@@ -8,7 +8,11 @@ namespace dunmere {
 
 Fighter::Fighter(World& world, Arena& arena, KVMRJSON& kvmrjson, const OnlinePeople& person, const FighterStyle& style)
     : Combatant(world, arena,
-                {.motion = Motion::Dynamic, .layer = style.layer, .touches = style.touches, .size = kSize},
+                {.motion = style.motion,
+                 .layer = style.layer,
+                 .touches = style.touches,
+                 .size = kSize,
+                 .gravityScale = style.hasGravity ? 1.f : 0.f},
                 kSurvivorOrder),
       peopleID(person.id),
       vitals(person),
@@ -37,6 +41,11 @@ void Fighter::Equip() {
 
 void Fighter::OnSpent(Item item) {
   if (item != Item::Fuel && IsPlayers()) arena_.loadRes();
+}
+
+bool Fighter::WalkTowards(Vec2 to) {
+  StepTowards(to, style_.walkSpeed * world.time.Delta());
+  return Position() == to;
 }
 
 void Fighter::TakeDamage(float damageHit, std::string_view) {

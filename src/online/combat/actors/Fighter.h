@@ -14,6 +14,12 @@ struct FighterStyle {
   Layers enemies = kEnemyLayer;
   /// What it stands on, and what it is told of touching.
   Layers touches = kFloorLayers | kEnemyLayer;
+  /// Dynamic, he stands on floors and can be pushed; kinematic, he is only ever where he is put.
+  Motion motion = Motion::Dynamic;
+  /// Whether he falls.
+  bool hasGravity = true;
+  /// World units a second, for those who walk.
+  float walkSpeed = 0.8f;
   Sight sight = Sight::PastTarget;
   /// The flash of his shots.
   Effect muzzle = Effect::Muzzle;
@@ -55,6 +61,8 @@ class Fighter : public Combatant {
   Transform FirePoint() const { return Place() * figure_.FirePoint(); }
   /// Whether he spends the player's stocks and not an opponent's.
   bool IsPlayers() const { return &kvmrjson_ == &arena_.kvmrjson; }
+  /// One frame's walk towards `to` at his style's pace. Says whether he is there.
+  bool WalkTowards(Vec2 to);
 
   /// He is about to attack, so one who walks stops.
   virtual void OnEngage() {}
