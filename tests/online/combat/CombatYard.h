@@ -17,7 +17,7 @@ namespace dunmere {
 inline constexpr float kTough = 100000;
 
 /// A survivor of the shared core with no scene of his own: he stands where he is put and, while `isFighting`, attacks
-/// whatever his weapon reaches.
+/// whatever his weapon reaches. He can be told to crouch.
 class Drill : public Fighter {
  public:
   Drill(World& world, Arena& arena, KVMRJSON& record, const OnlinePeople& person, const FighterStyle& style)
@@ -26,6 +26,7 @@ class Drill : public Fighter {
   using Fighter::WalkTowards;
 
   bool isFighting = true;
+  bool isCrouching = false;
   /// How many attacks were heard: each swing of a melee weapon, shot and punch.
   int noises = 0;
 
@@ -36,6 +37,7 @@ class Drill : public Fighter {
     if (isFighting) weapon.NewTargeting();
   }
   void OnNoise(float) override { ++noises; }
+  bool IsCrouching() const override { return isCrouching; }
 
  private:
   Dragging drag_{*this};

@@ -21,6 +21,7 @@ struct FighterStyle {
   /// World units a second, for those who walk.
   float walkSpeed = 0.8f;
   Sight sight = Sight::PastTarget;
+  WeaponStyle weapon;
   /// The flash of his shots.
   Effect muzzle = Effect::Muzzle;
   /// Neighbours are spread over this many depths, so that one's gun is not drawn through the other. All of them lie
@@ -63,6 +64,9 @@ class Fighter : public Combatant {
   bool IsPlayers() const { return &kvmrjson_ == &arena_.kvmrjson; }
   /// One frame's walk towards `to` at his style's pace. Says whether he is there.
   bool WalkTowards(Vec2 to);
+
+  /// Whether he keeps low. Some styles give up on a jam then.
+  virtual bool IsCrouching() const { return false; }
 
   /// He is about to attack, so one who walks stops.
   virtual void OnEngage() {}
