@@ -17,7 +17,7 @@ namespace dunmere {
 inline constexpr float kTough = 100000;
 
 /// A survivor of the shared core with no scene of his own: he stands where he is put and, while `isFighting`, attacks
-/// whatever his weapon reaches. He can be told to crouch.
+/// whatever his weapon reaches. He can be given a cover and told to crouch behind it.
 class Drill : public Fighter {
  public:
   Drill(World& world, Arena& arena, KVMRJSON& record, const OnlinePeople& person, const FighterStyle& style)
@@ -27,6 +27,7 @@ class Drill : public Fighter {
 
   bool isFighting = true;
   bool isCrouching = false;
+  Cover* cover = nullptr;
   /// How many attacks were heard: each swing of a melee weapon, shot and punch.
   int noises = 0;
 
@@ -37,6 +38,7 @@ class Drill : public Fighter {
     if (isFighting) weapon.NewTargeting();
   }
   void OnNoise(float) override { ++noises; }
+  Cover* Shelter() override { return isCrouching ? cover : nullptr; }
   bool IsCrouching() const override { return isCrouching; }
 
  private:

@@ -48,12 +48,23 @@ bool Fighter::WalkTowards(Vec2 to) {
   return Position() == to;
 }
 
-void Fighter::TakeDamage(float damageHit, std::string_view) {
+void Fighter::TakeBlow(float damageHit, Blow blow, std::string_view) {
   if (dead_ || arena_.isOver) return;
+  // One draw decides both whether the cover is struck and whether he dodges.
+  const float roll = Dice().Value();
+  bool canDodge = blow != Blow::Blast || style_.dodgesBlasts;
+  if (Cover* cover = blow == Blow::Hand ? nullptr : Shelter()) {
+    if (roll < style_.coverShare) {
+      cover->TakeHit(damageHit, Position().x);
+      if (blow != Blow::Blast || dead_ || arena_.isOver) return;
+    }
+    canDodge = false;
+  }
+  if (canDodge && vitals.Dodges(roll)) return;
+
   using enum Vitals::Outcome;
   const Vitals::Outcome outcome =
-      vitals.TakeDamage(damageHit, kvmrjson_.*style_.medkits, kvmrjson_.day >= style_.firstDayOfRisk, Dice());
-  if (outcome == Dodged) return;
+      vitals.Wound(damageHit, kvmrjson_.*style_.medkits, kvmrjson_.day >= style_.firstDayOfRisk, Dice());
 
   figure_.Hit();
   if (!sound_.IsSounding()) PlaySound("survivor/hit");

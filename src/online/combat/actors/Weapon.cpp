@@ -198,7 +198,7 @@ void Weapon::Strike(Target& target) {
   const float damage = StrikeDamage(stats.damage, Gun()->hp);
   WearGun(*Gun(), holder_.Dice());
   holder_.arena_.effects.Emit(Effect::Strike, target.Position() + Vec2{0, 0.2f});
-  target.TakeDamage(damage, holder_.peopleID);
+  target.TakeBlow(damage, Blow::Hand, holder_.peopleID);
 }
 
 void Weapon::Punch() {
@@ -216,7 +216,7 @@ void Weapon::Punch(Target& target) {
   holder_.PlaySound("hit/melee");
   holder_.figure_.Punch();
   holder_.arena_.effects.Emit(Effect::Strike, Lerp(holder_.Position(), target.Position(), 0.7f));
-  target.TakeDamage(holder_.vitals.HandDamage(), holder_.peopleID);
+  target.TakeBlow(holder_.vitals.HandDamage(), Blow::Hand, holder_.peopleID);
 }
 
 void Weapon::Batter(Target& obstacle) {

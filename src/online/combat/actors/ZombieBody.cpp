@@ -270,7 +270,9 @@ void ZombieBody::Blast() {
   arena_.doShake(world.engine.decoration.Range(0.06f, 0.16f));
   for (Object* object : world.physics.OverlapCircle(Position(), kBlastRadius, style_.blast)) {
     const bool isZombie = dynamic_cast<ZombieBody*>(object) != nullptr;
-    if (Target* target = Target::Of(object)) target->TakeDamage(isZombie ? damage / 2 : damage, kFenceKiller);
+    if (Target* target = Target::Of(object)) {
+      target->TakeBlow(isZombie ? damage / 2 : damage, Blow::Blast, kFenceKiller);
+    }
   }
 }
 

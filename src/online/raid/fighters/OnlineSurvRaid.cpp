@@ -140,9 +140,9 @@ void OnlineSurvRaid::AlertZombies(float alertDistance) {
   }
 }
 
-void OnlineSurvRaid::TakeDamage(float damageHit, std::string_view killerID) {
+void OnlineSurvRaid::TakeBlow(float damageHit, Blow blow, std::string_view killerID) {
   if (!dead_ && isDefender) CheckDestination();
-  Fighter::TakeDamage(damageHit, killerID);
+  Fighter::TakeBlow(damageHit, blow, killerID);
 }
 
 void OnlineSurvRaid::OnContactBegin(Object& other) {
