@@ -45,7 +45,7 @@ class Drill : public Fighter {
   Dragging drag_{*this};
 };
 
-/// A zombie of the shared core that searches the whole house, and counts its kill.
+/// A zombie of the shared core that goes where its style's path takes it, and counts its kill.
 class Walker : public ZombieBody {
  public:
   Walker(World& world, Arena& arena, ZombieType ztype, int row, const ZombieStyle& style)

@@ -17,11 +17,41 @@ TEST_F(ZombiePathTest, InAHouseItRidesTheLiftsToTheTopAndComesDownAgain) {
   EXPECT_TRUE(RunUntil([&] { return zombie.Position().y < -3; }, 120));
 }
 
-TEST_F(ZombiePathTest, WithNothingToFindItWaitsAtTheFarEnd) {
+TEST_F(ZombiePathTest, WithNothingToFindItWaitsAtTheHousesFarEndOrWhereItWasGoing) {
+  const struct {
+    ZombiePath path;
+    float x;
+  } cases[] = {{ZombiePath::House, Route::kFarEndX}, {ZombiePath::Floor, 0}};
   Open();
-  const Walker& zombie = Zombie(5, kTough);
-  RunSeconds(5);
-  EXPECT_EQ(zombie.Position().x, Route::kFarEndX);
+  for (const auto& [path, x] : cases) {
+    SCOPED_TRACE(static_cast<int>(path));
+    const Walker& zombie = Zombie(5, kTough, ZombieType::Normal, {.path = path});
+    RunSeconds(5);
+    EXPECT_EQ(zombie.Position().x, x);
+    Clear();
+  }
+}
+
+TEST_F(ZombiePathTest, AlongItsFloorItFindsWhoStandsOnItAndTakesNoLift) {
+  const struct {
+    int floor;
+    bool bites;
+  } cases[] = {{0, true}, {1, false}};
+  for (const auto& [floor, bites] : cases) {
+    SCOPED_TRACE(floor);
+    record.ppl.clear();
+    record.guns.clear();
+    Open(4);
+    Drill& drill = Survivor(GunType::Bat, 6, floor);
+    drill.isFighting = false;
+    const Walker& zombie = Zombie(-3, kTough, ZombieType::Normal, {.path = ZombiePath::Floor});
+    const float y = zombie.Position().y;
+    RunSeconds(30);
+    EXPECT_EQ(drill.vitals.Health < drill.vitals.MaxHealth() || drill.IsDead(), bites);
+    EXPECT_EQ(zombie.Position().y, y);
+    if (!bites) EXPECT_EQ(zombie.Position().x, 0);
+    Clear();
+  }
 }
 
 }  // namespace

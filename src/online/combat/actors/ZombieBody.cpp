@@ -98,7 +98,11 @@ void ZombieBody::OnUpdate() {
 }
 
 void ZombieBody::HeadFor(Layers interests) {
-  if (!route_.Choose(*this, style_.enemies, interests)) route_.destinationX = Route::kFarEndX;
+  if (style_.path == ZombiePath::Floor) {
+    route_.Choose(*this, style_.enemies, 0);
+  } else if (!route_.Choose(*this, style_.enemies, interests)) {
+    route_.destinationX = Route::kFarEndX;
+  }
 }
 
 void ZombieBody::MakeWalk() {
