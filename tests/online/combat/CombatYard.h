@@ -6,6 +6,7 @@
 #include "online/combat/actors/Dragging.h"
 #include "online/combat/actors/Fighter.h"
 #include "online/combat/actors/ZombieBody.h"
+#include "online/combat/defences/OnlineFence.h"
 #include "online/combat/house/House.h"
 #include "online/combat/rules/Casualties.h"
 #include "support/GameData.h"
@@ -81,6 +82,15 @@ class CombatYard : public WorldTest {
     drill.position = {x, kFloorY[floor] + kStandingHeight};
     return drill;
   }
+
+  /// Built where a new one is, half in the ground, with no generator.
+  OnlineFence& Fence(FenceType type, float x) {
+    const OnlineFences& stored = record.fncs.emplace_back(FormatFixed(OnlineHelpers::GetMaxHealth(type), 1),
+                                                          FormatFixed(OnlineHelpers::GetFenceDamage(type), 1), type,
+                                                          FormatFixed(x, 3), "-4.300");
+    return world.Spawn<OnlineFence>(arena, FenceOwner{.kvmrjson = record}, stored);
+  }
+  bool HasFences() const { return !world.FindByTag(kFenceTag).empty(); }
 
   /// On the road in front of the house, as a wave's zombie walks.
   Walker& Zombie(float x, float health, ZombieType ztype = ZombieType::Normal, const ZombieStyle& style = {}) {
