@@ -42,12 +42,13 @@ TEST_F(ZombiePathTest, AlongItsFloorItFindsWhoStandsOnItAndTakesNoLift) {
     record.ppl.clear();
     record.guns.clear();
     Open(4);
-    Drill& drill = Survivor(GunType::Bat, 6, floor);
-    drill.isFighting = false;
+    const Handle<Drill> drill = Survivor(GunType::Bat, 6, floor);
+    drill->isFighting = false;
     const Walker& zombie = Zombie(-3, kTough, ZombieType::Normal, {.path = ZombiePath::Floor});
     const float y = zombie.Position().y;
     RunSeconds(30);
-    EXPECT_EQ(drill.vitals.Health < drill.vitals.MaxHealth() || drill.IsDead(), bites);
+    // Bitten to death, his body may be gone by now.
+    EXPECT_EQ(!drill || drill->IsDead() || drill->vitals.Health < drill->vitals.MaxHealth(), bites);
     EXPECT_EQ(zombie.Position().y, y);
     if (!bites) EXPECT_EQ(zombie.Position().x, 0);
     Clear();
