@@ -34,15 +34,22 @@ int CountOf(const Match::Events& events, MatchEventType type) {
   return static_cast<int>(std::ranges::count(events, type, &MatchEvent::type));
 }
 
+/// A match and the choices of its two seats, all from one seed.
+struct Seeded {
+  explicit Seeded(std::uint64_t seed) : match(Data(), seed), choices(seed), decoration(seed) {}
+
+  Match match;
+  Random choices;
+  Random decoration;
+};
+
 /// The first seed from `seed` on whose match, played out in a raid, ends as `outcome`.
 std::uint64_t SeedFor(MatchOutcome outcome, std::uint64_t seed = 1) {
   for (;; ++seed) {
-    Match match(Data(), seed);
-    Random choices(seed);
-    Random decoration(seed);
-    match.OpenGame(StarterDeck(seed), {.inRaid = true}, decoration);
-    PlayOut(match, choices, decoration);
-    if (match.outcome() == outcome) return seed;
+    Seeded table(seed);
+    table.match.OpenGame(StarterDeck(seed), {.inRaid = true}, table.decoration);
+    PlayOut(table.match, table.choices, table.decoration);
+    if (table.match.outcome() == outcome) return seed;
   }
 }
 
@@ -75,17 +82,12 @@ TEST(MatchTest, TheDealGivesTenCardsAndTwelveToDrawAndAtMostTwoExchanges) {
 
 TEST(MatchTest, AWonMatchInARaidEndsWithOneTrophyTakenOnce) {
   const std::uint64_t seed = SeedFor(MatchOutcome::Won);
-  Match match(Data(), seed);
-  Random choices(seed);
-  Random decoration(seed);
-  match.OpenGame(StarterDeck(seed), {.inRaid = true}, decoration);
-  Match::Events shown = match.GAME_StartGame(decoration);
-  while (match.phase() == MatchPhase::PlayerTurn) {
-    const MatchMove move = match.ChooseMove(Who::Player, choices);
-    const Match::Events events =
-        move.pass ? match.GAME_PlayerPass(decoration) : match.GAME_PlayerTurn(move.hand, move.target, decoration);
-    shown.insert(shown.end(), events.begin(), events.end());
-  }
+  Seeded table(seed);
+  Match& match = table.match;
+  match.OpenGame(StarterDeck(seed), {.inRaid = true}, table.decoration);
+  Match::Events shown = match.GAME_StartGame(table.decoration);
+  const Match::Events played = PlayTurns(match, table.choices, table.decoration);
+  shown.insert(shown.end(), played.begin(), played.end());
   ASSERT_EQ(match.phase(), MatchPhase::Trophy);
   EXPECT_EQ(Texts(shown).back(), "cardgmwin");
   EXPECT_EQ(match.enemy().chips, 0);
@@ -110,11 +112,10 @@ TEST(MatchTest, AWonMatchInARaidEndsWithOneTrophyTakenOnce) {
 
 TEST(MatchTest, AtTheBaseAWinPaysNothing) {
   const std::uint64_t seed = SeedFor(MatchOutcome::Won);
-  Match match(Data(), seed);
-  Random choices(seed);
-  Random decoration(seed);
-  match.OpenGame(StarterDeck(seed), {.isTraining = true}, decoration);
-  const Match::Events shown = PlayOut(match, choices, decoration);
+  Seeded table(seed);
+  Match& match = table.match;
+  match.OpenGame(StarterDeck(seed), {.isTraining = true}, table.decoration);
+  const Match::Events shown = PlayOut(match, table.choices, table.decoration);
   EXPECT_EQ(match.phase(), MatchPhase::Over);
   EXPECT_EQ(CountOf(shown, Trophy), 0);
   EXPECT_EQ(CountOf(shown, MatchOver), 1);
@@ -180,14 +181,13 @@ TEST(MatchTest, CommandsOutOfTurnAreRefused) {
 
 TEST(MatchTest, ANewMatchOpensClean) {
   const std::uint64_t seed = SeedFor(MatchOutcome::Won);
-  Match match(Data(), seed);
-  Random choices(seed);
-  Random decoration(seed);
-  match.OpenGame(StarterDeck(seed), {.inRaid = true}, decoration);
-  PlayOut(match, choices, decoration);
+  Seeded table(seed);
+  Match& match = table.match;
+  match.OpenGame(StarterDeck(seed), {.inRaid = true}, table.decoration);
+  PlayOut(match, table.choices, table.decoration);
   ASSERT_TRUE(match.TakenTrophy());
 
-  match.OpenGame(StarterDeck(seed), {}, decoration);
+  match.OpenGame(StarterDeck(seed), {}, table.decoration);
   EXPECT_EQ(match.phase(), MatchPhase::OpeningHand);
   EXPECT_EQ(match.outcome(), MatchOutcome::Undecided);
   EXPECT_EQ(match.gameRound(), 1);
@@ -217,15 +217,11 @@ TEST(MatchTest, LeavingTheTableLosesAMatchBeingPlayedOnce) {
 
   // Once the deciding battle is scored, leaving keeps its outcome, and a won match gives no trophy.
   const std::uint64_t seed = SeedFor(MatchOutcome::Won);
-  Match won(Data(), seed);
-  Random choices(seed);
-  Random wonDecoration(seed);
-  won.OpenGame(StarterDeck(seed), {.inRaid = true}, wonDecoration);
-  won.GAME_StartGame(wonDecoration);
-  while (won.phase() == MatchPhase::PlayerTurn) {
-    const MatchMove move = won.ChooseMove(Who::Player, choices);
-    move.pass ? won.GAME_PlayerPass(wonDecoration) : won.GAME_PlayerTurn(move.hand, move.target, wonDecoration);
-  }
+  Seeded table(seed);
+  Match& won = table.match;
+  won.OpenGame(StarterDeck(seed), {.inRaid = true}, table.decoration);
+  won.GAME_StartGame(table.decoration);
+  PlayTurns(won, table.choices, table.decoration);
   ASSERT_EQ(won.phase(), MatchPhase::Trophy);
   const Match::Events closed = won.CloseGame();
   ASSERT_EQ(closed.size(), 1u);

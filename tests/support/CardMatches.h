@@ -27,21 +27,25 @@ inline std::vector<CardOptions> MixedDeck(Random& random) {
   return deck;
 }
 
-/// Plays an opened match to its end, choosing for the player as the enemy's AI chooses, and takes the middle trophy
-/// of a won match. Returns everything that the table would have shown, from the start.
-inline Match::Events PlayOut(Match& match, Random& choices, Random& decoration) {
+/// Plays the player's turns of a started match, as the enemy's AI would, until the match no longer waits for them.
+/// Returns everything that the table would have shown.
+inline Match::Events PlayTurns(Match& match, Random& choices, Random& decoration) {
   Match::Events shown;
-  // False for a refused command, which would leave the match where it stands.
-  const auto show = [&](Match::Events events) {
-    shown.insert(shown.end(), events.begin(), events.end());
-    return !events.empty();
-  };
-  bool going = show(match.GAME_StartGame(decoration));
-  while (going && match.phase() == MatchPhase::PlayerTurn) {
+  while (match.phase() == MatchPhase::PlayerTurn) {
     const MatchMove move = match.ChooseMove(Who::Player, choices);
-    going =
-        show(move.pass ? match.GAME_PlayerPass(decoration) : match.GAME_PlayerTurn(move.hand, move.target, decoration));
+    Match::Events events =
+        move.pass ? match.GAME_PlayerPass(decoration) : match.GAME_PlayerTurn(move.hand, move.target, decoration);
+    if (events.empty()) break;  // refused, which would leave the match where it stands
+    shown.insert(shown.end(), events.begin(), events.end());
   }
+  return shown;
+}
+
+/// Plays an opened match from its start to its end, taking the middle trophy of a won match.
+inline Match::Events PlayOut(Match& match, Random& choices, Random& decoration) {
+  Match::Events shown = match.GAME_StartGame(decoration);
+  const auto show = [&](const Match::Events& events) { shown.insert(shown.end(), events.begin(), events.end()); };
+  show(PlayTurns(match, choices, decoration));
   if (match.phase() == MatchPhase::Trophy) show(match.GAME_CloseTrophies(1));
   return shown;
 }
