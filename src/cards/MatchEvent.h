@@ -16,7 +16,7 @@ constexpr Who Opponent(Who who) { return who == Who::Player ? Who::Enemy : Who::
 /// deck for the match, which no other card of the side shares.
 DUNMERE_ENUM(MatchEventType,
              Deal,         ///< `card` flies into the player's opening hand: `seconds`, then a drop at `pitch`.
-             Exchange,     ///< `card` of the opening hand at place `value` is given back and `other` takes its place.
+             Exchange,     ///< `card`, at place `value` of the hand, is given back; `other` takes its place.
              ChipIn,       ///< Chip `value` of `who` flies in, face turned by `spin`, over `seconds`.
              Message,      ///< The text `text`, followed by `value` when it is not 0.
              TakeHand,     ///< `card` joins `who`'s hand where it lies; the enemy's backs turned by `spin`.
