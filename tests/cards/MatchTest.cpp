@@ -238,9 +238,18 @@ void CheckMatch(const Match& match, const Match::Events& shown) {
   std::map<std::pair<Who, int>, bool> buried;
   int round = 1;
   std::map<Who, int> draws;
+  // Every battle opens with the side that won round 1's coin, when it has played a unit.
+  const Who first = match.playerFirstTurn() ? Who::Player : Who::Enemy;
+  bool firstPlayedAUnit = false;
+  bool inBattle = false;
+  std::vector<Who> losers;  // of the last round's chips
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const MatchEvent& event = shown[i];
     const std::pair key{event.who, event.card};
+    if (event.type == Attack && !inBattle) {
+      inBattle = true;
+      if (firstPlayedAUnit) EXPECT_EQ(event.who, first) << "the first attack at " << i;
+    }
     switch (event.type) {
       case Hit:
       case Heal:
@@ -254,6 +263,10 @@ void CheckMatch(const Match& match, const Match::Events& shown) {
         EXPECT_GE(event.health, 0);
         break;
       case Play:
+        if (const CardType type = match.side(event.who).cards[event.card].tp;
+            event.who == first && (type == CardType::Survivor || type == CardType::Zombie)) {
+          firstPlayedAUnit = true;
+        }
         if (const CardOptions& card = match.side(event.who).cards[event.card];
             card.tp == CardType::Survivor && card.sp == CardSpec::Shuler) {
           ASSERT_LT(i + 1, shown.size());
@@ -263,10 +276,20 @@ void CheckMatch(const Match& match, const Match::Events& shown) {
         }
         break;
       case Draw: ++draws[event.who]; break;
+      case ChipLost: losers.push_back(event.who); break;
+      case Message:
+        // After a decided round its loser starts the next; after a drawn one, a coin does.
+        if (event.text == "cardgmrnd" && event.value > 1 && losers.size() == 1) {
+          ASSERT_LT(i + 1, shown.size());
+          EXPECT_EQ(shown[i + 1].text, losers[0] == Who::Player ? "cardgmplturnfrst" : "cardgmenturnfrst");
+        }
+        if (event.text == "cardgmrnd") losers.clear();
+        break;
       case ClearTable:
         if (event.value == 0) {
           buried.clear();
           ++round;
+          firstPlayedAUnit = inBattle = false;
         }
         break;
       default: break;
