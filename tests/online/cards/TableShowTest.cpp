@@ -131,5 +131,24 @@ TEST(TableShowTest, TheTableTakesNoInputUntilItHasShownEverything) {
   EXPECT_TRUE(table.show.TakesInput());
 }
 
+TEST(TableShowTest, ANewMatchStartsOnAnEmptyTable) {
+  Table table(6);
+  table.show.Play(table.match.OpenGame(MixedDeck(table.choices), {}, table.decoration));
+  table.Show(table.match.GAME_StartGame(table.decoration));
+  table.show.Play(table.match.GAME_PlayerPass(table.decoration));
+  ASSERT_FALSE(table.show.TakesInput());
+  table.show.Clear();
+  EXPECT_TRUE(table.show.TakesInput());
+  EXPECT_TRUE(table.show.shown.player.hand.empty() && table.show.shown.enemy.hand.empty());
+  EXPECT_EQ(table.show.shown.player.chips, 0);
+  EXPECT_FALSE(table.show.shown.isHandRaised || table.show.shown.flight || table.show.shown.outcome);
+  // What was queued is gone for good.
+  for (int frame = 0; frame < 300; ++frame) {
+    table.time.BeginFrame();
+    table.show.Update();
+  }
+  EXPECT_TRUE(table.show.shown.openingHand.empty());
+}
+
 }  // namespace
 }  // namespace dunmere
