@@ -24,8 +24,7 @@ constexpr float kMostCovered = 0.6f;
 
 Rect HomeSightOf(int rooms, float leftmost) {
   const int floors = FloorCount(std::clamp(rooms, 1, kMaxRooms));
-  const float houseLeft = rooms > 1 ? kHouseLeft : kHouseMiddle;
-  return {{std::min(houseLeft - kYard, leftmost - kEdgeMargin), kStreetBottom},
+  return {{std::min(GroundFloorLeft(rooms) - kYard, leftmost - kEdgeMargin), kStreetBottom},
           {kViewRight, kFloorY[floors] + kRoofClearance}};
 }
 
