@@ -59,7 +59,7 @@ void BuildPanel::ShowFence() {
 }
 
 void BuildPanel::ScrollCards(int cards) {
-  Find<ui::Scroll>("buildScroll")->ScrollBy(kCardStep * static_cast<float>(cards));
+  Find<ui::Scroll>("buildScroll")->Page(kCardStep * static_cast<float>(cards));
 }
 
 ui::Button BuildPanel::Shortcut(std::string name, std::string code, std::string icon, Buildable first) {
