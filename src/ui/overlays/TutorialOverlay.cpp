@@ -77,7 +77,7 @@ std::vector<Rect> TutorialOverlay::Content() const {
   return content;
 }
 
-Rect TutorialOverlay::CardRect(Place place) const {
+Rect TutorialOverlay::CardRect(Place place, const std::vector<Rect>& content) const {
   const Vec2 size = canvas.Size();
   if (IsSide(place)) {
     const float height = std::min(cardHeight_ * kSideCardGrowth, size.y - kCardTop - kCardBottom);
@@ -93,7 +93,7 @@ Rect TutorialOverlay::CardRect(Place place) const {
     for (bool moved = true; moved;) {
       moved = false;
       const Rect card = Rect::FromSize({left, top}, {kCardWidth, cardHeight_});
-      for (const Rect& shown : Content()) {
+      for (const Rect& shown : content) {
         if (shown.Overlaps(card) && shown.min.y < top + cardHeight_ / 2 && shown.max.y + kGap > top) {
           top = shown.max.y + kGap;
           moved = true;
@@ -116,7 +116,7 @@ TutorialOverlay::Place TutorialOverlay::ChoosePlace() const {
   const std::vector<Rect> content = Content();
   const Rect screen{{}, canvas.Size()};
   const auto cost = [&](Place place) {
-    const Rect card = CardRect(place);
+    const Rect card = CardRect(place, content);
     // Off the screen is as bad as over the target.
     float covered =
         (shown ? OverlapArea(card, *shown) : 0) + (card.Width() * card.Height() - OverlapArea(card, screen));
@@ -211,7 +211,7 @@ Nodes TutorialOverlay::Layout() {
       .Width(IsSide(place_) ? kSideCardWidth : kCardWidth)
       .Named(fmt::format("tutorialStage{}", stage_))
       .Animate(RiseIn());
-  const Rect place = CardRect(place_);
+  const Rect place = CardRect(place_, Content());
   const float top = place_ == Place::Top ? place.min.y : kCardTop;
   return Nodes::Of(Painting([this](DrawList& list, const Rect& screen) { DrawShade(list, screen); }).Fill(),
                    Stack(card)

@@ -45,8 +45,8 @@ class TutorialOverlay : public Panel {
   bool IsCovered() const;
   std::optional<Rect> FindOpening() const;
   Place ChoosePlace() const;
-  /// Where a card stands in that place, below the texts and controls at the top of the screen.
-  Rect CardRect(Place place) const;
+  /// Where a card stands in that place, below what of `content` stands at the top of the screen.
+  Rect CardRect(Place place, const std::vector<Rect>& content) const;
   /// The texts, pictures and controls of the panels below, which the card should leave in sight.
   std::vector<Rect> Content() const;
   void DrawShade(DrawList& list, const Rect& screen) const;
