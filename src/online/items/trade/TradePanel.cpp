@@ -181,7 +181,10 @@ Nodes TradePanel::RowOf(OnlineTradeItem& row, bool isTraded) {
                   .Gap(8);
   if (!isTraded) return shown;
   // Named anew by each trade, so that it swells again.
-  return Stack(std::move(shown)).Named(fmt::format("traded{}{}", NameOf(goods.item), tradeCount_)).Animate(TradedSwell);
+  return Stack(std::move(shown))
+      .Stretch()
+      .Named(fmt::format("traded{}{}", NameOf(goods.item), tradeCount_))
+      .Animate(TradedSwell);
 }
 
 Nodes TradePanel::StepButton(OnlineTradeItem& row, int direction) {
