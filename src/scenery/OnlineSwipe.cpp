@@ -11,6 +11,9 @@ constexpr float kShakeDecayPerFrame = 0.01f;
 /// The share of the way home that the view glides in a frame, and the least step, in world units.
 constexpr float kGlideShare = 0.08f;
 constexpr float kGlideLeast = 0.05f;
+/// The share of the way to a new size that the view eases in a frame, and how near is there.
+constexpr float kZoomShare = 0.1f;
+constexpr float kZoomNear = 0.002f;
 
 }  // namespace
 
@@ -28,6 +31,19 @@ void OnlineSwipe::AlignRight(float x) {
   originalPos_.x = camera.position.x;
   homeRight_ = x;
   isGliding_ = false;
+}
+
+void OnlineSwipe::Zoom(float halfHeight, float centreY, bool isAtOnce) {
+  if (isShaking_) return;
+  Camera& camera = world.camera;
+  const float right = camera.position.x + camera.HalfWidth();
+  const auto eased = [isAtOnce](float from, float to) {
+    return isAtOnce || std::abs(to - from) < kZoomNear ? to : Lerp(from, to, kZoomShare);
+  };
+  camera.orthographicSize = eased(camera.orthographicSize, halfHeight);
+  camera.position.y = eased(camera.position.y, centreY);
+  camera.position = Confined({right - camera.HalfWidth(), camera.position.y});
+  originalPos_ = camera.position;
 }
 
 void OnlineSwipe::GlideHome() { isGliding_ = true; }

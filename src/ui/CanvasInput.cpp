@@ -100,7 +100,7 @@ bool Canvas::Wheel(Vec2 point, float notches) {
   for (Widget* over = widget; over; over = over->Parent()) {
     if (over->IsEnabled() && over->OnWheel(notches)) return true;
   }
-  if (Scroll* scroll = widget ? widget->Enclosing<Scroll>() : nullptr) scroll->ScrollBy(notches * kWheelStep);
+  if (Scroll* scroll = widget ? widget->Enclosing<Scroll>() : nullptr) scroll->Wheel(notches * kWheelStep);
   return isTaken;
 }
 
