@@ -7,7 +7,7 @@
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
 #include "online/items/GunText.h"
-#include "online/raid/opponents/OpponentRules.h"
+#include "online/outing/opponents/OpponentRules.h"
 
 namespace dunmere {
 namespace {
