@@ -10,8 +10,6 @@
 namespace dunmere {
 namespace {
 
-using List = OutingResultPanel::List;
-
 constexpr float kFieldLeft = -8.5f;
 constexpr float kFieldRight = 7.7f;
 /// Where the zombies stand: on the road, some a step further back.
@@ -82,7 +80,8 @@ void CatchField::CloseCatchZombies() {
   KVMRJSON& base = raid_.scene.kvmrjson;
   awardPanel_.Clear();
   awardPanel_.SetTitle("ocatchtitle");
-  for (const OnlineZZ& zombie : catchedZombies_) awardPanel_.Add(List::Found, ZombieRow(zombie, raid_.scene.tables));
+  for (const OnlineZZ& zombie : catchedZombies_)
+    awardPanel_.Add({{.kind = SettlementLine::Kind::Caught, .zombie = zombie}});
   CatchRules::PenCatch(base, catchedZombies_);
   awardPanel_.Open();
   disableEvent(currentHouse_);

@@ -10,10 +10,8 @@
 namespace dunmere {
 
 using namespace ui;
-using List = OutingResultPanel::List;
-
 AttackEnd::AttackEnd(RaidContext& raid, ItemPopups& popups)
-    : raid_(raid), popups_(popups), awardPanel_(raid.scene.canvas, &popups) {
+    : raid_(raid), popups_(popups), awardPanel_(raid.scene.canvas, raid.scene.tables, &popups) {
   raid.arena.survivorDied = [this](const OnlinePeople& person) { losses_.lostPeople.push_back(person); };
   raid.arena.zombieLost = [this](const OnlineZZ& zombie) { losses_.lostZombies.push_back(zombie); };
 }
@@ -22,7 +20,7 @@ void AttackEnd::Begin(const RaidTarget& target, int totalEnemies) {
   const KVMRJSON& base = raid_.scene.kvmrjson;
   current_ = target;
   totalEnemies_ = totalEnemies;
-  losses_ = {.startBullets = base.blts, .startMedkits = base.meds, .startFuel = base.fuel};
+  losses_ = OutingLosses::Begin(base);
   hasLucky_ = false;
 }
 
@@ -58,14 +56,10 @@ void AttackEnd::End(bool isWin) {
   KVMRJSON& base = raid_.scene.kvmrjson;
   const Tables& tables = raid_.scene.tables;
   awardPanel_.Clear();
-  for (OnlineRaidAwardItem& row : CountLosses(base, losses_, tables)) awardPanel_.Add(List::Lost, std::move(row));
+  awardPanel_.Add(CountLosses(base, losses_, DeadGuns::ToStorageWhileAnyLives));
   if (raid_.isLab) {
     LabRules::SettleGuards(base, isWin, standing);
-    if (isWin) {
-      for (OnlineRaidAwardItem& row : LabRules::TakeLabLoot(base, totalEnemies_, raid_.scene.random)) {
-        awardPanel_.Add(List::Found, std::move(row));
-      }
-    }
+    if (isWin) awardPanel_.Add(LabRules::TakeLabLoot(base, totalEnemies_, raid_.scene.random));
   } else if (isWin) {
     const HousePlan* plan = raid_.houses.PlanOf(current_);
     const Opponent* opponent = raid_.houses.OpponentOf(current_);
@@ -83,7 +77,7 @@ void AttackEnd::End(bool isWin) {
                   .locked = plan && current_.kind == RaidHouseKind::People ? plan->locked : std::vector<LockedPlan>{}},
                  tables, raid_.scene.random);
     raid_.myData.sc += loot.rating;
-    for (const OnlineRaidAwardItem& row : loot.found) awardPanel_.Add(List::Found, row);
+    awardPanel_.Add(loot.found);
   }
   raid_.loadRes();
   raid_.scene.SaveDataOffline();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "online/items/ItemPopups.h"
-#include "online/items/OutingResultPanel.h"
+#include "online/outing/OutingResultPanel.h"
 #include "online/raid/RaidContext.h"
 #include "online/raid/result/LootRules.h"
 
@@ -54,7 +54,7 @@ class AttackEnd {
   AwardGunPanel awardgunPanel_{*this};
   RaidTarget current_;
   int totalEnemies_ = 0;
-  AttackLosses losses_;
+  OutingLosses losses_;
   bool hasLucky_ = false;
 };
 
