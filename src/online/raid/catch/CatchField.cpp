@@ -4,6 +4,7 @@
 #include "online/combat/DrawOrder.h"
 #include "online/combat/Layers.h"
 #include "online/combat/house/HouseLayout.h"
+#include "online/raid/RaidHours.h"
 #include "online/raid/catch/ZombieCatch.h"
 #include "ui/Ui.h"
 
@@ -41,7 +42,7 @@ void CatchField::CatchZombies(int houseID) {
   if (const auto refusal = CatchRules::CatchRefusal(base)) return raid_.scene.WarningOpen(Tr(*refusal));
   currentHouse_ = houseID;
   SpawnField();
-  base.rdtm -= 1;
+  RaidHours::SpendHour(base);
   raid_.loadRes();
   catchedZombies_.clear();
   scope_.SetDarts(base.dro);
