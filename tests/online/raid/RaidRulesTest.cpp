@@ -335,3 +335,15 @@ TEST(RaidLoot, RareFindsChangeTheRecordAsTheirRowsSay) {
 
 }  // namespace
 }  // namespace dunmere
+
+namespace dunmere {
+namespace {
+
+TEST(RaidLoot, PenZombiesBiteHarderWithTheirLevel) {
+  for (const auto& [lvl, damage] : {std::pair{1, 50.f}, {10, 185.f}, {100, 1535.f}}) {
+    EXPECT_EQ((OnlineZZ{.lvl = lvl}.Damage()), damage) << lvl;
+  }
+}
+
+}  // namespace
+}  // namespace dunmere

@@ -101,7 +101,7 @@ void Assault::SpawnZombie(int index) {
   const float y = kGroundY + kStandingHeight;
   zombie.position = {random.Range(kStartLeft, kStartRight), random.Range(y, y + kStartHeight)};
   zombie.zhealth = OnlineHelpers::MakeFloat(zz.hp);
-  zombie.damage = static_cast<float>(zz.lvl * 15 + 35);
+  zombie.damage = zz.Damage();
 }
 
 Routine Assault::DelayedAttack() {
