@@ -27,8 +27,6 @@ OnlineHome::OnlineHome(Carrier& carrier)
             .house = house_,
             .buttons = buttons_,
             .garrison = garrison_,
-            .ReloadPeople = [this] { garrison_.ReloadPeople(); },
-            .ReloadFences = [this] { garrison_.ReloadFences(); },
             .HideInterface = [this](bool isShown) { cycle_.HideInterface(isShown); }} {
   // A little more sky than elsewhere, with the street where it is: the top floor then stays clear of the two rows
   // of buttons on a wide screen.
