@@ -42,4 +42,11 @@ Routine Ratings::AddScore(int points) {
   Succeeded(co_await cloud_.SetMyRating(*mine));
 }
 
+Routine Ratings::WriteScore(OnlineUser profile) {
+  hasFailed_ = false;
+  error_.clear();
+  if (!Succeeded(co_await cloud_.SetMyRating(profile))) co_return;
+  Succeeded(co_await cloud_.SetMyNewRating(profile));
+}
+
 }  // namespace dunmere

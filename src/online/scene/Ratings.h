@@ -25,6 +25,8 @@ class Ratings {
 
   /// Adds `points` to the score of a player who has a nick; one without keeps none.
   Routine AddScore(int points);
+  /// Writes the profile's score, and its entry in the table. A scene's save does so for a player with a nick.
+  Routine WriteScore(OnlineUser profile);
 
   bool HasFailed() const { return hasFailed_; }
   const std::string& Error() const { return error_; }
