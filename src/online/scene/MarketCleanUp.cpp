@@ -2,15 +2,8 @@
 
 namespace dunmere {
 
-bool MarketCleanUp::Succeeded(const CloudRequest& request) {
-  hasFailed_ = request->haveErrors;
-  if (hasFailed_) error_ = request->errorMessage;
-  return !hasFailed_;
-}
-
 Routine MarketCleanUp::CleanUpMarket() {
-  hasFailed_ = false;
-  error_.clear();
+  Reset();
   const std::vector<std::string> offers = base_.mrkt;
   for (const std::string& offer : offers) {
     const CloudRequest check = co_await cloud_.CheckMarketLot(offer);
