@@ -24,8 +24,6 @@ OnlineHome::OnlineHome(Carrier& carrier)
             .house = house_,
             .buttons = buttons_,
             .garrison = garrison_,
-            .ReloadPeople = [this] { garrison_.ReloadPeople(); },
-            .ReloadFences = [this] { garrison_.ReloadFences(); },
             .HideInterface = [this](bool isShown) { cycle_.HideInterface(isShown); }} {
   sky_.hasDepth = true;
   // The view opens with the house at its right edge.

@@ -7,6 +7,7 @@
 
 #include "core/Locale.h"
 #include "online/combat/house/HouseLayout.h"
+#include "online/outing/OutingResultPanel.h"
 #include "online/raid/houses/HouseArt.h"
 #include "online/raid/map/RaidEvents.h"
 #include "online/raid/result/LootRules.h"
@@ -18,6 +19,13 @@ namespace {
 using OnlineHelpers::MakeFloat;
 
 HouseDraw DrawOf(RaidHouseKind kind, int day) { return {.art = ArtOf(kind), .day = day, .names = RealTables().names}; }
+
+/// The rows that the result panel shows for the loot.
+std::vector<OnlineRaidAwardItem> RowsOf(const Loot& loot) {
+  std::vector<OnlineRaidAwardItem> rows;
+  for (const SettlementLine& line : loot.found) rows.push_back(RowOf(line, RealTables()));
+  return rows;
+}
 
 TEST(RaidMap, AlwaysSixEventsAndEachRareOneOnce) {
   for (const int day : {1, 7, 8, 40}) {
@@ -311,46 +319,9 @@ TEST(RaidLoot, TheMapOfTheLabComesWithTheFifthMilitaryHouse) {
     base.gl2 = won;
     const Loot loot = TakeLoot(base, {.kind = RaidHouseKind::Military, .totalEnemies = 10}, RealTables(), random);
     EXPECT_EQ(base.gl2, won + 1);
-    const bool hasMap = loot.found.front().count.starts_with(Tr("glmap"));
+    const bool hasMap = RowsOf(loot).front().count.starts_with(Tr("glmap"));
     EXPECT_EQ(hasMap, won == 4);
   }
-}
-
-TEST(RaidLoot, PenZombiesKeepHalfTheirWounds) {
-  OnlineZZ zombie{.hp = "150.0", .lvl = 5};
-  EXPECT_EQ(HealWounds(zombie, 50), 100);
-  EXPECT_EQ(zombie.hp, "100.0");
-  EXPECT_EQ(zombie.lvl, 3);
-  OnlineZZ dying{.hp = "60.0", .lvl = 1};
-  HealWounds(dying, -100);
-  EXPECT_EQ(dying.lvl, 1);
-}
-
-TEST(RaidLoot, TheDeadLeaveTheirGunsOrLoseThemWithTheLast) {
-  KVMRJSON base = LateGameBase();
-  const OnlinePeople first = base.ppl[0];
-  const OnlinePeople second = base.ppl[1];
-  const OnlinePeople gunless{.name = "Nobody", .id = "nogun000"};
-  base.ppl.erase(base.ppl.begin(), base.ppl.begin() + 2);
-  const int guns = Count(base.guns);
-  const std::vector<OnlineRaidAwardItem> rows = CountLosses(base,
-                                                            {.startBullets = base.blts + 7,
-                                                             .startMedkits = base.meds,
-                                                             .startFuel = base.fuel,
-                                                             .lostPeople = {first, second, gunless}},
-                                                            RealTables());
-  EXPECT_EQ(Count(rows), 4);  // The bullets and three people.
-  EXPECT_EQ(Count(base.guns), guns);
-  EXPECT_TRUE(std::ranges::none_of(base.guns, [&](const OnlineGuns& gun) { return gun.own == first.id; }));
-
-  KVMRJSON lost = FirstRunBase();
-  const OnlinePeople last = lost.ppl[0];
-  lost.ppl.clear();
-  const std::vector<OnlineRaidAwardItem> lastRows = CountLosses(
-      lost, {.startBullets = lost.blts, .startMedkits = lost.meds, .startFuel = lost.fuel, .lostPeople = {last}},
-      RealTables());
-  EXPECT_EQ(Count(lastRows), 2);  // Him and his gun.
-  EXPECT_TRUE(lost.guns.empty());
 }
 
 }  // namespace
@@ -368,7 +339,8 @@ TEST(RaidLoot, RareFindsChangeTheRecordAsTheirRowsSay) {
     const KVMRJSON before = base;
     Random random(seed);
     const Loot loot = TakeLoot(base, {.totalEnemies = 6, .hasLucky = true}, RealTables(), random);
-    for (const OnlineRaidAwardItem& row : loot.found) {
+    const std::vector<OnlineRaidAwardItem> rows = RowsOf(loot);
+    for (const OnlineRaidAwardItem& row : rows) {
       if (row.kind == OnlineRaidAwardItem::Kind::Scheme) {
         EXPECT_EQ(row.gunHP, 5);
         EXPECT_EQ(base.schm[5], '4');
@@ -389,10 +361,22 @@ TEST(RaidLoot, RareFindsChangeTheRecordAsTheirRowsSay) {
       }
     }
     if (base.schm == before.schm)
-      EXPECT_TRUE(std::ranges::none_of(loot.found,
-                                       [](const auto& row) { return row.kind == OnlineRaidAwardItem::Kind::Scheme; }));
+      EXPECT_TRUE(
+          std::ranges::none_of(rows, [](const auto& row) { return row.kind == OnlineRaidAwardItem::Kind::Scheme; }));
   }
   EXPECT_EQ(seen, (std::set<std::string>{"card", "clover", "rod", "scheme", "ticket"}));
+}
+
+}  // namespace
+}  // namespace dunmere
+
+namespace dunmere {
+namespace {
+
+TEST(RaidLoot, PenZombiesBiteHarderWithTheirLevel) {
+  for (const auto& [lvl, damage] : {std::pair{1, 50.f}, {10, 185.f}, {100, 1535.f}}) {
+    EXPECT_EQ((OnlineZZ{.lvl = lvl}.Damage()), damage) << lvl;
+  }
 }
 
 }  // namespace

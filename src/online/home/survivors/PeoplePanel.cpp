@@ -39,7 +39,7 @@ void PeoplePanel::PeopleOpen() {
 
 void PeoplePanel::PeopleClose() {
   Close();
-  home_.ReloadPeople();
+  home_.garrison.ReloadPeople();
 }
 
 void PeoplePanel::Upgrade(SurvivorRules::Stat stat) {

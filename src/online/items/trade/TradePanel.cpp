@@ -81,7 +81,8 @@ void TradePanel::ChangeClose() {
 
 void TradePanel::CalculateChange() {
   balance_ = trade_.CalculateChange(scene_.kvmrjson);
-  const std::string number = std::to_string(scene_.random.Range(1, kAnswersPerMood + 1));
+  // Which of his answers he gives decides nothing.
+  const std::string number = std::to_string(scene_.engine.decoration.Range(1, kAnswersPerMood + 1));
   answerCode_ = balance_.IsEmpty() ? "traderempty" : (balance_.IsAccepted() ? "tradergood" : "traderbad") + number;
   Refresh();
 }
@@ -93,7 +94,7 @@ void TradePanel::MakeChange() {
       if (row.currentCount > 0) traded.emplace(isOur, row.goods.item);
     }
   }
-  if (!trade_.MakeChange(scene_.kvmrjson, stock_)) return scene_.WarningOpen("CHEATER DETECTED!!!");
+  if (!trade_.MakeChange(scene_.kvmrjson, stock_)) return scene_.WarningOpen(Tr("traderrefused"));
   PlaySound("ui/coins");
   ChangeOpen();
   ++tradeCount_;

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
 #include "online/economy/quest/QuestRules.h"
+#include "online/raid/RaidHours.h"
 
 namespace dunmere::CatchRules {
 namespace {
@@ -15,7 +16,7 @@ constexpr float kHighLevelChance = 0.1f;
 }  // namespace
 
 std::optional<std::string_view> CatchRefusal(const KVMRJSON& base) {
-  if (base.rdtm <= 0) return "ocatchnotime";
+  if (!RaidHours::HasHour(base)) return "ocatchnotime";
   if (base.zgn <= 0) return "ocatchnozagon";
   if (!base.HasPenRoom()) return "ocatchnoplace";
   return std::nullopt;
