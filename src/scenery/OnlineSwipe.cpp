@@ -1,5 +1,7 @@
 #include "scenery/OnlineSwipe.h"
 
+#include <utility>
+
 #include "engine/world/World.h"
 
 namespace dunmere {
@@ -30,6 +32,31 @@ void OnlineSwipe::AlignRight(float x) {
 
 void OnlineSwipe::GlideHome() { isGliding_ = true; }
 
+void OnlineSwipe::KeepWidth(float width) {
+  leastWidth_ = width;
+  leastHalfHeight_ = world.camera.orthographicSize;
+  FitWidth();
+}
+
+void OnlineSwipe::FitWidth() {
+  Camera& camera = world.camera;
+  const Vec2 screen = camera.ScreenSize();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const Vec2 before = std::exchange(lastScreen_, screen);
+  const float halfWidthBefore = before.y > 0 ? camera.orthographicSize * before.x / before.y : camera.HalfWidth();
+  if (leastWidth_) {
+    const float bottom = camera.position.y - camera.orthographicSize;
+    camera.orthographicSize = std::max(leastHalfHeight_, *leastWidth_ / 2 * screen.y / screen.x);
+    camera.position.y = bottom + camera.orthographicSize;
+    originalPos_.y = camera.position.y;
+  }
+  // A window of another shape, such as the real one after the first frames, keeps the view's right edge.
+  if (before != Vec2{} && before != screen) {
+    camera.position.x += halfWidthBefore - camera.HalfWidth();
+    originalPos_.x = camera.position.x;
+  }
+}
+
 void OnlineSwipe::DoShake(float intensity) {
   if (isShaking_) return;
   originalPos_ = world.camera.position;
@@ -38,6 +65,8 @@ void OnlineSwipe::DoShake(float intensity) {
 }
 
 void OnlineSwipe::OnLateUpdate() {
+  // Also when the window has changed.
+  FitWidth();
   if (!isEnabled || !world.pointer.isHeld) origin_.reset();
   if (!isEnabled) return;
   idleSeconds_ = world.pointer.isHeld ? 0 : idleSeconds_ + Time::kFrameSeconds;

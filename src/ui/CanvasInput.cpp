@@ -29,7 +29,8 @@ bool Canvas::HandleEvent(const InputEvent& event) {
     case Kind::KeyUp: return heldKeys_.erase(event.key) > 0;
     case Kind::KeyDown:
     case Kind::Text: return HandleKey(event);
-    case Kind::CloseWindow: return false;
+    case Kind::CloseWindow:
+    case Kind::ToggleFullscreen: return false;
   }
   return false;
 }

@@ -8,6 +8,8 @@ namespace {
 
 /// The view opens with the house at its right edge.
 constexpr float kFirstViewRight = 10;
+/// From a little left of the house to that edge: what a tall window must still show.
+constexpr float kLeastViewWidth = 11.5f;
 /// In a wave, the view goes back to the fight at the house once the player has stopped looking around for this long.
 constexpr float kLookAroundSeconds = 4;
 /// Half the height of the view, in world units.
@@ -35,6 +37,7 @@ OnlineHome::OnlineHome(Carrier& carrier)
   const float street = kOutdoorCameraY - world.camera.orthographicSize;
   world.camera.orthographicSize = kHomeHalfHeight;
   world.camera.position.y = street + kHomeHalfHeight;
+  swipe_.KeepWidth(kLeastViewWidth);
   swipe_.AlignRight(kFirstViewRight);
   world.Spawn<Weather>(sky_);
   ConnectArena();

@@ -30,10 +30,10 @@ class BuildRulesTest : public testing::Test {
 
 TEST_F(BuildRulesTest, PricesRiseUpToTheLimit) {
   Make(Building::Room);
-  EXPECT_EQ(std::pair(base.stn, base.mtl), std::pair(kPlenty - 28, kPlenty - 14));
+  EXPECT_EQ(std::pair(base.stn, base.mtl), std::pair(kPlenty - 48, kPlenty - 24));
   base = RichBase(7);
   Make(Building::Room);
-  EXPECT_EQ(std::pair(base.stn, base.mtl), std::pair(kPlenty - 76, kPlenty - 38));
+  EXPECT_EQ(std::pair(base.stn, base.mtl), std::pair(kPlenty - 96, kPlenty - 48));
   EXPECT_EQ(Make(Building::Room).verdict, Verdict::AtLimit);
 
   base = RichBase(7);

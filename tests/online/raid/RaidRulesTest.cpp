@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -165,11 +166,16 @@ TEST(RaidHouses, MilitaryHousesHaveSoldiers) {
   EXPECT_GE(Count(plan.defenders), 3 * plan.rooms);
   EXPECT_LE(Count(plan.defenders), 5 * plan.rooms);
   EXPECT_TRUE(plan.graffiti.empty());
+  int wholeDraws = 0;
   for (const DefenderPlan& defender : plan.defenders) {
     EXPECT_TRUE(defender.isMilitary);
-    EXPECT_GE(defender.zhealth, 180);
-    EXPECT_LT(defender.damage, 240);
+    EXPECT_TRUE(defender.zhealth >= 180 && defender.zhealth <= 360) << defender.zhealth;
+    EXPECT_TRUE(defender.damage >= 120 && defender.damage <= 240) << defender.damage;
+    wholeDraws +=
+        defender.zhealth == std::floor(defender.zhealth) || defender.damage == std::floor(defender.damage) ? 1 : 0;
   }
+  // Drawn as floats, as the lab's guards are, not as whole numbers.
+  EXPECT_EQ(wholeDraws, 0);
 }
 
 TEST(RaidHouses, LockedSurvivorsWaitApartWithTheirGuns) {
@@ -217,15 +223,43 @@ TEST(RaidLoot, SmallHousesFollowTheirRanges) {
       EXPECT_GE(guns, test.leastGuns);
       EXPECT_LE(guns, test.mostGuns);
       if (test.kind == RaidHouseKind::Destroyed) {
-        // A ruin always gives a little of the building stocks, even one that nobody held.
-        EXPECT_THAT(base.wood - before.wood,
-                    testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
-        EXPECT_THAT(base.mtl - before.mtl,
-                    testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
-        EXPECT_LE(base.food - before.food, test.enemies);
-        EXPECT_THAT(base.blts - before.blts,
-                    testing::AllOf(testing::Ge(8 * test.enemies), testing::Le(20 * test.enemies)));
+        // R(1, 0) is 1: a ruin always gives a little of the building stocks.
+        EXPECT_EQ(base.wood - before.wood, 1);
+        EXPECT_EQ(base.mtl - before.mtl, 1);
+        EXPECT_EQ(base.food, before.food);
+        EXPECT_LE(base.blts - before.blts, test.enemies == 0 ? 0 : 5);
       }
+    }
+  }
+}
+
+TEST(RaidLoot, RuinsAndLockedSurvivorsGiveTheSameStocks) {
+  // Whole ranges, both ends seen: bullets R(nint(t / 1.5), 6t), food and water R(0, nint(t / 3)), each material
+  // R(1, nint(t / 2)). With t = 7 the thirds and halves round up (2.33 is 2, 3.5 is 4), with t = 10 down (5 of 5).
+  struct Case {
+    int enemies;
+    std::pair<int, int> bullets, food, material;
+  };
+  for (const RaidHouseKind kind : {RaidHouseKind::Destroyed, RaidHouseKind::People}) {
+    for (const Case test : {Case{7, {5, 41}, {0, 1}, {1, 3}}, Case{10, {7, 59}, {0, 2}, {1, 4}}}) {
+      std::pair<int, int> bullets{1 << 30, -1}, food = bullets, water = bullets, stone = bullets;
+      const auto widen = [](std::pair<int, int>& seen, int value) {
+        seen = {std::min(seen.first, value), std::max(seen.second, value)};
+      };
+      for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+        Random random(seed);
+        KVMRJSON base = FirstRunBase();
+        const KVMRJSON before = base;
+        TakeLoot(base, {.kind = kind, .totalEnemies = test.enemies}, RealTables(), random);
+        widen(bullets, base.blts - before.blts);
+        widen(food, base.food - before.food);
+        widen(water, base.wtr - before.wtr);
+        widen(stone, base.stn - before.stn);
+      }
+      EXPECT_EQ(bullets, test.bullets) << test.enemies;
+      EXPECT_EQ(food, test.food) << test.enemies;
+      EXPECT_EQ(water, test.food) << test.enemies;
+      EXPECT_EQ(stone, test.material) << test.enemies;
     }
   }
 }

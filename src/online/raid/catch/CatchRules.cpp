@@ -28,7 +28,8 @@ FieldZombie RollFieldZombie(Random& random) {
   zombie.skin = random.Range(0, kLookCount);
   zombie.lvl = random.Range(1, 4);
   if (random.Value() > 1 - kHighLevelChance) zombie.lvl = random.Range(4, 6);
-  zombie.health = random.Range(kLeastHealth, zombie.lvl * 25 + 49);
+  // From 15 up to lvl * 25 + 49, the top included.
+  zombie.health = random.Range(kLeastHealth, zombie.lvl * 25 + 49 + 1);
   zombie.exp = random.Range(0, 100);
   zombie.speedFactor = static_cast<float>(zombie.lvl - 1) * 0.25f + 1;
   zombie.gait = random.Range(1, 4);

@@ -27,6 +27,8 @@ RaidGround::RaidGround(SceneSkeleton& scene, bool isLab, ui::Action tutorialChec
            .loadRes = [&scene] { scene.context.LoadRes(); },
            .tutorialCheck = std::move(tutorialCheck)} {
   scene.world.camera.position.y = kOutdoorCameraY;
+  // Raids and the lab set out at night.
+  sky.SetNight(true);
   swipe.leftBound = kRoadLeft;
   scene.world.Spawn<Weather>(sky, WeatherOptions{.thundersWithAnyRain = true});
 

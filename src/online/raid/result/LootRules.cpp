@@ -50,14 +50,13 @@ Amounts HouseAmounts(RaidHouseKind kind, int t, Random& random) {
     return amounts;
   }
   Amounts amounts;
-  // A ruin pays for the bullets that clearing it costs several times over, and always gives a little of the
-  // building stocks.
-  amounts.blts = random.Range(8 * t, 20 * t);
-  amounts.food = random.Range(Nint(enemies / 2), t);
-  amounts.wtr = random.Range(Nint(enemies / 2), t);
-  amounts.wood = random.Range(t + 1, 3 * t + 1);
-  amounts.stn = random.Range(t + 1, 3 * t + 1);
-  amounts.mtl = random.Range(t + 1, 3 * t + 1);
+  amounts.blts = random.Range(Nint(enemies / 1.5f), 6 * t);
+  amounts.food = random.Range(0, Nint(enemies / 3));
+  amounts.wtr = random.Range(0, Nint(enemies / 3));
+  // R(1, 0) is 1: even a ruin that nobody held gives a little of the building stocks.
+  amounts.wood = random.Range(1, Nint(enemies / 2));
+  amounts.stn = random.Range(1, Nint(enemies / 2));
+  amounts.mtl = random.Range(1, Nint(enemies / 2));
   amounts.meds = random.Range(0, Nint(enemies / 3));
   amounts.fuel = random.Range(0, Nint(enemies / 4));
   return amounts;
