@@ -78,6 +78,8 @@ struct SmallLook {
   Action onClick;
 };
 
+// The table's buttons are silent: the game plays its own click where a control calls for one.
+
 /// A card at the size of the table and the hand: its picture, its damage and its health, and its two ability slots.
 Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook look) {
   const PlayingCard card = PlayingCard::LoadCard(options, cardData);
@@ -199,7 +201,7 @@ Nodes CardTable::Table() {
                    .Height(kTableHeight)
                    .Width(1860)
                    .At(kCentre),
-               CloseButton("CloseGame", [this] { game_.CloseGame(); }).At(kTopRight).Shift(-24, 24))
+               CloseButton("CloseGame", [this] { game_.CloseGame(); }).Silent().At(kTopRight).Shift(-24, 24))
       .Fill();
 }
 
@@ -277,6 +279,7 @@ Nodes CardTable::SideBar(bool isEnemy) {
   } else {
     middle = Button("gameplayerShowHand", Row(Image("ui/up", 40), Caption("cardgmhand").OneLine()),
                     [this] { game_.GAME_HidePlayerHand(false); })
+                 .Silent()
                  .Paper()
                  .Visible(game_.match().phase() == MatchPhase::PlayerTurn && !game_.IsHandUp() &&
                           !game_.choice().isTargeting() && game_.TakesInput());
@@ -325,9 +328,10 @@ Nodes CardTable::Controls() {
   const bool isTurn = match.phase() == MatchPhase::PlayerTurn && game_.TakesInput();
   Nodes choosing;
   if (game_.choice().isTargeting()) {
-    choosing =
-        Row(Caption("cardgmtarget").Bold().Inked(kLightPaper).OneLine(),
-            Button("gameplayerCancelTarget", "cardgmcancel", [this] { game_.GAME_HidePlayerHand(false); }).Paper());
+    choosing = Row(Caption("cardgmtarget").Bold().Inked(kLightPaper).OneLine(),
+                   Button("gameplayerCancelTarget", "cardgmcancel", [this] { game_.GAME_HidePlayerHand(false); })
+                       .Silent()
+                       .Paper());
   }
   return Row(Label("gameround", Tr("cardgmrnd") + " " + std::to_string(match.gameRound()))
                  .Bold()
@@ -335,6 +339,7 @@ Nodes CardTable::Controls() {
                  .OneLine(),
              Spacer(), std::move(choosing), Spacer(),
              Button("gameplayerPassButton", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
+                 .Silent()
                  .Danger()
                  .Visible(isTurn && !game_.IsHandUp()))
       .Pad(120, 0)
@@ -377,9 +382,11 @@ Nodes CardTable::OpeningHand() {
                                  Caption("cardgmstartnote").Note().Centred(),
                                  ButtonRow(Button("gamestartchangeButton", Label("change", change).Bold().OneLine(),
                                                   [this] { game_.GAME_ChangeStartCard(); })
+                                               .Silent()
                                                .Paper()
                                                .Enabled(isDealt && left > 0 && selected.has_value()),
                                            Button("gamestartButton", "cardgmstart", [this] { game_.GAME_StartGame(); })
+                                               .Silent()
                                                .Primary()
                                                .Enabled(isDealt)))
                               .Gap(20))
@@ -417,11 +424,14 @@ Nodes CardTable::PlayerHand() {
                                  ButtonRow(
                                      Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
                                             [this] { game_.GAME_HidePlayerHand(true); })
+                                         .Silent()
                                          .Paper(),
                                      Button("gameplayerPass", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
+                                         .Silent()
                                          .Danger()
                                          .Enabled(isTurn),
                                      Button("gameplayerTurnButton", "cardgmplay", [this] { game_.GAME_PlayerTurn(); })
+                                         .Silent()
                                          .Primary()
                                          .Enabled(choice.TurnEnabled(match, isTurn))))
                               .Gap(20)
@@ -455,6 +465,7 @@ Nodes CardTable::Trophies() {
   return Stack(Column(Caption("cardgmtrophy").Heading().Centred().Visible(isRevealed).Named("gametrophyHeader"),
                       Row(cards).Gap(32).Centred().Named("gametrophyContent"),
                       Button("gametrophyOKButton", "cardgmtake", [this] { game_.GAME_CloseTrophies(); })
+                          .Silent()
                           .Primary()
                           .Enabled(takesInput)
                           .Visible(isRevealed)
@@ -468,7 +479,7 @@ Nodes CardTable::Trophies() {
 
 Nodes CardTable::Refused() {
   return Stack(Column(Image("icons/warning", 120).At(kCentre), Caption("cardgmbaddeck").Centred(),
-                      Button("CloseGameRefused", "ok", [this] { game_.CloseGame(); }).At(kCentre))
+                      Button("CloseGameRefused", "ok", [this] { game_.CloseGame(); }).Silent().At(kCentre))
                    .On(Surface::Sheet)
                    .Width(900)
                    .Named("gamewarningPanel")
