@@ -61,6 +61,19 @@ void DrawSelector(DrawList& list, const Rect& rect) {
   AddRoundedRim(list, rect.Grown(2), kSmallCorner + 2, 5, kAmber, kAmber);
 }
 
+/// A card's back over `rect`, `opacity` of it formed.
+void DrawSmallBack(DrawList& list, const Rect& card, float opacity = 1) {
+  const float corner = std::min(kSmallCorner, card.Width() / 4);
+  AddRoundedRect(list, card.Moved({0, 3}), corner, kInk.Faded(0.4f * opacity));
+  AddRoundedRect(list, card, corner, kInk.Faded(opacity));
+  AddRoundedRect(list, card.Grown(-2), corner - 2, kLightPaper.Faded(opacity));
+  AddRoundedRect(list, card.Grown(-5), corner - 4, kBack.Faded(opacity), kBack.Shaded(0.6f).Faded(opacity));
+  const Vec2 c = card.Centre();
+  const float r = card.Width() * 0.28f;
+  const Vec2 diamond[] = {{c.x, c.y - r * 1.4f}, {c.x + r, c.y}, {c.x, c.y + r * 1.4f}, {c.x - r, c.y}};
+  AddConvex(list, diamond, kAmber.Faded(0.6f * opacity));
+}
+
 Box Bubble(std::string name, int value, Color color) {
   return Stack(Painting([color](DrawList& list, const Rect& rect) {
                  AddCircle(list, rect.Centre(), rect.Width() / 2 + 2, kInk);
@@ -110,10 +123,9 @@ Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook lo
       Column(std::move(abilities)).At(kTopRight).Shift(14, -10));
   if (look.isSelected) layers.Add(Painting(DrawSelector).Fill());
   if (const ShownCard* shown = look.shown; shown && shown->isDying) {
-    layers.Add(Painting([dissolve = shown->dissolve, seed = static_cast<float>(shown->card)](DrawList& list,
-                                                                                             const Rect& rect) {
-                 DrawCardBack(list, rect, std::clamp(dissolve, 0.f, 1.f), seed * 0.37f);
-               }).Fill());
+    // The dead card's back forms over it as it dissolves.
+    const float formed = 1 - std::clamp(shown->dissolve, 0.f, 1.f);
+    layers.Add(Painting([formed](DrawList& list, const Rect& rect) { DrawSmallBack(list, rect, formed); }).Fill());
   }
   const float scale = look.shown ? look.shown->scale : 1;
   Box view = Stack(layers).Sized(kSmallCard.x, kSmallCard.y);
@@ -123,20 +135,10 @@ Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook lo
 }
 
 /// A card lying face down, turned a little.
-Painting Back(float spin, float scale = 1) {
-  return Painting([scale](DrawList& list, const Rect& rect) {
-           const Rect card = Rect::FromCentre(rect.Centre(), rect.Size() * scale);
-           const float corner = std::min(kSmallCorner, card.Width() / 4);
-           AddRoundedRect(list, card.Moved({0, 3}), corner, kInk.Faded(0.4f));
-           AddRoundedRect(list, card, corner, kInk);
-           AddRoundedRect(list, card.Grown(-2), corner - 2, kLightPaper);
-           AddRoundedRect(list, card.Grown(-5), corner - 4, kBack, kBack.Shaded(0.6f));
-           const Vec2 c = card.Centre();
-           const float r = card.Width() * 0.28f;
-           const Vec2 diamond[] = {{c.x, c.y - r * 1.4f}, {c.x + r, c.y}, {c.x, c.y + r * 1.4f}, {c.x - r, c.y}};
-           AddConvex(list, diamond, kAmber.Faded(0.6f));
-         })
-      .Animate([spin](float) { return Pose{.rotation = spin}; });
+Painting Back(float spin) {
+  return Painting([](DrawList& list, const Rect& rect) { DrawSmallBack(list, rect); }).Animate([spin](float) {
+    return Pose{.rotation = spin};
+  });
 }
 
 /// A pile, or a cemetery: its top back with the count beside it.
@@ -187,7 +189,10 @@ void CardTable::OnUpdate() {
   Refresh();
 }
 
-Nodes CardTable::Layout() { return Stack(Table(), Overlay(), Flying(), Message()); }
+Nodes CardTable::Layout() {
+  // The panels over the table keep to its height, whatever the screen's shape.
+  return Nodes::Of(Table(), Stack(Overlay()).Sized(canvas.Size().x, kTableHeight).At(kCentre), Flying(), Message());
+}
 
 Nodes CardTable::Table() {
   const ShownTable& shown = game_.show().shown;
@@ -333,10 +338,12 @@ Nodes CardTable::Controls() {
                        .Silent()
                        .Paper());
   }
-  return Row(Label("gameround", Tr("cardgmrnd") + " " + std::to_string(match.gameRound()))
+  const int round = game_.show().shown.round;
+  return Row(Label("gameround", Tr("cardgmrnd") + " " + std::to_string(round))
                  .Bold()
                  .Inked(kLightPaper)
-                 .OneLine(),
+                 .OneLine()
+                 .Visible(round > 0),
              Spacer(), std::move(choosing), Spacer(),
              Button("gameplayerPassButton", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
                  .Silent()
@@ -441,7 +448,7 @@ Nodes CardTable::PlayerHand() {
                    .On(Surface::Sheet)
                    .Named("gameplayerHand")
                    .At(kBottom)
-                   .Shift(0, -20)
+                   .Shift(0, -kBarHeight)  // the player's chips, pile and cemetery stay in sight
                    .Animate([](float seconds) {
                      const float shown = Eased(Ease::OutBack, seconds / 0.25f);
                      return Pose{.offset = {0, 400 * (1 - shown)}, .opacity = std::min(1.f, seconds / 0.15f)};
