@@ -63,8 +63,7 @@ constexpr float kPuffSeconds = 26;
 }  // namespace
 
 Landscape::Landscape(Atlases& atlases)
-    : haze_(atlases.Get("outdoors/sky/haze")),
-      puff_(atlases.Get("outdoors/sky/halo")),
+    : puff_(atlases.Get("outdoors/sky/halo")),
       farCity_(atlases, {.pieces = kFarCity, .period = 26.2f, .baseY = kSkylineY, .parallax = kFarParallax}),
       city_(atlases, {.pieces = kCity, .period = 31.5f, .baseY = kSkylineY, .parallax = 0.3f}),
       woods_(atlases, {.pieces = kWoods, .period = 36, .baseY = -3.95f, .parallax = 0.6f}),
@@ -77,23 +76,32 @@ Landscape::Landscape(Atlases& atlases)
 
 void Landscape::Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const {
   DrawSmoke(list, view, colors, seconds);
-  farCity_.Draw(list, view, colors.farCity, kLandOrder);
-  DrawHaze(list, view, 2.6f, colors.mist);
-  city_.Draw(list, view, colors.city, kLandOrder);
-  DrawHaze(list, view, 1.6f, colors.mist);
-  woods_.Draw(list, view, colors.woods, kLandOrder);
-  hills_.Draw(list, view, colors.woods, kLandOrder);
+  DrawList& distance = distance_.Begin(list);
+  farCity_.Draw(distance, view, colors.farCity, kLandOrder);
+  DrawHaze(distance, view, 2.6f, colors.mist);
+  city_.Draw(distance, view, colors.city, kLandOrder);
+  DrawHaze(distance, view, 1.6f, colors.mist);
+  woods_.Draw(distance, view, colors.woods, kLandOrder);
+  hills_.Draw(distance, view, colors.woods, kLandOrder);
+  distance_.End(list, kLandOrder);
   fog_.Draw(list, view, colors.mist.Faded(0.22f), kLandOrder, seconds);
-  road_.Draw(list, view, colors.ambient, kLandOrder);
-  verge_.Draw(list, view, colors.ambient, kLandOrder);
-  grass_.Draw(list, view, colors.ambient, kLandOrder);
+  DrawList& roadside = roadside_.Begin(list);
+  road_.Draw(roadside, view, colors.ambient, kLandOrder);
+  verge_.Draw(roadside, view, colors.ambient, kLandOrder);
+  grass_.Draw(roadside, view, colors.ambient, kLandOrder);
+  roadside_.End(list, kLandOrder);
   foreground_.Draw(list, view, colors.foreground, kForegroundOrder);
   if (view.min.y < kEarthY) list.AddRect({view.min, {view.max.x, kEarthY}}, kEarth * colors.ambient, kSkyOrder);
 }
 
 void Landscape::DrawHaze(DrawList& list, const Rect& view, float height, Color color) const {
-  list.Add(haze_, Transform::At({view.min.x, kSkylineY}, 0, {view.Width() / haze_.box.Width(), height}), color,
-           kLandOrder);
+  // Thick at the skyline, thinning to a quarter at three fifths of its height and to nothing at its top.
+  constexpr float kKnee = 0.6f;
+  constexpr float kAtKnee = 0.25f;
+  const float knee = kSkylineY + height * kKnee;
+  list.AddGradient({{view.min.x, kSkylineY}, {view.max.x, knee}}, color, color.Faded(kAtKnee), kLandOrder);
+  list.AddGradient({{view.min.x, knee}, {view.max.x, kSkylineY + height}}, color.Faded(kAtKnee), color.Faded(0),
+                   kLandOrder);
 }
 
 void Landscape::DrawSmoke(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const {

@@ -181,4 +181,11 @@ void Player::Shot(const std::filesystem::path& file) {
   if (!saved) throw PlayError(saved.error());
 }
 
+Screen::Fill Player::Fill() {
+  if (!screen_) screen_ = std::make_unique<Screen>(Screen::Mode::Offscreen);
+  // The last of three pictures of the same moment: what is kept once it has stayed the same is not counted again.
+  for (int picture = 0; picture < 3; ++picture) screen_->Capture(game_->Draw(), options_.size);
+  return screen_->LastFill();
+}
+
 }  // namespace dunmere

@@ -59,6 +59,8 @@ class Player {
   void Tap(std::string_view name, float seconds = 0);
   void Type(std::string_view name, const std::string& text);
   void Shot(const std::filesystem::path& file);
+  /// Draws the screen as `Shot` does, and tells what it painted.
+  Screen::Fill Fill();
 
  private:
   void Start();
