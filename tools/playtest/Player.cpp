@@ -76,6 +76,10 @@ void Player::Frame(std::span<const InputEvent> events) {
   clock_.Advance(std::chrono::nanoseconds(1'000'000'000 / Time::kFramesPerSecond + 1));
   game_->Frame(events);
   game_->carrier.cloud.WaitUntilIdle();
+  if (!options_.drawsEveryFrame) return;
+  if (!screen_) screen_ = std::make_unique<Screen>(Screen::Mode::Offscreen);
+  if (std::exchange(drawnScene_, game_->SceneName()) != game_->SceneName()) screen_->ReleaseUnused();
+  screen_->Present(game_->Draw());
 }
 
 void Player::Wait(float seconds) {
