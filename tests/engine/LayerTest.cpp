@@ -5,20 +5,10 @@
 
 #include "engine/draw/Layer.h"
 #include "engine/draw/Screen.h"
+#include "support/DisplayDrivers.h"
 
 namespace dunmere {
 namespace {
-
-/// The sanitisers would report what the display drivers leak.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUsesDisplayDrivers = false;
-#else
-constexpr bool kUsesDisplayDrivers = true;
-#endif
-#else
-constexpr bool kUsesDisplayDrivers = true;
-#endif
 
 constexpr Vec2 kScreen{160, 90};
 
