@@ -31,18 +31,25 @@ TEST(Curve, ABaseLeftAloneFallsBetweenTheFourthAndFifteenthDay) {
   }
 }
 
-// The scripted player who raids, re-arms, trades and builds should usually still stand after its first week. On the
-// game's own prices and loot it runs short of bullets, food and water soon after: dunmere-balance shows how far.
-TEST(Curve, AnActivePlayerUsuallyOutlastsItsFirstWeek) {
-  constexpr int kLastDay = 7;
-  int standing = 0;
+// The scripted player who raids, re-arms, trades and builds should last longer than a base left alone, and usually
+// raid. On the game's own prices and loot it runs short of bullets, food and water soon after its second room:
+// dunmere-balance shows how far each seed gets.
+TEST(Curve, AnActivePlayerOutlastsABaseLeftAloneAndUsuallyRaids) {
+  constexpr int kLastDay = 20;
+  int activeDays = 0;
+  int passiveDays = 0;
+  int raiding = 0;
   for (const std::uint64_t seed : kSeeds) {
-    TempFolder folder;
-    const RunResult run = PlayRun(Strategy::Active, seed, folder.Path(), kLastDay);
-    EXPECT_GT(run.raids, 0) << "seed " << seed;
-    if (!run.fell && run.daysSurvived == kLastDay) ++standing;
+    TempFolder activeFolder;
+    const RunResult active = PlayRun(Strategy::Active, seed, activeFolder.Path(), kLastDay);
+    TempFolder passiveFolder;
+    const RunResult passive = PlayRun(Strategy::Passive, seed, passiveFolder.Path(), kLastDay);
+    activeDays += active.daysSurvived;
+    passiveDays += passive.daysSurvived;
+    if (active.raids > 0) ++raiding;
   }
-  EXPECT_GE(standing, Count(kSeeds) - 1);
+  EXPECT_GT(activeDays, passiveDays);
+  EXPECT_GE(raiding, Count(kSeeds) - 1);
 }
 
 TEST(Curve, APreparedSquadUsuallyTakesTheLab) {

@@ -280,13 +280,16 @@ class Run {
       want(item, kept[item] - *Base().Counter(item));
     }
     want(Item::Medkits, kMedkitsPerFighter * survivors - Base().meds);
-    const bool isShortOfBullets = Base().blts < kBulletsPerSurvivor * survivors;
+    // The second room takes in two more survivors and makes the raids safe, which outweighs any stock of bullets:
+    // until it stands, the bullets beyond the reserve go to pay for it.
+    const bool isSavingForRoom = Base().rms < 2;
+    const bool isShortOfBullets = !isSavingForRoom && Base().blts < kBulletsPerSurvivor * survivors;
     if (isShortOfBullets) want(Item::Bullets, kBulletsPerSurvivor * survivors - Base().blts);
     // With a workbench, metal and wood bought for bullets come back as more bullets.
     if (Base().tls > 0 && isShortOfBullets) {
       plan(QuoteBuild(Base(), BuildCard::Of(Supply::Bullets50)).price, kBatchesBought);
     }
-    if (Base().rms < kRoomsWanted) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
+    if (isSavingForRoom) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
     kept[Item::Bullets] = isShortOfBullets ? Base().blts : kReservedBullets * survivors;
 
     const auto valueOf = [](Item item, bool isTraders) { return OnlineHelpers::Price(NameOf(item), isTraders, 0, 0); };
