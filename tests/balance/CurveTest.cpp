@@ -31,14 +31,16 @@ TEST(Curve, ABaseLeftAloneFallsBetweenTheFourthAndFifteenthDay) {
   }
 }
 
-// The scripted player who raids, re-arms, trades and builds should last longer than a base left alone, and usually
-// raid. On the game's own prices and loot it runs short of bullets, food and water soon after its second room:
-// dunmere-balance shows how far each seed gets.
-TEST(Curve, AnActivePlayerOutlastsABaseLeftAloneAndUsuallyRaids) {
+// The scripted player who raids, re-arms, trades and builds should usually raid and still stand after its first
+// week, and last longer than a base left alone. On the game's own prices and loot it runs short of bullets, food
+// and water soon after: dunmere-balance shows how far each seed gets.
+TEST(Curve, AnActivePlayerUsuallyOutlastsItsFirstWeekAndABaseLeftAlone) {
   constexpr int kLastDay = 20;
+  constexpr int kWeek = 7;
   int activeDays = 0;
   int passiveDays = 0;
   int raiding = 0;
+  int standing = 0;
   for (const std::uint64_t seed : kSeeds) {
     TempFolder activeFolder;
     const RunResult active = PlayRun(Strategy::Active, seed, activeFolder.Path(), kLastDay);
@@ -47,9 +49,11 @@ TEST(Curve, AnActivePlayerOutlastsABaseLeftAloneAndUsuallyRaids) {
     activeDays += active.daysSurvived;
     passiveDays += passive.daysSurvived;
     if (active.raids > 0) ++raiding;
+    if (active.daysSurvived >= kWeek) ++standing;
   }
   EXPECT_GT(activeDays, passiveDays);
   EXPECT_GE(raiding, Count(kSeeds) - 1);
+  EXPECT_GE(standing, Count(kSeeds) - 1);
 }
 
 TEST(Curve, APreparedSquadUsuallyTakesTheLab) {

@@ -35,8 +35,6 @@ constexpr int kBatchesBought = 2;
 /// Food and water for that many nights are kept in store.
 constexpr int kSupplyNights = 2;
 constexpr int kFencesWanted = 4;
-/// The active player raids every other night, from the second.
-constexpr int kRaidEvery = 2;
 /// One survivor always stays at home, so that a lost fight at the ruins cannot end the run: a raid needs at least
 /// this many, to send out a squad of two.
 constexpr int kLeastSurvivorsToRaid = 3;
@@ -465,7 +463,8 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
     run.ClearNight();
     if (strategy == Strategy::Active) {
       run.Muster();
-      if (night % kRaidEvery == 0 && run.CanRaidSafely() && run.Raid(result)) {
+      // Every raid brings loot and experience home, so the player goes whenever it can do so safely.
+      if (run.CanRaidSafely() && run.Raid(result)) {
         if (run.HasFallen()) {
           result.fell = true;
           return result;
