@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/cards/CardGame.h"
 #include "online/home/HomeContext.h"
 #include "online/home/award/NightAward.h"
 #include "online/home/build/BuildPanel.h"
@@ -65,7 +66,8 @@ class OnlineHome : public SceneSkeleton {
   RaidPanel raid_{home_};
   CarModesPanel carModes_{home_};
   RatingPanel ratings_{home_};
-  ZombokerPanel zomboker_{home_};
+  CardGame cardGame_{context};
+  ZombokerPanel zomboker_{home_, {.OpenGame = [this](bool gameisTraining) { cardGame_.OpenGame(gameisTraining); }}};
   NightAward award_{home_};
 
   // Trade.
