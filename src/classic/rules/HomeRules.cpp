@@ -134,18 +134,18 @@ void NextDay(KVMRXML& record) {
 }
 
 FinalScore ScoreRun(KVMRXML& record) {
-  FinalScore final{.days = record.day, .killed = record.killed, .dead = record.dead};
-  final.score =
+  FinalScore run{.days = record.day, .killed = record.killed, .dead = record.dead};
+  run.score =
       Saturate(static_cast<std::int64_t>(record.day) * (static_cast<std::int64_t>(record.killed) - record.dead));
-  final.highscore = final.score >= record.highscore;
-  if (final.highscore) {
-    record.highscore = final.score;
+  run.highscore = run.score >= record.highscore;
+  if (run.highscore) {
+    record.highscore = run.score;
     record.newhighscore = true;
   }
-  record.totalkilled = Saturate(static_cast<std::int64_t>(record.totalkilled) + final.killed);
-  record.totaldays = Saturate(static_cast<std::int64_t>(record.totaldays) + final.days);
-  record.totaldead = Saturate(static_cast<std::int64_t>(record.totaldead) + final.dead);
-  return final;
+  record.totalkilled = Saturate(static_cast<std::int64_t>(record.totalkilled) + run.killed);
+  record.totaldays = Saturate(static_cast<std::int64_t>(record.totaldays) + run.days);
+  record.totaldead = Saturate(static_cast<std::int64_t>(record.totaldead) + run.dead);
+  return run;
 }
 
 Award GiveAward(KVMRXML& record, int gamelvl, Random& random) {
