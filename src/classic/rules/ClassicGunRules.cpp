@@ -95,7 +95,9 @@ UpgradePrice UpgradePriceOf(GunType type, int lvl) {
   return {4 * lvl + 8, 5 * lvl + 10};
 }
 
-int ClampGunIndex(const KVMRXML& record, int index) { return std::clamp(index, 0, Count(record.guns) - 1); }
+int ClampGunIndex(const KVMRXML& record, int index) {
+  return record.guns.empty() ? -1 : std::clamp(index, 0, Count(record.guns) - 1);
+}
 
 bool CanUpgradeGun(const KVMRXML& record, int index) {
   if (index < 0 || index >= Count(record.guns)) return false;
