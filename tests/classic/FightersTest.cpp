@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "classic/ClassicHome.h"
+#include "classic/fighters/ClassicPlayer.h"
 #include "classic/fighters/ClassicShooter.h"
 #include "classic/fighters/ClassicZombie.h"
 #include "engine/audio/SoundLibrary.h"
@@ -115,6 +116,24 @@ TEST_F(ClassicFight, AReloadLastsAsLongAsItsSoundAtThePitch) {
   empty.Reload(0, sound, figure, engine.time);
   EXPECT_FALSE(empty.reload);
   EXPECT_EQ(empty.clip, 0);
+}
+
+TEST_F(ClassicFight, ThePlayerShootsOnlyWhatIsWellToHisLeftAndInReach) {
+  auto& player = world.Spawn<ClassicPlayer>(record);
+  player.position = {4, 1.5f};
+  player.Enable(RealTables().peopleData[0], RealTables().gunsData[GunType::Dragunov], 1);
+  player.isFight = true;
+  const float reach = player.Weapon().stats.distance;
+  ClassicZombie& under = Zombie(3.5f);  // within a unit of him
+  ClassicZombie& behind = Zombie(6);
+  ClassicZombie& far = Zombie(4 - reach - 3);
+  ClassicZombie& inSight = Zombie(0, 0, 135);
+  RunSeconds(3);
+  EXPECT_TRUE(inSight.IsDead());
+  EXPECT_FALSE(under.IsDead());
+  EXPECT_FALSE(behind.IsDead());
+  EXPECT_FALSE(far.IsDead());
+  EXPECT_EQ(under.zhealth + behind.zhealth + far.zhealth, 300);
 }
 
 }  // namespace
