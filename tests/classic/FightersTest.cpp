@@ -136,5 +136,45 @@ TEST_F(ClassicFight, ThePlayerShootsOnlyWhatIsWellToHisLeftAndInReach) {
   EXPECT_EQ(under.zhealth + behind.zhealth + far.zhealth, 300);
 }
 
+TEST_F(ClassicFight, CircularSpikesCutEverySecondAndWearByTheZombiesDamage) {
+  record.pinsType = PinsType::Circular;
+  record.pinsHealth = 1800;
+  auto& spikes = world.Spawn<ClassicSpikes>(record);
+  spikes.Enable();
+  ClassicZombie& zombie = Zombie(0, 0, 1000);  // standing on them
+  RunSeconds(3.5f);
+  EXPECT_EQ(zombie.zhealth, 1000 - 4 * 60);  // on stepping on them, then once a second
+  EXPECT_EQ(spikes.curhealth, 1800 - 4 * 50);
+}
+
+TEST_F(ClassicFight, ABarricadeShowsItsWearAndFallsAtNothing) {
+  record.blocksType = BlocksType::Stone;
+  record.blocksHealth = 900;
+  auto& barricade = world.Spawn<ClassicBarricade>(record);
+  barricade.Enable();
+  RunFrames(1);
+  EXPECT_EQ(barricade.State(), 0);
+  barricade.TakeDamage(110);
+  RunFrames(1);
+  EXPECT_EQ(barricade.State(), 1);
+  barricade.TakeDamage(400);
+  RunFrames(1);
+  EXPECT_EQ(barricade.State(), 2);
+
+  ClassicZombie& zombie = Zombie(-1, 2);
+  RunSeconds(1);
+  EXPECT_TRUE(zombie.IsAttacking());
+  RunSeconds(3.5f);  // eight bites of 50
+  EXPECT_EQ(record.blocksHealth, 0);
+  EXPECT_FALSE(barricade.IsActive());
+  RunSeconds(1);
+  EXPECT_FALSE(zombie.IsAttacking()) << "it walks on";
+  EXPECT_GT(zombie.Position().x, 0);
+
+  record.blocksHealth = 600;
+  barricade.Enable();
+  EXPECT_TRUE(barricade.IsActive());
+}
+
 }  // namespace
 }  // namespace dunmere::classic

@@ -1,5 +1,6 @@
 #include "classic/fighters/ClassicZombie.h"
 
+#include "core/Math.h"
 #include "data/records/Limits.h"
 #include "engine/Engine.h"
 #include "engine/world/World.h"
@@ -56,6 +57,8 @@ void ClassicZombie::OnUpdate() {
   } else if (now > timetoattack_) {
     Bite();
   }
+  if (pins_ && now > timetopin_) Cut();
+  if (dead_) return;
   if (!arrived_ && (Position().x - style_.goalX) * style_.direction >= 0) {
     arrived_ = true;
     if (onArrived) onArrived();
@@ -76,8 +79,21 @@ void ClassicZombie::Bite() {
   if (Hittable* block = block_) block->TakeDamage(damage);
 }
 
+void ClassicZombie::Cut() {
+  const SpikesStats spikes = pins_->Stats();
+  timetopin_ = world.time.Now() + spikes.delay;
+  pins_->curhealth -= static_cast<float>(damage);
+  zhealth -= static_cast<float>(RoundToInt(spikes.damage));
+  CheckDead();
+}
+
 void ClassicZombie::OnContactBegin(Object& other) {
   if (dead_) return;
+  if (auto* spikes = dynamic_cast<ClassicSpikes*>(&other)) {
+    pins_ = spikes;
+    Groan();
+    return Cut();
+  }
   auto* target = dynamic_cast<Hittable*>(&other);
   if (!target) return;
   if (other.tag == kSurvTag) {
@@ -98,6 +114,7 @@ void ClassicZombie::OnContactBegin(Object& other) {
 }
 
 void ClassicZombie::OnContactEnd(Object& other) {
+  if (&other == pins_) pins_ = nullptr;
   auto* target = dynamic_cast<Hittable*>(&other);
   if (target && target == surv_) surv_ = nullptr;
   if (target && target == block_) block_ = nullptr;
@@ -119,6 +136,7 @@ void ClassicZombie::CheckDead() {
   MoveSpeed = 0;
   body_.isEnabled = false;
   surv_ = block_ = nullptr;
+  pins_ = nullptr;
   figure_->Die();
   record_.killed += 1;
   RunAfter(kBodyFallDelay, [this] {

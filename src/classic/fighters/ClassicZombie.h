@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "classic/fighters/ClassicDefences.h"
 #include "classic/fighters/ClassicLayers.h"
 #include "classic/rules/FightRules.h"
 #include "data/tables/Looks.h"
@@ -19,7 +20,7 @@ struct ZombieStyle {
   float goalX = 6.15f;
   float direction = 1;
   Layers layer = kEnemyLayer;
-  Layers touches = kSurvLayer | kBlockLayer;
+  Layers touches = kSurvLayer | kBlockLayer | kPinsLayer;
   int order = 0;
 };
 
@@ -54,6 +55,8 @@ class ClassicZombie : public Object, public Hittable {
 
  private:
   void Bite();
+  /// The spikes under it cut it, and wear.
+  void Cut();
   void CheckDead();
   void Groan();
 
@@ -66,11 +69,13 @@ class ClassicZombie : public Object, public Hittable {
   /// Cleared when the contact ends, which it also does when the other is removed or falls.
   Hittable* surv_ = nullptr;
   Hittable* block_ = nullptr;
+  ClassicSpikes* pins_ = nullptr;
   bool attack_ = false;
   bool dead_ = false;
   bool arrived_ = false;
   float timetoattack_ = 0;
   float timetovoice_ = 0;
+  float timetopin_ = 0;
 };
 
 }  // namespace dunmere::classic

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "classic/fighters/ClassicDefences.h"
 #include "classic/fighters/ClassicShooter.h"
 #include "classic/fighters/ClassicZombie.h"
 #include "core/Folders.h"
@@ -14,9 +15,10 @@ constexpr float kLanes[] = {-3.68f, -3.92f, -4.21f};
 constexpr float kZombieHealth = 400;
 constexpr int kWarmUpFrames = 150;
 constexpr float kHouseX = 6;
+constexpr float kDefenceHealth = 1e9f;
 
-/// The classic home's wave that never ends: three survivors with rifles of every kind against zombies that are made
-/// good as they fall, and stocks that never run out.
+/// The classic home's wave that never ends: three survivors with guns of three kinds, circular spikes and an iron
+/// barricade against zombies that are made good as they fall, and stocks and defences that never run out.
 class ClassicSiege {
  public:
   explicit ClassicSiege(int zombies) : zombies_(zombies) {
@@ -28,6 +30,13 @@ class ClassicSiege {
       survivor.Enable(RealTables().peopleData[lane], RealTables().gunsData[guns[lane]], 5, std::to_string(lane));
       survivor.isFight = true;
     }
+    record_.blocksType = BlocksType::Iron;
+    record_.pinsType = PinsType::Circular;
+    record_.blocksHealth = record_.pinsHealth = kDefenceHealth;
+    barricade_.position = {1.5f, kLanes[1]};
+    barricade_.Enable();
+    spikes_.position = {-1, kLanes[1]};
+    spikes_.Enable();
     for (int i = 0; i < kWarmUpFrames; ++i) Frame();
   }
 
@@ -43,6 +52,7 @@ class ClassicSiege {
  private:
   void Restock() {
     record_.bullets = record_.medkits = 1'000'000;
+    barricade_.curhealth = spikes_.curhealth = kDefenceHealth;
     for (Handle<ClassicZombie>& zombie : zombies_) {
       if (zombie && !zombie->IsDead() && zombie->Position().x < kHouseX) continue;
       if (zombie && !zombie->IsDead()) zombie->Destroy();
@@ -57,6 +67,8 @@ class ClassicSiege {
   Engine engine_{AssetFolder(), Audio::Output::Silent, 1};
   World world_{engine_};
   KVMRXML record_;
+  ClassicBarricade& barricade_ = world_.Spawn<ClassicBarricade>(record_);
+  ClassicSpikes& spikes_ = world_.Spawn<ClassicSpikes>(record_);
   std::vector<Handle<ClassicZombie>> zombies_;
 };
 
