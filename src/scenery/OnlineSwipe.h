@@ -21,10 +21,16 @@ class OnlineSwipe : public Object {
   void DoShake(float intensity);
   /// Puts the view's right edge there, as far as the bounds allow, and makes it the view's home.
   void AlignRight(float x);
+  /// Eases the view towards this half-height and centre height, keeping its right edge where it is; at once when
+  /// `isAtOnce`. Waits while a shake runs.
+  void Zoom(float halfHeight, float centreY, bool isAtOnce);
   /// Glides the view back to its home. A drag stops the glide.
   void GlideHome();
   /// While set, the view glides home once the pointer has been up for this many seconds.
   std::optional<float> homeAfterIdle;
+  /// Keeps the view at least `width` wide: in a window narrower than the view's own shape it grows taller, from
+  /// where its lower edge is now, rather than cut its sides off. Its height now is the least it may have.
+  void KeepWidth(float width);
 
  protected:
   void OnLateUpdate() override;
@@ -34,6 +40,7 @@ class OnlineSwipe : public Object {
   Vec2 Confined(Vec2 wanted) const;
   static float ConfinedCentre(float wanted, float low, float high, float halfView);
 
+  void FitWidth();
   void Drag();
   void Glide();
   void Shake();
@@ -46,6 +53,9 @@ class OnlineSwipe : public Object {
   float homeRight_ = 0;
   bool isGliding_ = false;
   float idleSeconds_ = 0;
+  std::optional<float> leastWidth_;
+  Vec2 lastScreen_;
+  float leastHalfHeight_ = 0;
 };
 
 }  // namespace dunmere

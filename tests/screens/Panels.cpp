@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Player.h"
-#include "online/scene/SceneContext.h"
+#include "online/scene/OnlineScene.h"
 
 namespace dunmere {
 namespace {

@@ -6,6 +6,7 @@
 #include "online/home/cycle/DayCycle.h"
 #include "online/home/gathering/GatheringPanel.h"
 #include "online/home/goals/Goals.h"
+#include "online/home/hud/HomeFraming.h"
 #include "online/home/hud/MachineButtons.h"
 #include "online/home/hud/TopBar.h"
 #include "online/home/pens/Pens.h"
@@ -37,6 +38,8 @@ class OnlineHome : public SceneSkeleton {
   /// The base's radio button.
   void OpenRadio();
   void OnUpdate() override;
+  /// Keeps the house and its yard in view below the interface, as the house grows and the interface changes.
+  HomeFrame FrameHouse();
 
   Backdrop& sky_;
   OnlineSwipe& swipe_;
@@ -73,6 +76,7 @@ class OnlineHome : public SceneSkeleton {
   Goals goals_{home_, popups_, [this] { pens_.Reload(); }};
 
   OnlineRadio radio_{context};
+  bool isFramed_ = false;
 };
 
 }  // namespace dunmere
