@@ -28,21 +28,36 @@ Routine Vanish(Body* body, Object* owner) {
 
 }  // namespace
 
+ClassicDefence::ClassicDefence(World& world, KVMRXML& record, Layers layer, Vec2 size, float KVMRXML::* health)
+    : Object(world), record_(record), health_(health), body_(*this, DefenceBody(layer, size)) {}
+
+void ClassicDefence::Raise() {
+  curhealth = record_.*health_;
+  falling_ = false;
+  body_.isEnabled = true;
+  SetActive(curhealth > 0);
+}
+
+bool ClassicDefence::Stands() {
+  if (falling_) return false;
+  if (curhealth > 0) return true;
+  record_.*health_ = 0;
+  falling_ = true;
+  Run(Vanish(&body_, this));
+  return false;
+}
+
 ClassicBarricade::ClassicBarricade(World& world, KVMRXML& record)
-    : Object(world),
-      record_(record),
-      body_(*this, DefenceBody(kBlockLayer, kSize)),
+    : ClassicDefence(world, record, kBlockLayer, kSize, &KVMRXML::blocksHealth),
       sound_(world.engine.audio, world.engine.audio.effects) {
   tag = kBlockTag;
 }
 
 void ClassicBarricade::Enable() {
   type_ = record_.blocksType;
-  curhealth = lasthealth_ = record_.blocksHealth;
+  Raise();
+  lasthealth_ = curhealth;
   state_ = BarricadeState(curhealth, Grade(type_));
-  falling_ = false;
-  body_.isEnabled = true;
-  SetActive(curhealth > 0);
 }
 
 void ClassicBarricade::TakeDamage(int damage) {
@@ -54,13 +69,7 @@ void ClassicBarricade::TakeDamage(int damage) {
 }
 
 void ClassicBarricade::OnUpdate() {
-  if (falling_) return;
-  if (curhealth <= 0) {
-    record_.blocksHealth = 0;
-    falling_ = true;
-    Run(Vanish(&body_, this));
-    return;
-  }
+  if (!Stands()) return;
   if (const int state = BarricadeStateAfter(lasthealth_, curhealth, Grade(type_)); state >= 0) {
     state_ = state;
     lasthealth_ = curhealth;
@@ -68,28 +77,18 @@ void ClassicBarricade::OnUpdate() {
 }
 
 ClassicSpikes::ClassicSpikes(World& world, KVMRXML& record)
-    : Object(world), record_(record), body_(*this, DefenceBody(kPinsLayer, kSize)) {
+    : ClassicDefence(world, record, kPinsLayer, kSize, &KVMRXML::pinsHealth) {
   tag = kPinsTag;
 }
 
 void ClassicSpikes::Enable() {
   type_ = record_.pinsType;
-  curhealth = record_.pinsHealth;
   spin_ = 0;
-  falling_ = false;
-  body_.isEnabled = true;
-  SetActive(curhealth > 0);
+  Raise();
 }
 
 void ClassicSpikes::OnUpdate() {
-  if (falling_) return;
-  if (curhealth <= 0) {
-    record_.pinsHealth = 0;
-    falling_ = true;
-    Run(Vanish(&body_, this));
-    return;
-  }
-  if (type_ == PinsType::Circular) spin_ += kSpinPerFrame;
+  if (Stands() && type_ == PinsType::Circular) spin_ += kSpinPerFrame;
 }
 
 }  // namespace dunmere::classic

@@ -8,8 +8,30 @@
 
 namespace dunmere::classic {
 
-/// A barricade across the lanes. Its health is the record's while it stands; at 0 it writes 0 there and goes.
-class ClassicBarricade : public Object, public Hittable {
+/// What the barricade and the spikes share: a health kept in the record while they stand, written as 0 there when
+/// it runs out, when they fall out of every contact and go.
+class ClassicDefence : public Object {
+ public:
+  float curhealth = 0;
+
+ protected:
+  ClassicDefence(World& world, KVMRXML& record, Layers layer, Vec2 size, float KVMRXML::* health);
+
+  /// Takes the record's health, and stands while it is above 0.
+  void Raise();
+  /// Says whether it still stands, and makes it fall once its health is gone.
+  bool Stands();
+
+  KVMRXML& record_;
+
+ private:
+  float KVMRXML::* health_;
+  Body body_;
+  bool falling_ = false;
+};
+
+/// A barricade across the lanes.
+class ClassicBarricade : public ClassicDefence, public Hittable {
  public:
   static constexpr Vec2 kSize{0.6f, 3};
 
@@ -22,23 +44,18 @@ class ClassicBarricade : public Object, public Hittable {
   int State() const { return state_; }
   BlocksType Type() const { return type_; }
 
-  float curhealth = 0;
-
  protected:
   void OnUpdate() override;
 
  private:
-  KVMRXML& record_;
-  Body body_;
   AudioSource sound_;
   BlocksType type_ = BlocksType::Wood;
   float lasthealth_ = 0;
   int state_ = 0;
-  bool falling_ = false;
 };
 
 /// Spikes that zombies cross, cut by them as they go and worn down by each.
-class ClassicSpikes : public Object {
+class ClassicSpikes : public ClassicDefence {
  public:
   static constexpr Vec2 kSize{1.2f, 3};
 
@@ -50,17 +67,12 @@ class ClassicSpikes : public Object {
   /// A circular blade's turn, in degrees.
   float Spin() const { return spin_; }
 
-  float curhealth = 0;
-
  protected:
   void OnUpdate() override;
 
  private:
-  KVMRXML& record_;
-  Body body_;
   PinsType type_ = PinsType::Short;
   float spin_ = 0;
-  bool falling_ = false;
 };
 
 }  // namespace dunmere::classic
