@@ -36,13 +36,12 @@ class ClassicFight : public WorldTest {
 
 TEST_F(ClassicFight, ASurvivorShootsAlongHisLaneAndEachShotCostsABullet) {
   Survivor(GunType::Makarov);
-  ClassicZombie& near = Zombie(-3);
   Loot loot;
-  near.onKilled = [&loot](ClassicZombie&, const Loot& dropped) { loot = dropped; };
-  Zombie(-9);  // beyond a pistol's reach
+  Zombie(-3).onKilled = [&loot](ClassicZombie&, const Loot& dropped) { loot = dropped; };
+  const Handle<ClassicZombie> far = Zombie(-9);  // beyond a pistol's reach
   RunSeconds(3);
-  EXPECT_TRUE(near.IsDead());
   EXPECT_EQ(record.killed, 1);
+  EXPECT_FALSE(far->IsDead());
   EXPECT_EQ(record.bullets, 200 - 4 + (loot.kind == 1 ? loot.amount : 0));  // 100 health, 30 a shot
 }
 
@@ -52,15 +51,16 @@ TEST_F(ClassicFight, AFallenSurvivorsPlaceIsTakenByOneWhoFights) {
   shooter.TakeDamage(101);
   ASSERT_TRUE(shooter.IsDead());
   EXPECT_EQ(fallen_, std::vector<std::string>{TestId(1)});
-  ClassicZombie& passing = Zombie(-3);
+  const Handle<ClassicZombie> passing = Zombie(-3);
   RunSeconds(2);
-  EXPECT_FALSE(passing.IsDead());
+  EXPECT_FALSE(passing->IsDead());
 
   shooter.Enable(RealTables().peopleData[2], RealTables().gunsData[GunType::Makarov], 1, TestId(2));
   EXPECT_FALSE(shooter.IsDead());
   EXPECT_EQ(shooter.Health, kFullHealth);
   RunSeconds(3);
-  EXPECT_TRUE(passing.IsDead());
+  EXPECT_EQ(record.killed, 1);
+  EXPECT_TRUE(!passing || passing->IsDead());
   // And he can be bitten again.
   Zombie(-1, 3, 10'000);
   RunSeconds(1);
@@ -127,9 +127,9 @@ TEST_F(ClassicFight, ThePlayerShootsOnlyWhatIsWellToHisLeftAndInReach) {
   ClassicZombie& under = Zombie(3.5f);  // within a unit of him
   ClassicZombie& behind = Zombie(6);
   ClassicZombie& far = Zombie(4 - reach - 3);
-  ClassicZombie& inSight = Zombie(0, 0, 135);
+  Zombie(0, 0, 135);
   RunSeconds(3);
-  EXPECT_TRUE(inSight.IsDead());
+  EXPECT_EQ(record.killed, 1);
   EXPECT_FALSE(under.IsDead());
   EXPECT_FALSE(behind.IsDead());
   EXPECT_FALSE(far.IsDead());
