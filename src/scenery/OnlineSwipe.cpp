@@ -48,24 +48,12 @@ void OnlineSwipe::Zoom(float halfHeight, float centreY, bool isAtOnce) {
 
 void OnlineSwipe::GlideHome() { isGliding_ = true; }
 
-void OnlineSwipe::KeepWidth(float width) {
-  leastWidth_ = width;
-  leastHalfHeight_ = world.camera.orthographicSize;
-  FitWidth();
-}
-
-void OnlineSwipe::FitWidth() {
+void OnlineSwipe::KeepRightEdge() {
   Camera& camera = world.camera;
   const Vec2 screen = camera.ScreenSize();
   if (screen.x <= 0 || screen.y <= 0) return;
   const Vec2 before = std::exchange(lastScreen_, screen);
   const float halfWidthBefore = before.y > 0 ? camera.orthographicSize * before.x / before.y : camera.HalfWidth();
-  if (leastWidth_) {
-    const float bottom = camera.position.y - camera.orthographicSize;
-    camera.orthographicSize = std::max(leastHalfHeight_, *leastWidth_ / 2 * screen.y / screen.x);
-    camera.position.y = bottom + camera.orthographicSize;
-    originalPos_.y = camera.position.y;
-  }
   // A window of another shape, such as the real one after the first frames, keeps the view's right edge.
   if (before != Vec2{} && before != screen) {
     camera.position.x += halfWidthBefore - camera.HalfWidth();
@@ -82,7 +70,7 @@ void OnlineSwipe::DoShake(float intensity) {
 
 void OnlineSwipe::OnLateUpdate() {
   // Also when the window has changed.
-  FitWidth();
+  KeepRightEdge();
   if (!isEnabled || !world.pointer.isHeld) origin_.reset();
   if (!isEnabled) return;
   idleSeconds_ = world.pointer.isHeld ? 0 : idleSeconds_ + Time::kFrameSeconds;

@@ -28,9 +28,6 @@ class OnlineSwipe : public Object {
   void GlideHome();
   /// While set, the view glides home once the pointer has been up for this many seconds.
   std::optional<float> homeAfterIdle;
-  /// Keeps the view at least `width` wide: in a window narrower than the view's own shape it grows taller, from
-  /// where its lower edge is now, rather than cut its sides off. Its height now is the least it may have.
-  void KeepWidth(float width);
 
  protected:
   void OnLateUpdate() override;
@@ -40,7 +37,7 @@ class OnlineSwipe : public Object {
   Vec2 Confined(Vec2 wanted) const;
   static float ConfinedCentre(float wanted, float low, float high, float halfView);
 
-  void FitWidth();
+  void KeepRightEdge();
   void Drag();
   void Glide();
   void Shake();
@@ -53,9 +50,7 @@ class OnlineSwipe : public Object {
   float homeRight_ = 0;
   bool isGliding_ = false;
   float idleSeconds_ = 0;
-  std::optional<float> leastWidth_;
   Vec2 lastScreen_;
-  float leastHalfHeight_ = 0;
 };
 
 }  // namespace dunmere
