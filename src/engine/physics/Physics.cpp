@@ -32,31 +32,32 @@ b2CircleShape Circle(Vec2 centre, float radius) {
 
 /// Whether the circle overlaps the shape. Most of the shapes near a cast lie well apart from where it starts, and
 /// their bounds say so for a fraction of what the exact test costs.
-bool Overlaps(const b2CircleShape& circle, const b2Shape& shape, const b2Transform& place) {
+bool Overlaps(const b2CircleShape& circle, const b2Shape& shape, int child, const b2Transform& place) {
   // The exact test allows a little more than the skins' sum.
   constexpr float kTolerance = 1e-4f;
   b2AABB bounds;
-  shape.ComputeAABB(&bounds, place, 0);
+  shape.ComputeAABB(&bounds, place, child);
   const float reach = circle.m_radius + kTolerance;
   const b2Vec2 centre = circle.m_p;
   if (centre.x < bounds.lowerBound.x - reach || centre.x > bounds.upperBound.x + reach ||
       centre.y < bounds.lowerBound.y - reach || centre.y > bounds.upperBound.y + reach) {
     return false;
   }
-  return b2TestOverlap(&circle, 0, &shape, 0, Identity(), place);
+  return b2TestOverlap(&circle, 0, &shape, child, Identity(), place);
 }
 
 /// The share of `travel` after which the circle first touches the shape.
-std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Shape& shape, const b2Transform& place) {
-  if (Overlaps(circle, shape, place)) return 0.f;
+std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Shape& shape, int child,
+                           const b2Transform& place) {
+  if (Overlaps(circle, shape, child, place)) return 0.f;
   if (travel.Length() < b2_linearSlop) return std::nullopt;
   if (circle.m_radius == 0) {
     b2RayCastOutput ray;
-    if (!shape.RayCast(&ray, {circle.m_p, circle.m_p + ToBox2D(travel), 1}, place, 0)) return std::nullopt;
+    if (!shape.RayCast(&ray, {circle.m_p, circle.m_p + ToBox2D(travel), 1}, place, child)) return std::nullopt;
     return ray.fraction;
   }
   b2ShapeCastInput input;
-  input.proxyA.Set(&shape, 0);
+  input.proxyA.Set(&shape, child);
   input.proxyB.Set(&circle, 0);
   input.transformA = place;
   input.transformB = Identity();
@@ -98,7 +99,7 @@ void Physics::SetLayer(Layers layer, const Object& root) {
   for (Body* body : moved) {
     Remove(*body);
     body->def_.layer = layer;
-    body->MakeShape();
+    body->MakeShapes();
     Add(*body);
   }
 }
@@ -111,8 +112,20 @@ void Physics::ForEachNear(const Rect& area, Layers layers, Action action) const 
   for (; layers != 0; layers &= layers - 1) {
     for (const Body* body : bodies_[std::countr_zero(layers)]) {
       if (!body->IsLive() || !body->Bounds().Overlaps(near)) continue;
-      const b2Transform place(ToBox2D(body->owner_.Position()), body->body_->GetTransform().q);
-      action(body->owner_, *body->body_->GetFixtureList()->GetShape(), place);
+      const b2Transform place = body->Place();
+      for (const b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const b2Shape& shape = *fixture->GetShape();
+        // A chain is an edge a child: a road has thousands, of which a cast meets a few.
+        const int children = shape.GetChildCount();
+        for (int child = 0; child < children; ++child) {
+          if (children > 1) {
+            b2AABB bounds;
+            shape.ComputeAABB(&bounds, place, child);
+            if (!b2TestOverlap(bounds, {ToBox2D(near.min), ToBox2D(near.max)})) continue;
+          }
+          action(body->owner_, shape, child, place);
+        }
+      }
     }
   }
 }
@@ -126,8 +139,8 @@ CastHit Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float lengt
   const Rect swept = Rect::FromCentre(from + travel / 2, {std::abs(travel.x), std::abs(travel.y)}).Grown(radius);
   const b2CircleShape circle = Circle(from, radius);
   CastHit first;
-  ForEachNear(swept, layers, [&](Object& object, const b2Shape& shape, const b2Transform& place) {
-    const std::optional<float> share = Sweep(circle, travel, shape, place);
+  ForEachNear(swept, layers, [&](Object& object, const b2Shape& shape, int child, const b2Transform& place) {
+    const std::optional<float> share = Sweep(circle, travel, shape, child, place);
     if (share && (!first || *share * length < first.distance)) first = {&object, *share * length};
   });
   return first;
@@ -135,8 +148,8 @@ CastHit Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float lengt
 
 std::vector<Object*> Physics::Overlap(const b2Shape& shape, const Rect& area, Layers layers) const {
   std::vector<Object*> found;
-  ForEachNear(area, layers, [&](Object& object, const b2Shape& other, const b2Transform& place) {
-    if (b2TestOverlap(&shape, 0, &other, 0, Identity(), place)) found.push_back(&object);
+  ForEachNear(area, layers, [&](Object& object, const b2Shape& other, int child, const b2Transform& place) {
+    if (b2TestOverlap(&shape, 0, &other, child, Identity(), place)) found.push_back(&object);
   });
   std::ranges::sort(found, {}, &Object::Id);
   found.erase(std::unique(found.begin(), found.end()), found.end());
