@@ -12,7 +12,7 @@ using testing::ElementsAre;
 constexpr Layers kGround = 1;
 constexpr Layers kCars = 2;
 
-/// A body, and a log of what it heard: '[' and ']' for contacts.
+/// A body, and a log of what it heard: '[' and ']' for contacts, 'x' for a joint that broke.
 struct Thing : Object {
   Thing(World& world, Vec2 at, const BodyDef& def) : Object(world), body(*this, def) { position = at; }
   Thing(World& world, Vec2 at, const BodyDef& def, std::vector<Shape> shapes)
@@ -22,15 +22,128 @@ struct Thing : Object {
 
   void OnContactBegin(Object&) override { log += '['; }
   void OnContactEnd(Object&) override { log += ']'; }
+  void OnJointBreak(Object&) override { log += 'x'; }
 
   Body body;
   std::string log;
 };
 
 constexpr BodyDef kCrate{.motion = Motion::Dynamic, .layer = kCars, .touches = kGround, .canRotate = true};
+constexpr BodyDef kWheel{.motion = Motion::Dynamic,
+                         .layer = kCars,
+                         .touches = kGround,
+                         .radius = 0.35f,
+                         .canRotate = true,
+                         .friction = 0.9f};
 constexpr BodyDef kChain{.layer = kGround};
 
+/// Flat from x -30 to 0 at height 0, up a curved hill to height 3 at x 20, then flat again to x 60.
+std::vector<Vec2> Hill() {
+  const SplinePoint points[] = {{{-30, 0}, false}, {{0, 0}, false},  {{7, 0.6f}},
+                                {{13, 2.4f}},      {{20, 3}, false}, {{60, 3}, false}};
+  return SampleSpline(points, 0.25f);
+}
+
+/// A box on two sprung wheels, each half a unit below it.
+struct Car {
+  Car(World& world, Vec2 at)
+      : chassis(world.Spawn<Thing>(
+            at, kCrate,
+            std::vector{Shape::Box({2.4f, 0.4f}), Shape::Polygon({{-0.6f, 0.2f}, {0.5f, 0.2f}, {0.2f, 0.7f}}),
+                        Shape::Circle(0.1f, {1.2f, 0})})),
+        rear(world.Spawn<Thing>(at + Vec2{-0.8f, -0.5f}, kWheel)),
+        front(world.Spawn<Thing>(at + Vec2{0.8f, -0.5f}, kWheel)),
+        rearAxle(world.physics.AddWheel(chassis.body, rear.body, {.frequency = 2, .motor = {.maxTorque = 20}})),
+        frontAxle(world.physics.AddWheel(chassis.body, front.body, {.frequency = 2, .motor = {.maxTorque = 20}})) {}
+
+  void Drive(float speed, bool isOn) {
+    for (WheelJoint* axle : {rearAxle.Get(), frontAxle.Get()}) {
+      axle->motor.speed = speed;
+      axle->isMotorOn = isOn;
+    }
+  }
+  /// How far the chassis sits above its wheels' centres.
+  float Height() const { return chassis.position.y - (rear.position.y + front.position.y) / 2; }
+
+  Thing& chassis;
+  Thing& rear;
+  Thing& front;
+  Handle<WheelJoint> rearAxle;
+  Handle<WheelJoint> frontAxle;
+};
+
 using PhysicsTest = WorldTest;
+
+TEST_F(PhysicsTest, ACarRestsOnItsSpringsAndDrivesUphillUnderItsMotor) {
+  world.Spawn<Thing>(Vec2{}, kChain, std::vector{Shape::Chain(Hill())});
+  Car car(world, {-20, 1.0f});
+  RunSeconds(3);
+  // Its weight has pressed the springs in, but not all the way, and it has stopped bouncing.
+  EXPECT_LT(car.Height(), 0.49f);
+  EXPECT_GT(car.Height(), 0.3f);
+  EXPECT_LT(car.chassis.body.Velocity().Length(), 0.01f);
+  EXPECT_NEAR(car.chassis.rotation, 0, 3);
+  EXPECT_EQ(car.rear.log, "[");
+
+  car.Drive(-1080, true);
+  RunSeconds(8);
+  EXPECT_GT(car.chassis.position.x, 25);
+  EXPECT_GT(car.chassis.position.y, 3.3f);
+  EXPECT_NEAR(car.rearAxle->Speed(), -1080, 54);
+}
+
+TEST_F(PhysicsTest, AMotorAtRestHoldsACarOnAHillThatItRollsDownWithout) {
+  float lift = 0;
+  for (const bool brakes : {true, false}) {
+    world.Spawn<Thing>(Vec2{0, lift}, kChain, std::vector{Shape::Chain(Hill())});
+    Car car(world, {10, 2.5f + lift});
+    lift += 100;
+    car.Drive(0, brakes);
+    RunSeconds(3);
+    const float parked = car.chassis.position.x;
+    RunSeconds(2);
+    if (brakes) {
+      EXPECT_NEAR(car.chassis.position.x, parked, 0.05f);
+    } else {
+      EXPECT_LT(car.chassis.position.x, parked - 1);
+    }
+  }
+}
+
+TEST_F(PhysicsTest, AHingeBreaksOnceAboveItsForceAndBothOwnersHearIt) {
+  struct Case {
+    float breakForce;
+    Vec2 yank;
+    bool isRemoved;
+    std::string log;
+  };
+  // The weight weighs 9.81 newtons.
+  const Case cases[] = {{30, {}, false, ""}, {5, {}, false, "x"}, {30, {0, -20}, false, "x"}, {30, {}, true, ""}};
+  for (const auto& [breakForce, yank, isRemoved, log] : cases) {
+    Thing& hook = world.Spawn<Thing>(Vec2{0, 5}, BodyDef{.layer = kGround, .touches = 0, .size = {0.2f, 0.2f}});
+    const Handle<Thing> weight = world.Spawn<Thing>(Vec2{0, 4}, BodyDef{.motion = Motion::Dynamic,
+                                                                        .layer = kCars,
+                                                                        .touches = 0,
+                                                                        .size = {0.5f, 0.5f},
+                                                                        .canRotate = true,
+                                                                        .density = 4});
+    const Handle<HingeJoint> hinge =
+        world.physics.AddHinge(hook.body, weight->body, {.anchor = {0, 4.5f}, .breakForce = breakForce});
+    if (isRemoved) weight->Destroy();
+    RunSeconds(0.5f);
+    if (weight) weight->body.ApplyImpulse(yank);
+    RunSeconds(1);
+    EXPECT_EQ(hook.log, log);
+    EXPECT_EQ(!hinge, isRemoved || !log.empty());
+    if (weight) {
+      EXPECT_EQ(weight->log, log);
+      EXPECT_EQ(weight->position.y < 0, !log.empty());
+      weight->Destroy();
+    }
+    hook.Destroy();
+    RunFrames(1);
+  }
+}
 
 TEST_F(PhysicsTest, ABodyOfSeveralShapesOnAChainOfManyEdgesIsOnePairAndCastsSeeEveryShape) {
   const SplinePoint ground[] = {{{-10, 0}}, {{0, 0.5f}}, {{10, 0}}};
@@ -70,6 +183,65 @@ TEST_F(PhysicsTest, AChainHoldsUpWhatComesFromAboveAndLetsThroughWhatRisesFromBe
   RunSeconds(2);
   EXPECT_NEAR(falling.position.y, 0.5f, 0.02f);
   EXPECT_GT(rising.position.y, 4);
+}
+
+/// Lets go of the tail that hangs from it once it lands.
+struct Piece : Thing {
+  Piece(World& world, Vec2 at) : Thing(world, at, kCrate) {}
+
+  void OnContactBegin(Object& other) override {
+    Thing::OnContactBegin(other);
+    if (tail) tail->Remove();
+  }
+
+  Handle<HingeJoint> tail;
+};
+
+/// Falls onto the ground, and there changes its own shape and hangs a piece with a tail from itself. The piece soon
+/// tears off, and at that the juggler gives up its body.
+struct Juggler : Object {
+  Juggler(World& world, Vec2 at) : Object(world) {
+    position = at;
+    body.emplace(*this, kCrate);
+  }
+
+  void OnContactBegin(Object&) override {
+    log += '[';
+    if (piece) return;
+    body->SetShapes({Shape::Box({2, 1})});
+    piece = world.Spawn<Piece>(Position() + Vec2{1.5f, 1});
+    tail = world.Spawn<Thing>(Position() + Vec2{1.5f, 2}, BodyDef{.motion = Motion::Dynamic, .touches = 0});
+    world.physics.AddHinge(*body, piece->body, {.anchor = piece->Position(), .breakForce = 1});
+    piece->tail = world.physics.AddHinge(piece->body, tail->body, {.anchor = tail->Position()});
+  }
+  void OnContactEnd(Object&) override { log += ']'; }
+  void OnJointBreak(Object&) override {
+    log += 'x';
+    body.reset();
+  }
+
+  std::optional<Body> body;
+  Handle<Piece> piece;
+  Handle<Thing> tail;
+  std::string log;
+};
+
+TEST_F(PhysicsTest, BodiesShapesAndJointsCanBeMadeAndRemovedFromCallbacks) {
+  Thing& ground = world.Spawn<Thing>(Vec2{}, BodyDef{.layer = kGround, .size = {20, 1}});
+  Juggler& juggler = world.Spawn<Juggler>(Vec2{0, 2});
+  RunSeconds(1);
+  EXPECT_EQ(juggler.log, "[x]");
+  EXPECT_TRUE(world.physics.OverlapPoint({0.8f, 0.6f}, kCars).empty());
+  ASSERT_TRUE(juggler.piece);
+
+  RunSeconds(2);
+  const Piece& piece = *juggler.piece;
+  EXPECT_EQ(piece.log, "x[");
+  EXPECT_NEAR(piece.position.y, 1, 0.05f);
+  EXPECT_THAT(world.physics.OverlapPoint(piece.position, kCars), ElementsAre(&piece));
+  EXPECT_FALSE(piece.tail);
+  EXPECT_LT(juggler.tail->position.y, -5);
+  EXPECT_EQ(ground.log.front(), '[');
 }
 
 TEST_F(PhysicsTest, ABodySwitchesBetweenKinematicAndDynamicAsItIs) {

@@ -69,13 +69,27 @@ std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Sha
 
 }  // namespace
 
+/// Hears of the joints that Box2D removes with a body.
+class Physics::Goodbyes : public b2DestructionListener {
+ public:
+  explicit Goodbyes(Physics& physics) : physics_(physics) {}
+
+  void SayGoodbye(b2Joint* joint) override { physics_.Forget(*reinterpret_cast<Joint*>(joint->GetUserData().pointer)); }
+  void SayGoodbye(b2Fixture* /*fixture*/) override {}
+
+ private:
+  Physics& physics_;
+};
+
 bool Physics::Pair::operator<(const Pair& other) const {
   return std::pair(first->Id(), second->Id()) < std::pair(other.first->Id(), other.second->Id());
 }
 
-Physics::Physics() : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
+Physics::Physics()
+    : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))), goodbyes_(std::make_unique<Goodbyes>(*this)) {
   // Bodies are moved by position, which would not wake what lies on them.
   world_->SetAllowSleeping(false);
+  world_->SetDestructionListener(goodbyes_.get());
 }
 
 Physics::~Physics() = default;
@@ -168,8 +182,9 @@ std::vector<Object*> Physics::OverlapBox(const Rect& box, Layers layers) const {
 
 std::vector<Object*> Physics::OverlapPoint(Vec2 point, Layers layers) const { return OverlapCircle(point, 0, layers); }
 
-std::vector<Physics::Contact> Physics::Step() {
+Physics::Events Physics::Step() {
   for (const auto& layer : bodies_) std::ranges::for_each(layer, &Body::FollowOwner);
+  for (const auto& joint : joints_) joint->Apply();
   world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
   for (const auto& layer : bodies_) std::ranges::for_each(layer, &Body::MoveOwner);
 
@@ -183,7 +198,7 @@ std::vector<Physics::Contact> Physics::Step() {
   };
   report(before, touching_, false);
   report(touching_, before, true);
-  return changes;
+  return {std::move(changes), BreakOverloaded()};
 }
 
 std::vector<Physics::Pair> Physics::TouchingPairs() const {
