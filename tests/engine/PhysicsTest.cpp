@@ -175,7 +175,7 @@ TEST_F(PhysicsTest, ABodyOfSeveralShapesOnAChainOfManyEdgesIsOnePairAndCastsSeeE
 }
 
 TEST_F(PhysicsTest, AChainHoldsUpWhatComesFromAboveAndLetsThroughWhatRisesFromBelow) {
-  world.Spawn<Thing>(Vec2{}, kChain, std::vector{Shape::Chain({{-5, 0}, {5, 0}})});
+  Thing& ground = world.Spawn<Thing>(Vec2{}, kChain, std::vector{Shape::Chain({{-5, 0}, {5, 0}})});
   Thing& falling = world.Spawn<Thing>(Vec2{-2, 2}, kCrate);
   Thing& rising =
       world.Spawn<Thing>(Vec2{2, -2}, BodyDef{.motion = Motion::Dynamic, .touches = kGround, .gravityScale = 0});
@@ -183,6 +183,9 @@ TEST_F(PhysicsTest, AChainHoldsUpWhatComesFromAboveAndLetsThroughWhatRisesFromBe
   RunSeconds(2);
   EXPECT_NEAR(falling.position.y, 0.5f, 0.02f);
   EXPECT_GT(rising.position.y, 4);
+  // Casts meet it from either side, flat as it is.
+  EXPECT_EQ(world.physics.Raycast({3, 1}, {0, -1}, 2, kGround).object, &ground);
+  EXPECT_EQ(world.physics.Raycast({3, -1}, {0, 1}, 2, kGround).object, &ground);
 }
 
 /// Lets go of the tail that hangs from it once it lands.

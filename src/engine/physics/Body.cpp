@@ -70,6 +70,7 @@ void Body::MakeShapes() {
     fixture.friction = shape.friction;
     fixture.filter.categoryBits = def_.layer;
     fixture.filter.maskBits = def_.touches;
+    fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(&shape);
     const b2Vec2 centre = ToBox2D(shape.offset_);
     switch (shape.kind_) {
       case Shape::Kind::Box: {

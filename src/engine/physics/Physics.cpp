@@ -23,6 +23,23 @@ b2Transform Identity() { return {b2Vec2_zero, b2Rot(0)}; }
 
 bool IsFinite(const Rect& area) { return std::isfinite(area.Width()) && std::isfinite(area.Height()); }
 
+/// Whether the two share a point, even when one of them is a line.
+bool Meet(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+/// What the area covers in the frame of a body placed so.
+Rect InFrame(const Rect& area, const b2Transform& place) {
+  const b2Vec2 corners[] = {ToBox2D(area.min), ToBox2D(area.max), {area.min.x, area.max.y}, {area.max.x, area.min.y}};
+  Rect covered{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (const b2Vec2 corner : corners) {
+    const b2Vec2 local = b2MulT(place, corner);
+    covered.min = {std::min(covered.min.x, local.x), std::min(covered.min.y, local.y)};
+    covered.max = {std::max(covered.max.x, local.x), std::max(covered.max.y, local.y)};
+  }
+  return covered;
+}
+
 b2CircleShape Circle(Vec2 centre, float radius) {
   b2CircleShape circle;
   circle.m_p = ToBox2D(centre);
@@ -125,19 +142,24 @@ void Physics::ForEachNear(const Rect& area, Layers layers, Action action) const 
   const Rect near = area.Grown(2 * b2_polygonRadius);
   for (; layers != 0; layers &= layers - 1) {
     for (const Body* body : bodies_[std::countr_zero(layers)]) {
-      if (!body->IsLive() || !body->Bounds().Overlaps(near)) continue;
+      if (!body->IsLive() || !Meet(body->Bounds(), near)) continue;
       const b2Transform place = body->Place();
-      for (const b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      for (b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         const b2Shape& shape = *fixture->GetShape();
-        // A chain is an edge a child: a road has thousands, of which a cast meets a few.
-        const int children = shape.GetChildCount();
-        for (int child = 0; child < children; ++child) {
-          if (children > 1) {
-            b2AABB bounds;
-            shape.ComputeAABB(&bounds, place, child);
-            if (!b2TestOverlap(bounds, {ToBox2D(near.min), ToBox2D(near.max)})) continue;
+        if (shape.GetType() != b2Shape::e_chain) {
+          action(body->owner_, shape, 0, place);
+          continue;
+        }
+        // A road has thousands of edges, of which a cast meets a few. Box2D has them backwards.
+        const Shape& chain = *reinterpret_cast<const Shape*>(fixture->GetUserData().pointer);
+        const Rect local = InFrame(near, place);
+        const int edges = shape.GetChildCount();
+        for (std::size_t stretch = 0; stretch < chain.stretches_.size(); ++stretch) {
+          if (!Meet(chain.stretches_[stretch], local)) continue;
+          const int first = static_cast<int>(stretch * Shape::kStretch);
+          for (int edge = first; edge < std::min(first + static_cast<int>(Shape::kStretch), edges); ++edge) {
+            action(body->owner_, shape, edges - 1 - edge, place);
           }
-          action(body->owner_, shape, child, place);
         }
       }
     }

@@ -1,6 +1,7 @@
 #include "engine/physics/Shape.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/Result.h"
 
@@ -38,7 +39,7 @@ float HullArea(std::vector<Vec2> points) {
   return area;
 }
 
-Rect ExtentOf(const std::vector<Vec2>& points) {
+Rect ExtentOf(std::span<const Vec2> points) {
   Rect extent{points.front(), points.front()};
   for (const Vec2 point : points) {
     extent.min = {std::min(extent.min.x, point.x), std::min(extent.min.y, point.y)};
@@ -80,6 +81,10 @@ Shape Shape::Chain(std::vector<Vec2> points) {
   shape.points_ = WithoutRepeats(std::move(points));
   if (shape.points_.size() < 2) throw FatalError("a chain needs two points apart");
   shape.pointsExtent_ = ExtentOf(shape.points_);
+  const std::span<const Vec2> line = shape.points_;
+  for (std::size_t first = 0; first + 1 < line.size(); first += kStretch) {
+    shape.stretches_.push_back(ExtentOf(line.subspan(first, std::min(kStretch + 1, line.size() - first))));
+  }
   return shape;
 }
 

@@ -19,8 +19,8 @@ class Shape {
   /// that enclose no area.
   static Shape Polygon(std::vector<Vec2> corners);
   /// A line through the points, which has no mass. It stops only what comes from the left of its course, so a ground
-  /// whose points run left to right holds up what is above it and lets through what rises from below. Throws
-  /// `FatalError` on fewer than two distinct points.
+  /// whose points run left to right holds up what is above it and lets through what rises from below. Casts meet it
+  /// from either side. Throws `FatalError` on fewer than two distinct points.
   static Shape Chain(std::vector<Vec2> points);
 
   float density = 1;
@@ -28,6 +28,10 @@ class Shape {
 
  private:
   friend class Body;
+  friend class Physics;
+
+  /// Edges of a chain by the stretch, so that a cast looks only at the few stretches that it reaches.
+  static constexpr std::size_t kStretch = 16;
 
   enum class Kind { Box, Circle, Polygon, Chain };
 
@@ -43,6 +47,8 @@ class Shape {
   std::vector<Vec2> points_;
   /// Of the points, worked out once: a road's chain has thousands of them.
   Rect pointsExtent_;
+  /// Of a chain: the bounds of each `kStretch` edges in turn, around the owner's position.
+  std::vector<Rect> stretches_;
 };
 
 }  // namespace dunmere
