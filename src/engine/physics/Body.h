@@ -70,7 +70,8 @@ class Body {
   void SetVelocity(Vec2 velocity);
   /// At the centre of mass, in mass times units a second. Only a dynamic body feels it.
   void ApplyImpulse(Vec2 impulse);
-  /// Turns it anticlockwise, by `impulse` over its moment of inertia in radians a second. Only a dynamic body feels it.
+  /// Turns it anticlockwise, by `impulse` over its moment of inertia in radians a second. Only a dynamic body that can
+  /// rotate feels it.
   void ApplyAngularImpulse(float impulse);
 
   /// In the world, around the owner's present position.
