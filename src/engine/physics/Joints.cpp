@@ -34,7 +34,8 @@ bool HingeJoint::IsOverloaded() const {
 
 template <class T, class Def>
 Handle<T> Physics::Keep(b2Joint* joint, const Def& def) {
-  auto kept = std::make_unique<T>(*this, *joint, def);
+  // Its constructor is for the physics alone.
+  std::unique_ptr<T> kept(new T(*this, *joint, def));
   joint->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(kept.get());
   T& made = *kept;
   joints_.push_back(std::move(kept));

@@ -59,9 +59,6 @@ struct WheelDef {
 /// A wheel on a sprung axle. It turns about its own centre, freely or by its motor, and gives along the axle.
 class WheelJoint : public Joint {
  public:
-  WheelJoint(Physics& physics, b2Joint& joint, const WheelDef& def)
-      : Joint(physics, joint), motor(def.motor), isMotorOn(def.isMotorOn) {}
-
   /// Read before each step. With the motor off the wheel rolls freely.
   Motor motor;
   bool isMotorOn;
@@ -70,6 +67,11 @@ class WheelJoint : public Joint {
   float Speed() const;
 
  private:
+  friend class Physics;
+
+  WheelJoint(Physics& physics, b2Joint& joint, const WheelDef& def)
+      : Joint(physics, joint), motor(def.motor), isMotorOn(def.isMotorOn) {}
+
   void Apply() override;
 };
 
@@ -90,12 +92,14 @@ struct HingeDef {
 
 class HingeJoint : public Joint {
  public:
-  HingeJoint(Physics& physics, b2Joint& joint, const HingeDef& def)
-      : Joint(physics, joint), breakForce(def.breakForce) {}
-
   float breakForce;
 
  private:
+  friend class Physics;
+
+  HingeJoint(Physics& physics, b2Joint& joint, const HingeDef& def)
+      : Joint(physics, joint), breakForce(def.breakForce) {}
+
   bool IsOverloaded() const override;
 };
 
