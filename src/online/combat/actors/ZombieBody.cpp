@@ -98,7 +98,11 @@ void ZombieBody::OnUpdate() {
 }
 
 void ZombieBody::HeadFor(Layers interests) {
-  if (!route_.Choose(*this, style_.enemies, interests)) route_.destinationX = Route::kFarEndX;
+  if (style_.path == ZombiePath::Floor) {
+    route_.Choose(*this, style_.enemies, 0);
+  } else if (!route_.Choose(*this, style_.enemies, interests)) {
+    route_.destinationX = Route::kFarEndX;
+  }
 }
 
 void ZombieBody::MakeWalk() {
@@ -190,7 +194,7 @@ void ZombieBody::Disengage(const Object* leaving) {
 }
 
 void ZombieBody::StrikeIfDue() {
-  if (!attack_ || world.time.Now() <= timetoattack_) return;
+  if (!attack_ || arena_.isOver || world.time.Now() <= timetoattack_) return;
   Target* const targets[] = {surv_.Get(), fence_.Get()};
   MakeAttack();
   for (Target* target : targets) {
@@ -270,7 +274,9 @@ void ZombieBody::Blast() {
   arena_.doShake(world.engine.decoration.Range(0.06f, 0.16f));
   for (Object* object : world.physics.OverlapCircle(Position(), kBlastRadius, style_.blast)) {
     const bool isZombie = dynamic_cast<ZombieBody*>(object) != nullptr;
-    if (Target* target = Target::Of(object)) target->TakeDamage(isZombie ? damage / 2 : damage, kFenceKiller);
+    if (Target* target = Target::Of(object)) {
+      target->TakeBlow(isZombie ? damage / 2 : damage, Blow::Blast, kFenceKiller);
+    }
   }
 }
 
