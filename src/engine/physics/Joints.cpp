@@ -65,11 +65,6 @@ Handle<HingeJoint> Physics::AddHinge(Body& first, Body& second, const HingeDef& 
   joint.localAnchorA = b2MulT(firstPlace, ToBox2D(def.anchor));
   joint.localAnchorB = b2MulT(secondPlace, ToBox2D(def.anchor));
   joint.referenceAngle = secondPlace.q.GetAngle() - firstPlace.q.GetAngle();
-  if (def.limits) {
-    joint.enableLimit = true;
-    joint.lowerAngle = Radians(def.limits->lower);
-    joint.upperAngle = Radians(def.limits->upper);
-  }
   return Keep<HingeJoint>(world_->CreateJoint(&joint), def);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 
 #include "core/Geometry.h"
 #include "engine/world/Handle.h"
@@ -75,19 +74,12 @@ class WheelJoint : public Joint {
   void Apply() override;
 };
 
-/// In degrees, anticlockwise: how far the second body may turn against the first from where they were joined.
-struct TurnLimits {
-  float lower = 0;
-  float upper = 0;
-};
-
 struct HingeDef {
   /// Where the two turn about each other, in the world as they stand now.
   Vec2 anchor;
   /// In newtons: a step that needs more than this to hold the two together breaks the hinge, and both owners hear of
   /// it after the step, in `OnJointBreak`.
   float breakForce = std::numeric_limits<float>::infinity();
-  std::optional<TurnLimits> limits;
 };
 
 class HingeJoint : public Joint {
