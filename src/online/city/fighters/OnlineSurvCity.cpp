@@ -22,6 +22,9 @@ FighterStyle OnlineSurvCity::StyleOf(const SurvCitySpawn& spawn) {
       .tag = isMarauder ? kEnemyTag : kSurvTag,
       .enemies = enemies,
       .touches = static_cast<Layers>(kFloorLayers | enemies),
+      // Each keeps the height in a room that the city gives him; nothing pushes him off it, and stairs lift him.
+      .motion = Motion::Kinematic,
+      .hasGravity = false,
       .walkSpeed = kWalkSpeed,
       // A building's floors hide nobody on one's own floor, and a shot up the stairs is never taken.
       .sight = Sight::Free,
@@ -42,7 +45,6 @@ OnlineSurvCity::OnlineSurvCity(World& world, Arena& arena, KVMRJSON& record, con
       hasLoot_(spawn.isMarauder && spawn.hasLoot) {}
 
 void OnlineSurvCity::OnStart() {
-  StepOutOfFloor();
   if (isMarauder) CheckEnemies();
 }
 
