@@ -1,0 +1,139 @@
+#include "online/city/fighters/OnlineSurvCity.h"
+
+#include <limits>
+
+#include "online/combat/DrawOrder.h"
+#include "online/combat/actors/Sight.h"
+
+namespace dunmere {
+namespace {
+
+constexpr float kPunchPause = 0.5f;
+constexpr int kSurvivorRows = 5;
+static_assert(kSurvivorOrder + kSurvivorRows * Figure::kOrders <= kDraggedOrder);
+
+}  // namespace
+
+FighterStyle OnlineSurvCity::StyleOf(const SurvCitySpawn& spawn) {
+  const bool isMarauder = spawn.isMarauder;
+  const Layers enemies = isMarauder ? kRaidLayer : kEnemyLayer;
+  return {
+      .layer = isMarauder ? kEnemyLayer : kRaidLayer,
+      .tag = isMarauder ? kEnemyTag : kSurvTag,
+      .enemies = enemies,
+      .touches = static_cast<Layers>(kFloorLayers | enemies),
+      // Each keeps the height in a room that the city gives him; nothing pushes him off it, and stairs lift him.
+      .motion = Motion::Kinematic,
+      .hasGravity = false,
+      .walkSpeed = kWalkSpeed,
+      // A building's floors hide nobody on one's own floor, and a shot up the stairs is never taken.
+      .sight = Sight::Free,
+      .muzzle = isMarauder ? Effect::DefenderMuzzle : Effect::Muzzle,
+      .rows = kSurvivorRows,
+      .shortestPunchPause = kPunchPause,
+      .missedPunchPause = kPunchPause,
+      .firstDayOfRisk = 0,
+      .bleeds = true,
+      .corpseSeconds = isMarauder && spawn.hasLoot ? std::numeric_limits<float>::infinity() : kCorpseSeconds,
+  };
+}
+
+OnlineSurvCity::OnlineSurvCity(World& world, Arena& arena, KVMRJSON& record, const OnlinePeople& person,
+                               const SurvCitySpawn& spawn)
+    : Fighter(world, arena, record, person, StyleOf(spawn)),
+      isMarauder(spawn.isMarauder),
+      hasLoot_(spawn.isMarauder && spawn.hasLoot) {}
+
+void OnlineSurvCity::OnStart() {
+  if (isMarauder) CheckEnemies();
+}
+
+void OnlineSurvCity::SetDestination(float x) { Give({x, std::nullopt}); }
+
+void OnlineSurvCity::SetClimb(float x, float y) { Give({x, y}); }
+
+void OnlineSurvCity::OpenOnArrival(std::function<void()> opened) { opened_ = std::move(opened); }
+
+void OnlineSurvCity::Give(const Order& order) {
+  if (dead_) return;
+  // Half way to the stairs, or on them, he goes on; turning back there would take him through the wall.
+  if (IsClimbing()) {
+    next_ = order;
+    return;
+  }
+  destinationX_ = order.x;
+  climbY_ = order.climbY;
+  Face(destinationX_);
+  isWalk_ = true;
+  figure_.Walk(style_.walkSpeed);
+}
+
+void OnlineSurvCity::StopWalk() {
+  if (!isWalk_) return;
+  isWalk_ = false;
+  figure_.Stop();
+}
+
+void OnlineSurvCity::CheckEnemies() {
+  if (dead_ || IsClimbing()) return;
+  Object* enemy = LookAlongFloor(world.physics, Position(), style_.enemies);
+  if (!enemy) return;
+  destinationX_ = enemy->Position().x;
+  Face(destinationX_);
+  isWalk_ = true;
+  figure_.Walk(style_.walkSpeed);
+}
+
+void OnlineSurvCity::OnUpdate() {
+  Fighter::OnUpdate();
+  if (!CanAct()) return;
+  if (isWalk_) {
+    if (Position().x != destinationX_) {
+      StepTowards(destinationX_, style_.walkSpeed * world.time.Delta());
+    } else {
+      Arrive();
+    }
+  }
+  if (CanAct() && !climbY_) weapon.NewTargeting();
+}
+
+void OnlineSurvCity::Arrive() {
+  StopWalk();
+  if (climbY_) {
+    Run(Climb(*climbY_));
+    return;
+  }
+  Opened();
+  CheckEnemies();
+}
+
+Routine OnlineSurvCity::Climb(float y) {
+  co_await Lift(y, kClimbSeconds);
+  climbY_.reset();
+  if (dead_) co_return;
+  Opened();
+  if (const std::optional<Order> order = std::exchange(next_, std::nullopt)) {
+    Give(*order);
+  } else {
+    CheckEnemies();
+  }
+}
+
+void OnlineSurvCity::Opened() {
+  if (std::function<void()> opened = std::exchange(opened_, nullptr)) opened();
+}
+
+void OnlineSurvCity::OnDeath() {
+  StopWalk();
+  next_.reset();
+  climbY_.reset();
+  died();
+}
+
+void OnlineSurvCity::GetLoot() {
+  if (!dead_ || !hasLoot_) return;
+  hasLoot_ = false;
+  DestroyAfter(kCorpseSeconds);
+}
+
+}  // namespace dunmere
