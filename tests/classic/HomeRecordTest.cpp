@@ -60,8 +60,10 @@ TEST_F(HomeRecordTest, QuittingLeavesForTheMenuWithoutSaving) {
   home.record.day = 6;  // mid-wave
   const SceneOperations operations = home.Operations();
   EXPECT_FALSE(operations.reset);
+  engine.time.scale = 0;  // as the game over leaves it
   operations.quit();
   EXPECT_EQ(carrier.loader.leveltype, LevelType::MM);
+  EXPECT_EQ(engine.time.scale, 1);
   EXPECT_EQ(OnDisk().day, 5);
 }
 

@@ -35,6 +35,7 @@ std::optional<FinalScore> HomeRecord::GameOver() {
 
 SceneOperations HomeRecord::Operations() {
   return {.quit = [this] {
+    frame.engine.time.scale = 1;
     if (record.noads) frame.carrier.loader.SetNoAds();
     frame.carrier.OpenWithAds(LevelType::MM);
   }};

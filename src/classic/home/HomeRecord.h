@@ -28,7 +28,7 @@ class HomeRecord {
   bool Save();
   /// Scores the run into the lifetime totals and saves the next run. Only the first call does anything.
   std::optional<FinalScore> GameOver();
-  /// The pause's way out, to the main menu.
+  /// The way out of the pause and of the game over: to the main menu, at speed 1.
   SceneOperations Operations();
 
  private:
