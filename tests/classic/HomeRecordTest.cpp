@@ -1,28 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "HomeOnDisk.h"
 #include "classic/home/HomeRecord.h"
-#include "support/GameData.h"
-#include "support/TempFolder.h"
 
 namespace dunmere::classic {
 namespace {
 
-class HomeRecordTest : public testing::Test {
- protected:
-  KVMRXML OnDisk() {
-    XML stored(folder.Path(), carrier.settings);
-    EXPECT_EQ(WarningCode(stored.Load()), "");
-    return stored.kvmrxml;
-  }
-
-  TempFolder folder;
-  ManualClock clock{*ParseDate("2026-12-26 12:00:00")};
-  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
-  ui::Canvas canvas{engine};
-  Carrier carrier{engine, canvas,
-                  Host{.assetFolder = AssetFolder(), .dataFolder = folder.Path(), .clock = clock, .isSandboxed = true}};
-  SceneFrame frame{carrier};
-};
+using HomeRecordTest = HomeOnDisk;
 
 TEST_F(HomeRecordTest, TheRunEndsOnceAndNothingAfterwardsReachesTheNextRun) {
   HomeRecord home(frame);

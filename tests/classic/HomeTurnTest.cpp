@@ -1,16 +1,13 @@
 #include "classic/home/HomeTurn.h"
 
-#include <gtest/gtest.h>
-
 #include "ClassicHome.h"
-#include "support/GameData.h"
-#include "support/TempFolder.h"
+#include "HomeOnDisk.h"
 
 namespace dunmere::classic {
 namespace {
 
 /// The turn of a home whose record is on disk, run frame by frame.
-class HomeTurnTest : public testing::Test {
+class HomeTurnTest : public HomeOnDisk {
  protected:
   void Open(const KVMRXML& start) {
     home.record = start;
@@ -28,19 +25,6 @@ class HomeTurnTest : public testing::Test {
     }
   }
 
-  KVMRXML OnDisk() {
-    XML stored(folder.Path(), carrier.settings);
-    EXPECT_EQ(WarningCode(stored.Load()), "");
-    return stored.kvmrxml;
-  }
-
-  TempFolder folder;
-  ManualClock clock{*ParseDate("2026-12-26 12:00:00")};
-  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
-  ui::Canvas canvas{engine};
-  Carrier carrier{engine, canvas,
-                  Host{.assetFolder = AssetFolder(), .dataFolder = folder.Path(), .clock = clock, .isSandboxed = true}};
-  SceneFrame frame{carrier};
   World world{engine};
   HomeRecord home{frame};
   std::optional<HomeTurn> turn;
