@@ -67,7 +67,8 @@ TEST_F(HomeTurnTest, TheFallensPlaceGoesToTheNightsNewcomerWhoFightsTheNextDay) 
   slot.TakeDamage(1000);
   ASSERT_EQ(fallen, std::vector<std::string>{TestId(1)});
   EXPECT_TRUE(home.record.people.empty());
-  EXPECT_EQ(OnDisk().dead, 1);
+  EXPECT_EQ(home.record.dead, 1);
+  EXPECT_EQ(OnDisk().dead, 0);  // a quit now saves nothing of the wave
 
   RunSeconds(60);
   ASSERT_EQ(nights.size(), 1u);

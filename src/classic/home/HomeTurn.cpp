@@ -31,8 +31,8 @@ HomeTurn::HomeTurn(World& world, HomeRecord& home, const Tables& tables)
       const auto fallen = std::ranges::find(home_.record.people, shooter.PeopleID(), &People::ID);
       if (fallen == home_.record.people.end()) return;
       const People person = *fallen;
+      // Saved with the night, as everything else of the wave.
       BuryPerson(home_.record, person.ID);
-      home_.Save();
       if (onFallen) onFallen(person);
     };
   }

@@ -41,7 +41,7 @@ class HomeTurn {
 
   std::function<void(const NightNews&)> onNight;
   std::function<void(GameOverReason, const FinalScore&)> onGameOver;
-  /// A survivor fell in the wave; he is out of the record.
+  /// A survivor fell in the wave; he is out of the record, which the night saves.
   std::function<void(const People&)> onFallen;
   /// A zombie died and its loot is in the record.
   std::function<void(ClassicZombie&, const Loot&)> onLoot;
