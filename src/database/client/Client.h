@@ -53,6 +53,11 @@ class Client {
   /// The handler is not called again.
   void StopListening(RequestId listener);
 
+  /// Sends `request` again on each new connection, after the sign-in and the listeners, such as a write of what
+  /// the server forgets when a connection ends. Its answers are not awaited. Not sent now.
+  RequestId Renew(Request request);
+  void StopRenewing(RequestId renewal);
+
   void Poll();
   bool IsIdle() const { return held_.empty() && sent_.empty(); }
   void WaitUntilIdle(Time deadline = Time::max());
@@ -97,6 +102,7 @@ class Client {
   std::map<RequestId, Call> sent_;
   bool isStepRunning_ = false;
   std::map<RequestId, Listener> listeners_;
+  std::map<RequestId, Request> renewals_;
 
   std::string userId_;
   std::optional<Request> signIn_;  ///< Repeated on each new connection.

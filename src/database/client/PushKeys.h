@@ -3,7 +3,9 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Random.h"
 
@@ -14,6 +16,9 @@ class PushKeys {
  public:
   /// Each key is above the one before, also within a millisecond or after the clock was set back.
   std::string Next(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+  /// When a key was made; nothing for what is no key.
+  static std::optional<std::chrono::system_clock::time_point> TimeOf(std::string_view key);
 
  private:
   Random random_{Random::FreshSeed()};

@@ -34,6 +34,15 @@ inline constexpr int kMaxBaseLotKeys = 50;     ///< The player's own lots in `mr
 inline constexpr int kMaxBaseCarriers = 1000;  ///< Zombies handed to the epidemic.
 inline constexpr int kMaxTraderGoods = 100;    ///< Guns, and as many cards, that the night trader offers.
 
+/// Lots that one account may have in the market at a time, open or bought. The game lets a player have 5; the rest
+/// is room for lots that a lost connection left behind.
+inline constexpr int kMaxOpenLots = 10;
+/// All that one account has made: its base, its profile, lots, chat messages.
+inline constexpr std::size_t kMaxStoredBytes = 2 * kMiB;
+
+/// Password hashes that the connections of one address may have waiting or running.
+inline constexpr int kMaxHashesPerAddress = 4;
+
 /// For each connection; the same number holds for its removals on disconnect.
 inline constexpr std::size_t kMaxListeners = 16;
 /// A client that has more requests unanswered is dropped.

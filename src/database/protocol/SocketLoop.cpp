@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -157,6 +158,14 @@ class LwsLoop final : public SocketLoop {
     }
   }
 
+  void Welcome(lws* socket) {
+    Peer& peer = Adopt(++lastId_, socket);
+    peer.isOpen = true;
+    std::array<char, 64> address{};
+    lws_get_peer_simple(socket, address.data(), address.size());
+    if (options_.opened) options_.opened(peer.id, address.data());
+  }
+
   Peer& Adopt(ConnectionId id, lws* socket) { return *(peerOf_[socket] = &(peers_[id] = {id, socket})); }
 
   void Forget(Peer& peer, std::string_view reason) {
@@ -196,6 +205,8 @@ class LwsLoop final : public SocketLoop {
   bool Receive(Peer& peer, std::string_view piece) {
     const std::size_t limit = options_.isServer ? kMaxRequestBytes : kMaxQueuedBytes;
     if (peer.isDropped || peer.incoming.size() + piece.size() > limit) return false;
+    // The protocol is text, and only what the game itself sends.
+    if (options_.isServer && lws_frame_is_binary(peer.socket)) return false;
     peer.incoming += piece;
     if (lws_is_final_fragment(peer.socket) && lws_remaining_packet_payload(peer.socket) == 0) {
       options_.received(peer.id, std::exchange(peer.incoming, {}));
@@ -206,7 +217,7 @@ class LwsLoop final : public SocketLoop {
   /// False closes the connection.
   bool Handle(lws* socket, lws_callback_reasons reason, const char* data, std::size_t size) {
     if (reason == LWS_CALLBACK_HTTP) return false;
-    if (reason == LWS_CALLBACK_ESTABLISHED) Adopt(++lastId_, socket).isOpen = true;
+    if (reason == LWS_CALLBACK_ESTABLISHED) Welcome(socket);
     const auto found = peerOf_.find(socket);
     if (found == peerOf_.end()) return true;
     Peer& peer = *found->second;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/protocol/Mailbox.h"
+#include "database/server/FairQueue.h"
 #include "database/server/Service.h"
 
 namespace dunmere::db {
@@ -22,6 +23,7 @@ struct ServerOptions {
   int maxSockets = 0;       ///< 0: as many as the process may open.
   int passwordThreads = 1;
   PasswordCost passwordCost;
+  AccountLimits accountLimits;
 };
 
 /// The running database. One thread serves the sockets and decodes; one answers all the requests that have gathered
@@ -36,15 +38,20 @@ class Server {
   const Address& ListeningOn() const { return address_; }
 
  private:
+  struct Opened {
+    std::string address;
+  };
   struct Closed {};
   struct Work {
     ConnectionId connection = 0;
-    std::variant<Request, PasswordJob, Closed> what;
+    std::variant<Request, PasswordJob, Opened, Closed> what;
   };
 
-  explicit Server(std::unique_ptr<Storage> storage);
+  Server() = default;
 
   Result<> Listen(const ServerOptions& options);
+  Result<> Open(const ServerOptions& options);
+  void OnOpened(ConnectionId connection, std::string_view address);
   void OnMessage(ConnectionId connection, std::string_view message);
   void OnClosed(ConnectionId connection);
   bool IsOpen(ConnectionId connection);
@@ -55,8 +62,8 @@ class Server {
 
   std::unique_ptr<Storage> storage_;
   Mailbox<Work> work_;
-  Mailbox<PasswordJob> passwordJobs_;
-  Service service_;
+  FairQueue<PasswordJob> passwordJobs_;
+  std::unique_ptr<Service> service_;
 
   std::mutex unansweredMutex_;
   std::map<ConnectionId, std::size_t> unanswered_;

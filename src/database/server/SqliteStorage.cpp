@@ -28,6 +28,10 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
     email TEXT PRIMARY KEY, user_id TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS roles (user_id TEXT NOT NULL, role TEXT NOT NULL, PRIMARY KEY (user_id, role));
+  CREATE INDEX IF NOT EXISTS documents_by_creator ON documents (creator, list) WHERE creator != '';
+  CREATE TABLE IF NOT EXISTS guesses (
+    address TEXT NOT NULL, user_id TEXT NOT NULL, count INTEGER NOT NULL, blocked_until INTEGER NOT NULL,
+    PRIMARY KEY (address, user_id));
   COMMIT;
 )";
 
@@ -61,6 +65,8 @@ bool IsSet(const SortValue& value) { return !std::holds_alternative<std::monosta
 
 class SqliteStorage final : public Storage {
  public:
+  using Clock = std::chrono::system_clock;
+
   explicit SqliteStorage(const std::filesystem::path& file) : file_(file) { file_.Execute(kSchema); }
 
   void Transact(const std::function<void()>& work) override {
@@ -127,6 +133,38 @@ class SqliteStorage final : public Storage {
     run.Bind(from);
     root.empty() ? run.Bind(Sqlite::Highest{}) : run.Bind(to);
     while (run.Step()) visit(Child(ParseListName(run.Text(0)), std::string(run.Text(1))), run.Text(2));
+  }
+
+  int CountCreated(const Path& list, const std::string& creator) override {
+    auto run = file_.Prepare("SELECT COUNT(*) FROM documents WHERE creator = ? AND list = ?");
+    run.Bind(creator).Bind(ListName(list)).Step();
+    return run.Integer(0);
+  }
+
+  std::size_t BytesCreated(const std::string& creator) override {
+    auto run = file_.Prepare("SELECT TOTAL(LENGTH(CAST(json AS BLOB))) FROM documents WHERE creator = ?");
+    run.Bind(creator).Step();
+    return static_cast<std::size_t>(run.Integer(0));
+  }
+
+  Guesses FindGuesses(const std::string& address, const std::string& userId) override {
+    auto run = file_.Prepare("SELECT count, blocked_until FROM guesses WHERE address = ? AND user_id = ?");
+    if (!run.Bind(address).Bind(userId).Step()) return {};
+    return {static_cast<int>(run.Integer(0)), Clock::time_point(std::chrono::milliseconds(run.Integer(1)))};
+  }
+
+  void PutGuesses(const std::string& address, const std::string& userId, const Guesses& guesses) override {
+    if (guesses.count == 0) {
+      file_.Prepare("DELETE FROM guesses WHERE address = ? AND user_id = ?").Bind(address).Bind(userId).Step();
+      return;
+    }
+    const auto until = std::chrono::floor<std::chrono::milliseconds>(guesses.blockedUntil.time_since_epoch());
+    file_.Prepare("INSERT OR REPLACE INTO guesses (address, user_id, count, blocked_until) VALUES (?, ?, ?, ?)")
+        .Bind(address)
+        .Bind(userId)
+        .Bind(guesses.count)
+        .Bind(until.count())
+        .Step();
   }
 
   std::optional<Account> FindAccount(const std::string& email) override {

@@ -72,6 +72,7 @@ Reply Tree::Commit(const std::string& userId, const Request& request, const Obse
     if (std::ranges::any_of(changes, overlaps)) return Refusal(Error::InvalidRequest);
     changes.push_back({place->node, std::move(*json)});
   }
+  if (!rules.MayCommitTogether(changes)) return Refusal(Error::PermissionDenied);
 
   for (const auto& [path, json] : changes) {
     json.empty() ? storage_.Remove(path) : Put(path, json, userId);
