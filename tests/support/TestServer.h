@@ -33,6 +33,12 @@ class TestServer {
     return OrFatal(Settings::Load(AssetFolder(), dataFolder));
   }
 
+  /// Hashes as a real server does, or cheaply again. Restarts it.
+  void SetPasswordCost(db::PasswordCost cost) {
+    options_.passwordCost = cost;
+    Restart();
+  }
+
   /// Every request fails until `Restart`.
   void Stop() { server_.reset(); }
 

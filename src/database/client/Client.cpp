@@ -31,6 +31,7 @@ Client::Client(ClientOptions options) : options_(std::move(options)) {
   auto sockets = SocketLoop::Open({
       .address = *options_.address,
       .certificate = options_.trustedCertificate,
+      .localAddress = options_.localAddress,
       .maxSockets = kMaxSockets,
       .received = [this](ConnectionId id, std::string_view message) { arrivals_.Post({id, DecodeReply(message)}); },
       .closed =

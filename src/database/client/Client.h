@@ -21,6 +21,7 @@ struct ClientOptions {
   std::optional<Address> address;  ///< Without one, every request fails as if the server were down.
   std::chrono::milliseconds timeout = kRequestTimeout;
   std::filesystem::path trustedCertificate;  ///< Besides the system's authorities.
+  std::string localAddress;                  ///< To connect from, on a machine with several; empty for any.
 };
 
 /// One user's connection to the database. It belongs to one thread, and calls handlers only inside `Poll`.

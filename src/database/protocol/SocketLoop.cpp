@@ -150,6 +150,7 @@ class LwsLoop final : public SocketLoop {
     info.protocol = kProtocolName;
     info.alpn = "http/1.1";
     info.retry_and_idle_policy = &kKeepAlive;
+    if (!options_.localAddress.empty()) info.iface = options_.localAddress.c_str();
     info.ssl_connection = LCCSCF_HTTP_NO_FOLLOW_REDIRECT | (address.isSecure ? LCCSCF_USE_SSL : 0);
     if (lws* socket = lws_client_connect_via_info(&info)) {
       Adopt(id, socket);

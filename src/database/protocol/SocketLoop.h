@@ -20,7 +20,8 @@ struct SocketOptions {
   bool isServer = false;              ///< Listens on the address instead of connecting to it.
   std::filesystem::path certificate;  ///< A server's own; for a client, one to trust besides the system's.
   std::filesystem::path privateKey;
-  int maxSockets = 0;  ///< 0: as many as the process may open.
+  std::string localAddress;  ///< For a client: the address to connect from; empty for any.
+  int maxSockets = 0;        ///< 0: as many as the process may open.
 
   /// Called on the loop's thread. `opened` tells a server of each connection and the address that it comes from,
   /// before any of its messages. `closed` also reports a connection that could not be made.

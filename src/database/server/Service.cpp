@@ -10,7 +10,7 @@ namespace {
 constexpr std::chrono::hours kDay{24};
 
 /// Lots and messages that one account may create: a burst, and then a steady rate.
-constexpr double kLotBurst = 10;
+constexpr double kLotBurst = 20;
 constexpr double kLotsPerSecond = 1.0 / 6;
 constexpr double kMessageBurst = 40;
 constexpr double kMessagesPerSecond = 1;
