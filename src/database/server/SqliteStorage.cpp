@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -203,6 +204,29 @@ Result<std::unique_ptr<Storage>> OpenSqliteStorage(const std::filesystem::path& 
   return std::make_unique<SqliteStorage>(file);
 } catch (const StorageError& error) {
   return Failure(error.what());
+}
+
+}  // namespace dunmere::db
+
+namespace dunmere::db {
+
+bool IsDamagedDatabase(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return false;
+  sqlite3* handle = nullptr;
+  int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+  std::string verdict;
+  if (status == SQLITE_OK) {
+    status = sqlite3_exec(
+        handle, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+          if (values[0]) *static_cast<std::string*>(out) += values[0];
+          return 0;
+        },
+        &verdict, nullptr);
+  }
+  sqlite3_close(handle);
+  return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || (status == SQLITE_OK && verdict != "ok");
 }
 
 }  // namespace dunmere::db

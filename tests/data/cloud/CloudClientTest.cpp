@@ -155,6 +155,21 @@ TEST_F(CloudClientTest, RatingsOpponentsAndVersion) {
   EXPECT_EQ(Succeed(cloud, cloud.GetVersion())->MinimumVersion(), 1.25f);
 }
 
+TEST(EmbeddedCloudTest, ADamagedFileIsKeptAsideAndANewOneStarted) {
+  const TempFolder folder;
+  const Settings settings = OrFatal(Settings::Load(AssetFolder(), folder.Path()));
+  const std::string damaged = "SQLite format 3" + std::string(5000, '\x7f');
+  ASSERT_TRUE(WriteFileAtomic(folder / "online.db", damaged));
+  CloudClient cloud(settings, folder.Path());
+  cloud.Initialize();
+  EXPECT_EQ(cloud.TakeNotice(), "onlinedamaged");
+  EXPECT_EQ(cloud.TakeNotice(), "");
+  const CloudRequest signUp = cloud.CreateUser("ann@test", "secret-1");
+  cloud.WaitUntilIdle();
+  EXPECT_FALSE(signUp->haveErrors) << signUp->errorMessage;
+  EXPECT_EQ(ReadFile(folder / "online.db.damaged").value(), damaged);
+}
+
 TEST_F(CloudClientTest, MarketPagesGoBackInTime) {
   CloudClient& cloud = NewPlayer("ann");
   std::vector<std::string> all, food;
