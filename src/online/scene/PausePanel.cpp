@@ -92,6 +92,7 @@ ui::Nodes PausePanel::Layout() {
                         .Visible(options_.tutorialRestart != nullptr),
                     ui::Button("ResetProgress", "baseresettitle", [this] { ResetProgress(); })
                         .Icon("ui/trash")
+                        .Destroys()
                         .Visible(options_.offersReset)),
       ui::ButtonRow(
           ui::Button("QuitOpen", "quittitle", [this] { QuitOpen(); }).Icon("ui/exit"),
