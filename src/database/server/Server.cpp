@@ -34,6 +34,9 @@ Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
   self->threads_.emplace_back([self] {
     while (self->work_.Wait()) self->RunBatch(self->work_.Take(kMaxBatch));
   });
+  self->threads_.emplace_back([self] {
+    while (self->made_.Wait()) self->SyncAndDeliver(self->made_.Take());
+  });
   self->sockets_->Start();
   return server;
 }
@@ -49,6 +52,7 @@ Result<> Server::Open(const ServerOptions& options) {
 
 Server::~Server() {
   work_.Close();
+  made_.Close();
   passwordJobs_.Close();
   for (std::thread& thread : threads_) thread.join();
   if (sockets_) sockets_->Stop();
@@ -126,7 +130,25 @@ void Server::RunBatch(std::vector<Work> batch) {
     }
     return;
   }
-  for (const Outgoing& outgoing : service_->TakeOutput()) Deliver(outgoing);
+  Made made{service_->TakeOutput()};
+  for (const Work& work : batch) made.connections.push_back(work.connection);
+  made_.Post(std::move(made));
+}
+
+void Server::SyncAndDeliver(std::vector<Made> made) {
+  try {
+    storage_->Sync();
+  } catch (const StorageError& error) {
+    // What may not be on the disk is never acknowledged; the clients see a lost connection.
+    Log("Storage failed: {}", error.what());
+    for (const Made& transaction : made) {
+      for (const ConnectionId connection : transaction.connections) sockets_->Close(connection);
+    }
+    return;
+  }
+  for (const Made& transaction : made) {
+    for (const Outgoing& outgoing : transaction.output) Deliver(outgoing);
+  }
 }
 
 void Server::Do(Work& work) {

@@ -27,7 +27,9 @@ struct ServerOptions {
 };
 
 /// The running database. One thread serves the sockets and decodes; one answers all the requests that have gathered
-/// in one transaction, so that they share a sync; a few hash passwords.
+/// in one transaction; one syncs what the transactions made and then sends their answers, so that the next
+/// transaction is worked out while the last is synced, and one sync covers all that has gathered; a few hash
+/// passwords.
 class Server {
  public:
   static Result<std::unique_ptr<Server>> Start(const ServerOptions& options);
@@ -46,6 +48,11 @@ class Server {
     ConnectionId connection = 0;
     std::variant<Request, PasswordJob, Opened, Closed> what;
   };
+  /// A transaction that has been made, and what may be sent once it is on the disk.
+  struct Made {
+    std::vector<Outgoing> output;
+    std::vector<ConnectionId> connections;
+  };
 
   Server() = default;
 
@@ -57,11 +64,13 @@ class Server {
   bool IsOpen(ConnectionId connection);
   void HashPasswords(const PasswordCost& cost);
   void RunBatch(std::vector<Work> batch);
+  void SyncAndDeliver(std::vector<Made> made);
   void Do(Work& work);
   void Deliver(const Outgoing& outgoing);
 
   std::unique_ptr<Storage> storage_;
   Mailbox<Work> work_;
+  Mailbox<Made> made_;
   FairQueue<PasswordJob> passwordJobs_;
   std::unique_ptr<Service> service_;
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -14,11 +16,12 @@
 namespace dunmere::db {
 namespace {
 
-// `rank` has no type, so that a text such as "0.37" stays a text. `json` comes last, so that the other columns can be
-// read without its overflow pages.
+// A commit only appends to the journal, and `Sync` syncs it, so that the next transaction need not wait for the disk.
+// A checkpoint syncs what it copies, as it always does. `rank` has no type, so that a text such as "0.37" stays a text.
+// `json` comes last, so that the other columns can be read without its overflow pages.
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
-  PRAGMA synchronous = FULL;
+  PRAGMA synchronous = NORMAL;
   PRAGMA wal_autocheckpoint = 8000;
   PRAGMA journal_size_limit = 67108864;
   PRAGMA cache_size = -32768;
@@ -68,7 +71,25 @@ class SqliteStorage final : public Storage {
  public:
   using Clock = std::chrono::system_clock;
 
-  explicit SqliteStorage(const std::filesystem::path& file) : file_(file) { file_.Execute(kSchema); }
+  explicit SqliteStorage(const std::filesystem::path& file)
+      : file_(file), journal_(file == kInMemory ? "" : file.string() + "-wal"), folder_(file.parent_path()) {
+    file_.Execute(kSchema);
+  }
+
+  void Sync() override {
+    if (journal_.empty()) return;
+    const int journal = open(journal_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (journal < 0) {
+      if (errno == ENOENT) return;  // Nothing has been written since the file was opened.
+      throw StorageError(fmt::format("{}: {}", journal_, std::strerror(errno)));
+    }
+    const bool isSynced = fdatasync(journal) == 0;
+    const int error = errno;
+    close(journal);
+    if (!isSynced) throw StorageError(fmt::format("{} cannot be synced: {}", journal_, std::strerror(error)));
+    // A new journal is only found again after a crash once its name is on the disk too.
+    if (!isJournalNamed_) isJournalNamed_ = SyncFolder();
+  }
 
   void Transact(const std::function<void()>& work) override {
     file_.Prepare("BEGIN IMMEDIATE").Step();
@@ -168,6 +189,14 @@ class SqliteStorage final : public Storage {
         .Step();
   }
 
+  bool SyncFolder() const {
+    const int folder = open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool isSynced = fsync(folder) == 0;
+    close(folder);
+    return isSynced;
+  }
+
   std::optional<Account> FindAccount(const std::string& email) override {
     auto run = file_.Prepare("SELECT user_id, password_hash FROM accounts WHERE email = ?");
     if (!run.Bind(email).Step()) return std::nullopt;
@@ -191,6 +220,9 @@ class SqliteStorage final : public Storage {
 
  private:
   Sqlite file_;
+  const std::string journal_;  ///< Empty for a database in memory.
+  const std::filesystem::path folder_;
+  bool isJournalNamed_ = false;
 };
 
 }  // namespace

@@ -112,6 +112,8 @@ void Tree::Put(const Path& document, const std::string& json, const std::string&
   storage_.Put(document, {json, RankOf(json, Locate(document).value().order), creator});
 }
 
+void Tree::PutUnchecked(const Path& document, const std::string& json) { Put(document, ReadableJson(json)); }
+
 void Tree::ClearPresence() {
   std::vector<Path> entries;
   storage_.Walk({"radio"}, [&](const Path& path, std::string_view) {
