@@ -65,10 +65,75 @@ bool IsPurchase(Fields before, const Fields& after) {
 Fields Parse(const std::string& json) { return Fields::parse(json, nullptr, false); }
 
 /// Counts the elements of each list that a JSON document reaches through objects alone, by the keys on the way
-/// joined with "/". The document has been checked already.
+/// joined with "/", down to `kDeepest`. The document has been checked already, so one quick pass that looks only at
+/// quotes, brackets and commas will do: every save goes through it.
 class ListSizes {
  public:
-  explicit ListSizes(std::string_view json) : json_(json) { Value(""); }
+  explicit ListSizes(std::string_view json) {
+    struct Level {
+      bool isList = false;
+      bool isCounted = false;  ///< A list that is reached through objects alone.
+      bool isEmpty = true;     ///< A list with no element yet.
+      bool expectsKey = true;  ///< An object before a key.
+      std::string path;
+      int count = 0;
+    };
+    std::vector<Level> levels;
+    levels.reserve(kDeepest + 2);
+    int deeper = 0;  ///< Levels below the deepest that is followed.
+    std::string key;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+      const char c = json[at];
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ':') continue;
+      if (deeper == 0 && !levels.empty() && levels.back().isList && levels.back().isEmpty && c != ']') {
+        levels.back().isEmpty = false;
+        levels.back().count = 1;
+      }
+      switch (c) {
+        case '"': {
+          const std::size_t start = ++at;
+          while (at < json.size() && json[at] != '"') at += json[at] == '\\' ? 2 : 1;
+          if (deeper == 0 && !levels.empty() && !levels.back().isList && levels.back().expectsKey) {
+            key.assign(json.substr(start, at - start));
+            levels.back().expectsKey = false;
+          }
+          break;
+        }
+        case '{':
+        case '[': {
+          if (deeper > 0 || std::ssize(levels) > kDeepest) {
+            ++deeper;
+            break;
+          }
+          const bool isReached = levels.empty() || !levels.back().isList;
+          Level level{.isList = c == '[', .isCounted = c == '[' && isReached && !levels.empty()};
+          if (isReached && !levels.empty()) level.path = levels.back().path + "/" + key;
+          levels.push_back(std::move(level));
+          break;
+        }
+        case '}':
+        case ']':
+          if (deeper > 0) {
+            --deeper;
+          } else if (!levels.empty()) {
+            if (levels.back().isCounted) sizes_[levels.back().path] = levels.back().count;
+            levels.pop_back();
+          }
+          break;
+        case ',':
+          if (deeper == 0 && !levels.empty()) {
+            Level& level = levels.back();
+            if (level.isList) {
+              ++level.count;
+            } else {
+              level.expectsKey = true;
+            }
+          }
+          break;
+        default: break;
+      }
+    }
+  }
 
   int Of(const std::string& path) const {
     const auto found = sizes_.find(path);
@@ -76,55 +141,8 @@ class ListSizes {
   }
 
  private:
-  /// `path` is empty inside a list.
-  void Value(const std::string& path) {
-    SkipSpace();
-    if (Take('{')) {
-      if (SkipSpace(), Take('}')) return;
-      do {
-        SkipSpace();
-        const std::string key = String();
-        SkipSpace();
-        Take(':');
-        Value(path.empty() && depth_ > 0 ? "" : path + "/" + key);
-        SkipSpace();
-      } while (Take(','));
-      Take('}');
-    } else if (Take('[')) {
-      int count = 0;
-      ++depth_;
-      if (SkipSpace(), !Take(']')) {
-        do {
-          Value("");
-          ++count;
-          SkipSpace();
-        } while (Take(','));
-        Take(']');
-      }
-      --depth_;
-      if (!path.empty() && depth_ == 0) sizes_[path] = count;
-    } else if (Peek() == '"') {
-      String();
-    } else {
-      while (at_ < json_.size() && std::string_view(",]} \t\r\n").find(json_[at_]) == std::string_view::npos) ++at_;
-    }
-  }
+  static constexpr int kDeepest = 2;  ///< As in "/cards/pack".
 
-  std::string String() {
-    const std::size_t start = ++at_;
-    while (at_ < json_.size() && json_[at_] != '"') at_ += json_[at_] == '\\' ? 2 : 1;
-    return std::string(json_.substr(start, at_++ - start));
-  }
-
-  void SkipSpace() {
-    while (at_ < json_.size() && std::string_view(" \t\r\n").find(json_[at_]) != std::string_view::npos) ++at_;
-  }
-  char Peek() const { return at_ < json_.size() ? json_[at_] : '\0'; }
-  bool Take(char c) { return Peek() == c && ++at_; }
-
-  std::string_view json_;
-  std::size_t at_ = 0;
-  int depth_ = 0;  ///< Of the lists around.
   std::map<std::string, int> sizes_;
 };
 
