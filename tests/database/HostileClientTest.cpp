@@ -65,6 +65,14 @@ TEST(HostileClient, ABaseBeyondTheRulesIsRefused) {
     EXPECT_EQ(Ask(ann, Write(base, BaseWith(list, most + 1))).error, Error::PermissionDenied);
   }
   EXPECT_EQ(Ask(ann, Write(base, BaseWith("ppl", 24000))).error, Error::PermissionDenied);
+  // Texts with brackets, commas and quotes in them, numbers, words and nested lists are one element each.
+  const auto mixed = [](int count) {
+    std::string elements = R"("a],\"[b",-1.5e3,[2,[3]],{"ppl":[4,5]},true,null)";
+    for (int i = 6; i < count; ++i) elements += ",0";
+    return fmt::format(R"({{"bnt":"\"ppl\":[","ppl":[{}],"day":1}})", elements);
+  };
+  EXPECT_EQ(Ask(ann, Write(base, mixed(kMaxBaseSurvivors))).error, Error::None);
+  EXPECT_EQ(Ask(ann, Write(base, mixed(kMaxBaseSurvivors + 1))).error, Error::PermissionDenied);
   const auto cards = [](int free) {
     return fmt::format(R"({{"cards":{{"pack":{},"free":{}}}}})", Empties(22), Empties(free));
   };

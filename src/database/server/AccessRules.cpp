@@ -82,20 +82,21 @@ class ListSizes {
     levels.reserve(kDeepest + 2);
     int deeper = 0;  ///< Levels below the deepest that is followed.
     std::string key;
-    for (std::size_t at = 0; at < json.size(); ++at) {
+    for (std::size_t at = Next(json, 0, kMark); at < json.size(); at = Next(json, at + 1, kMark)) {
       const char c = json[at];
-      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ':') continue;
-      if (deeper == 0 && !levels.empty() && levels.back().isList && levels.back().isEmpty && c != ']') {
-        levels.back().isEmpty = false;
-        levels.back().count = 1;
+      Level* level = deeper == 0 && !levels.empty() ? &levels.back() : nullptr;
+      // Whatever comes first in a list that is followed is its first element.
+      if (level && level->isEmpty && c != ']') {
+        level->isEmpty = false;
+        level->count = 1;
       }
       switch (c) {
         case '"': {
-          const std::size_t start = ++at;
-          while (at < json.size() && json[at] != '"') at += json[at] == '\\' ? 2 : 1;
-          if (deeper == 0 && !levels.empty() && !levels.back().isList && levels.back().expectsKey) {
-            key.assign(json.substr(start, at - start));
-            levels.back().expectsKey = false;
+          const std::size_t start = at + 1;
+          for (at = Next(json, start, kQuote); at < json.size() && json[at] == '\\';) at = Next(json, at + 2, kQuote);
+          if (level && !level->isList && level->expectsKey) {
+            if (std::ssize(levels) <= kDeepest) key.assign(json.substr(start, at - start));
+            level->expectsKey = false;
           }
           break;
         }
@@ -106,31 +107,32 @@ class ListSizes {
             break;
           }
           const bool isReached = levels.empty() || !levels.back().isList;
-          Level level{.isList = c == '[', .isCounted = c == '[' && isReached && !levels.empty()};
-          if (isReached && !levels.empty()) level.path = levels.back().path + "/" + key;
-          levels.push_back(std::move(level));
+          Level next{.isList = c == '[', .isCounted = c == '[' && isReached && !levels.empty()};
+          next.isEmpty = next.isList;
+          if (isReached && !levels.empty()) next.path = levels.back().path + "/" + key;
+          levels.push_back(std::move(next));
           break;
         }
         case '}':
         case ']':
           if (deeper > 0) {
             --deeper;
-          } else if (!levels.empty()) {
-            if (levels.back().isCounted) sizes_[levels.back().path] = levels.back().count;
+          } else if (level) {
+            if (level->isCounted) sizes_[level->path] = level->count;
             levels.pop_back();
           }
           break;
         case ',':
-          if (deeper == 0 && !levels.empty()) {
-            Level& level = levels.back();
-            if (level.isList) {
-              ++level.count;
-            } else {
-              level.expectsKey = true;
-            }
+          if (level && level->isList) {
+            ++level->count;
+          } else if (level) {
+            level->expectsKey = true;
           }
           break;
-        default: break;
+        default:
+          // A number, a word: one element, already counted.
+          at = Next(json, at, kEnd) - 1;
+          break;
       }
     }
   }
@@ -142,6 +144,24 @@ class ListSizes {
 
  private:
   static constexpr int kDeepest = 2;  ///< As in "/cards/pack".
+  // The kinds of character that the pass looks for.
+  static constexpr std::uint8_t kMark = 1;   ///< Any but space, ':' and the rest of a number or word.
+  static constexpr std::uint8_t kQuote = 2;  ///< The end of a text, or an escape in it.
+  static constexpr std::uint8_t kEnd = 4;    ///< The end of a number or word.
+
+  static constexpr std::array<std::uint8_t, 256> kKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (const char c : std::string_view("\"{}[],-0123456789tfn")) kinds[static_cast<unsigned char>(c)] |= kMark;
+    for (const char c : std::string_view("\"\\")) kinds[static_cast<unsigned char>(c)] |= kQuote;
+    for (const char c : std::string_view(",]} \t\r\n")) kinds[static_cast<unsigned char>(c)] |= kEnd;
+    return kinds;
+  }();
+
+  /// Where the next character of a kind is, from `at` on.
+  static std::size_t Next(std::string_view json, std::size_t at, std::uint8_t kind) {
+    while (at < json.size() && (kKinds[static_cast<unsigned char>(json[at])] & kind) == 0) ++at;
+    return at;
+  }
 
   std::map<std::string, int> sizes_;
 };
