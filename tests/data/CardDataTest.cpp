@@ -39,7 +39,11 @@ TEST(CardData, RandomCardsAreOfEveryKindButNone) {
 TEST(CardData, TheEnemyDeckFollowsThePlayers) {
   using Levels = std::vector<int>;
   const std::pair<int, std::set<Levels>> cases[] = {
-      {0, {Levels(6, 0)}}, {1, {Levels(6, 0), {1, 0, 0, 0, 0, 0}}}, {3000, {Levels(6, 100)}}};
+      {0, {Levels(6, 0)}},
+      {1, {Levels(6, 0), {1, 0, 0, 0, 0, 0}}},
+      {3000, {Levels(6, 100)}},
+      {2'000'000'000, {Levels(6, 100)}},  // forged: its double would overflow
+  };
   Random random(1);
   for (const auto& [playerLevels, expected] : cases) {
     Deck player = CardData::DefaultCardsPack(random);

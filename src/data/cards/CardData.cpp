@@ -1,7 +1,9 @@
 #include "data/cards/CardData.h"
 
+#include <algorithm>
 #include <numeric>
 
+#include "data/records/Limits.h"
 #include "data/rules/OnlineHelpers.h"
 
 namespace dunmere {
@@ -86,7 +88,8 @@ Deck CardData::EnemyCardsPack(std::span<const CardOptions> playerCards, const Ca
   for (const CardOptions& card : playerCards) {
     guns += card.tp == CardType::Survivor && card.gn != CardGun::None;
     specs += card.tp == CardType::Survivor && card.sp != CardSpec::None;
-    if (card.tp == CardType::Zombie) levels += card.lv;
+    // Held to the records' bound, so that no sum of a forged deck can overflow.
+    if (card.tp == CardType::Zombie) levels += std::clamp(card.lv, 0, kMaxCardLevel);
   }
   for (int* budget : {&guns, &specs, &levels}) *budget = DrawBudget(*budget, random);
 

@@ -80,9 +80,8 @@ Box CardView(const PlayingCard& card, const CardLook& look) {
     layers.Add(Painting([effects](DrawList& list, const Rect& rect) { effects->Draw(list, rect); }).Fill());
   }
   Box view = Stack(layers).Sized(kCardSize.x, kCardSize.y);
-  if (look.slot.handler == CardHandler::None || look.cardgame == nullptr) return view;
-  const auto click = [slot = look.slot, cardgame = look.cardgame] { slot.Click(*cardgame); };
-  return Stack(Button("card", std::move(view), click).Plain());
+  if (!look.slot.onClick) return view;
+  return Stack(Button("card", std::move(view), [slot = look.slot] { slot.Click(); }).Plain());
 }
 
 }  // namespace dunmere

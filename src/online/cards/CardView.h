@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/cards/CardClicks.h"
 #include "online/cards/CardEffects.h"
+#include "online/cards/CardSlot.h"
 #include "online/cards/PlayingCard.h"
 #include "ui/widgets/Box.h"
 
@@ -9,11 +9,9 @@ namespace dunmere {
 
 inline constexpr Vec2 kCardSize{440, 630};
 
-/// What a view shows besides its card: its place and marks, whom it tells of a click, and its overlays.
+/// What a view shows besides its card: its place, marks and click, and its overlays.
 struct CardLook {
   CardSlot slot;
-  /// A view with a handler is a button.
-  CardGameClicks* cardgame = nullptr;
   const CardEffects* effects = nullptr;
 };
 

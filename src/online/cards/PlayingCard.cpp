@@ -1,25 +1,11 @@
 #include "online/cards/PlayingCard.h"
 
+#include "cards/CardRows.h"
+#include "cards/CardValues.h"
 #include "core/Locale.h"
-#include "core/Math.h"
-#include "data/cards/CardData.h"
-#include "data/records/Limits.h"
 
 namespace dunmere {
 namespace {
-
-constexpr int kSurvivorHealth = 3;
-constexpr int kZombiePowerPerLevel = 3;
-
-template <class Row>
-int RowNumber(const std::vector<Row>& rows, int value) {
-  return value >= 0 && value < Count(rows) ? value : 0;
-}
-
-template <class Row, class Value>
-const Row& RowOf(const std::vector<Row>& rows, Value value) {
-  return rows[RowNumber(rows, static_cast<int>(value))];
-}
 
 /// Row 0 of most tables has no texts.
 std::string TextOf(const std::string& code) { return code.empty() ? "" : Tr(code); }
@@ -36,17 +22,13 @@ void LoadSurvivor(PlayingCard& view, const CardOptions& card, const CardData& ca
   view.icon = RowOf(cardData.survivorCards, card.sk);
   view.gunpic = gun.icon;
   view.spec = spec.type == CardSpec::None ? "-----" : Tr(spec.title);
-  view.dm = gun.damage + 1;
-  view.hl = kSurvivorHealth;
 }
 
 void LoadZombie(PlayingCard& view, const CardOptions& card, const CardData& cardData) {
   const int skin = RowNumber(cardData.zombieCards, card.sk);
-  const int level = std::clamp(card.lv, 0, kMaxCardLevel) + 1;
   view.title = Tr("ozombie") + " #" + std::to_string(skin + 1);
   view.icon = cardData.zombieCards[skin];
-  view.level = Tr("level") + " " + std::to_string(level);
-  view.dm = view.hl = kZombiePowerPerLevel * level;
+  view.level = Tr("level") + " " + std::to_string(ShownLevel(card));
 }
 
 template <class Row>
@@ -64,10 +46,7 @@ PlayingCard PlayingCard::LoadCard(const CardOptions& card, const CardData& cardD
     case CardType::Survivor: LoadSurvivor(view, card, cardData); break;
     case CardType::Zombie: LoadZombie(view, card, cardData); break;
     case CardType::Defend: {
-      const DefendCards& row = RowOf(cardData.defendCards, card.df);
-      LoadTitleAndIcon(view, row);
-      view.dm = row.damage;
-      view.hl = row.health;
+      LoadTitleAndIcon(view, RowOf(cardData.defendCards, card.df));
       break;
     }
     case CardType::Additional: {
@@ -84,12 +63,15 @@ PlayingCard PlayingCard::LoadCard(const CardOptions& card, const CardData& cardD
       break;
     }
     case CardType::HalfGun: {
-      const GunCards& row = RowOf(cardData.gunCards, card.gn);
-      LoadTitleAndIcon(view, row);
-      view.dm = row.damage;
+      LoadTitleAndIcon(view, RowOf(cardData.gunCards, card.gn));
       break;
     }
   }
+  CardOptions read = card;
+  read.tp = view.type;
+  const CardValues values = BaseValues(read, cardData);
+  view.dm = values.dm;
+  view.hl = values.hl;
   return view;
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/TextLimits.h"
 #include "ui/Widget.h"
 
 namespace dunmere::ui {
-
-inline constexpr int kNameLength = 20;
-inline constexpr int kBannerLength = 30;
-inline constexpr int kChatLength = 200;
 
 /// One line to type in. It shows the text that it is given: `onChange` must store the new one.
 class TextInput : public WidgetOf<TextInput> {

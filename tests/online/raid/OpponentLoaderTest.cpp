@@ -1,12 +1,12 @@
 #include "HostileRecord.h"
 #include "core/Text.h"
+#include "core/TextLimits.h"
 #include "data/cloud/CloudFixture.h"
 #include "data/records/Countries.h"
 #include "data/records/RecordJson.h"
 #include "engine/Time.h"
 #include "online/raid/opponents/OpponentLoader.h"
 #include "support/GameData.h"
-#include "ui/widgets/TextInput.h"
 
 namespace dunmere {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(OpponentLoaderTest, AHostileProfileAndBaseAreCleanedOnTheWayIn) {
   ASSERT_EQ(Count(loader.opponents), 2);
   const Opponent& cheat = loader.opponents[0];
   EXPECT_EQ(cheat.userID, "cheat");
-  EXPECT_EQ(Count(DecodeUtf8(cheat.user.nick)), ui::kNameLength);
+  EXPECT_EQ(Count(DecodeUtf8(cheat.user.nick)), kNameLength);
   EXPECT_TRUE(cheat.user.nick.starts_with("<color=red>"));
   EXPECT_EQ(cheat.user.cntr, kNoCountry);
   EXPECT_EQ(cheat.user.sc, 0);

@@ -26,6 +26,13 @@ void Combatant::StepTowards(float x, float step) {
   SetPosition({MoveTowards(here.x, x, step), here.y});
 }
 
+void Combatant::StepTowards(Vec2 to, float step) {
+  const Vec2 way = to - Position();
+  const float length = way.Length();
+  // The last step goes all the way, so that no rounding leaves it a hair short of the spot, or beyond it.
+  SetPosition(length <= step ? to : Position() + way * (step / length));
+}
+
 Routine Combatant::Lift(float y, float seconds) {
   inLift_ = true;
   body_.isEnabled = false;

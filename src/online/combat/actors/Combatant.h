@@ -23,6 +23,8 @@ class Combatant : public Target {
   void Face(float x) { isLeft_ = x <= Position().x; }
   /// Moves by at most `step`, and arrives at exactly `x`.
   void StepTowards(float x, float step);
+  /// Moves straight by at most `step`, and arrives at exactly `to`.
+  void StepTowards(Vec2 to, float step);
   /// Vanishes, and steps out at the height `y`. Nothing can hit it meanwhile.
   Routine Lift(float y, float seconds = 0.5f);
 

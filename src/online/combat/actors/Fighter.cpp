@@ -8,7 +8,11 @@ namespace dunmere {
 
 Fighter::Fighter(World& world, Arena& arena, KVMRJSON& kvmrjson, const OnlinePeople& person, const FighterStyle& style)
     : Combatant(world, arena,
-                {.motion = Motion::Dynamic, .layer = style.layer, .touches = style.touches, .size = kSize},
+                {.motion = style.motion,
+                 .layer = style.layer,
+                 .touches = style.touches,
+                 .size = kSize,
+                 .gravityScale = style.hasGravity ? 1.f : 0.f},
                 kSurvivorOrder),
       peopleID(person.id),
       vitals(person),
@@ -39,12 +43,28 @@ void Fighter::OnSpent(Item item) {
   if (item != Item::Fuel && IsPlayers()) arena_.loadRes();
 }
 
-void Fighter::TakeDamage(float damageHit, std::string_view) {
+bool Fighter::WalkTowards(Vec2 to) {
+  StepTowards(to, style_.walkSpeed * world.time.Delta());
+  return Position() == to;
+}
+
+void Fighter::TakeBlow(float damageHit, Blow blow, std::string_view) {
   if (dead_ || arena_.isOver) return;
+  // One draw decides both whether the cover is struck and whether he dodges.
+  const float roll = Dice().Value();
+  bool canDodge = blow != Blow::Blast || style_.dodgesBlasts;
+  if (Cover* cover = blow == Blow::Hand ? nullptr : Shelter()) {
+    if (roll < style_.coverShare) {
+      cover->TakeHit(damageHit, Position().x);
+      if (blow != Blow::Blast || dead_ || arena_.isOver) return;
+    }
+    canDodge = false;
+  }
+  if (canDodge && vitals.Dodges(roll)) return;
+
   using enum Vitals::Outcome;
   const Vitals::Outcome outcome =
-      vitals.TakeDamage(damageHit, kvmrjson_.*style_.medkits, kvmrjson_.day >= style_.firstDayOfRisk, Dice());
-  if (outcome == Dodged) return;
+      vitals.Wound(damageHit, kvmrjson_.*style_.medkits, kvmrjson_.day >= style_.firstDayOfRisk, Dice());
 
   figure_.Hit();
   if (!sound_.IsSounding()) PlaySound("survivor/hit");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/combat/actors/Combatant.h"
+#include "online/combat/actors/Cover.h"
 #include "online/combat/actors/Weapon.h"
 #include "online/combat/effects/EffectStyles.h"
 #include "online/combat/rules/Vitals.h"
@@ -14,7 +15,14 @@ struct FighterStyle {
   Layers enemies = kEnemyLayer;
   /// What it stands on, and what it is told of touching.
   Layers touches = kFloorLayers | kEnemyLayer;
+  /// Dynamic, he stands on floors and can be pushed; kinematic, he is only ever where he is put.
+  Motion motion = Motion::Dynamic;
+  /// Whether he falls.
+  bool hasGravity = true;
+  /// World units a second, for those who walk.
+  float walkSpeed = 0.8f;
   Sight sight = Sight::PastTarget;
+  WeaponStyle weapon;
   /// The flash of his shots.
   Effect muzzle = Effect::Muzzle;
   /// Neighbours are spread over this many depths, so that one's gun is not drawn through the other. All of them lie
@@ -31,6 +39,10 @@ struct FighterStyle {
   int firstDayOfRisk = 2;
   bool bleeds = false;
   float corpseSeconds = 5;
+  /// Of the hits aimed at him while he has a cover, the share that the cover takes. Of the others none is dodged.
+  float coverShare = 0;
+  /// Whether he may dodge a blast, as he dodges a shot.
+  bool dodgesBlasts = true;
   /// Without, a specialisation does nothing.
   bool hasSpec = true;
 };
@@ -42,7 +54,10 @@ class Fighter : public Combatant {
   Vitals vitals;
   Weapon weapon{*this};
 
-  void TakeDamage(float damageHit, std::string_view killerID = {}) override;
+  /// As a shot.
+  void TakeDamage(float damageHit, std::string_view killerID = {}) final { TakeBlow(damageHit, Blow::Shot, killerID); }
+  /// The cover that he has, if any, comes first; then his dodge and his medkits.
+  void TakeBlow(float damageHit, Blow blow, std::string_view killerID = {}) override;
 
  protected:
   /// `kvmrjson` holds him, his gun and his side's stocks, and outlives him.
@@ -55,6 +70,13 @@ class Fighter : public Combatant {
   Transform FirePoint() const { return Place() * figure_.FirePoint(); }
   /// Whether he spends the player's stocks and not an opponent's.
   bool IsPlayers() const { return &kvmrjson_ == &arena_.kvmrjson; }
+  /// One frame's walk towards `to` at his style's pace. Says whether he is there.
+  bool WalkTowards(Vec2 to);
+
+  /// What takes his hits, by his style's share, while it does. None for those who never take cover.
+  virtual Cover* Shelter() { return nullptr; }
+  /// Whether he keeps low. Some styles give up on a jam then.
+  virtual bool IsCrouching() const { return false; }
 
   /// He is about to attack, so one who walks stops.
   virtual void OnEngage() {}

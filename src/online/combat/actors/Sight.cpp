@@ -6,7 +6,7 @@ namespace dunmere {
 
 bool HasLineOfFire(const Physics& physics, Vec2 from, Vec2 to, Sight sight) {
   constexpr float kLongRay = 50;
-  if (sight == Sight::Free) return true;
+  if (sight == Sight::Cone || sight == Sight::Free) return true;
   return !physics.Raycast(from, to - from, sight == Sight::PastTarget ? kLongRay : (to - from).Length(), kRoomsLayer);
 }
 

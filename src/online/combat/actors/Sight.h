@@ -8,6 +8,7 @@ namespace dunmere {
 enum class Sight {
   PastTarget,  ///< A slab anywhere on the line blocks it, even behind the target.
   ToTarget,
+  Cone,  ///< No slab blocks it, but the gun is raised and lowered only so far.
   Free,  ///< No slab blocks it, and no angle is too steep.
 };
 

@@ -10,6 +10,10 @@
 
 namespace dunmere {
 
+/// How a hit comes, for a target that tells one kind from another: a cover keeps out shots, never a blow of the hand,
+/// and lets a blast through.
+enum class Blow { Shot, Hand, Blast };
+
 /// Whatever can be hit: a figure of either side, or a defence.
 class Target : public Object {
  public:
@@ -18,6 +22,10 @@ class Target : public Object {
 
   /// `killerID` is a survivor's id or `kFenceKiller`; a zombie's bite has none.
   virtual void TakeDamage(float damageHit, std::string_view killerID = {}) = 0;
+  /// `TakeDamage`, for a target to which the kind of the hit matters.
+  virtual void TakeBlow(float damageHit, Blow /*blow*/, std::string_view killerID = {}) {
+    TakeDamage(damageHit, killerID);
+  }
   /// A hit that also sets on fire what can burn.
   virtual void Fired(float damageHit, std::string_view killerID = {}) { TakeDamage(damageHit, killerID); }
   /// `Fired`, once a flamethrower's jet has arrived.

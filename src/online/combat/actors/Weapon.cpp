@@ -30,6 +30,11 @@ void Weapon::Equip(const GunSpecs& row, int gunlvl) {
   clip_ = stats.clipsize;
   rayDistance = stats.distance;
   if (kind_ == Kind::Melee) return;
+  if (const float reach = Style().fixedReach; reach > 0) {
+    rayDistance = reach;
+    // A flamethrower's jet keeps its own length, whatever it can reach.
+    if (kind_ != Kind::Flame) stats.distance = reach;
+  }
 
   SurvivorFigure aiming = holder_.figure_;
   aiming.Aim(0);
@@ -47,6 +52,14 @@ bool Weapon::IsBroken() const {
 int& Weapon::Ammunition() const {
   return kind_ == Kind::Flame ? holder_.kvmrjson_.fuel : holder_.kvmrjson_.*holder_.style_.bullets;
 }
+
+bool Weapon::CanSwing() const {
+  return (Style().swingsBroken || !IsBroken()) && (!Style().meleeNeedsBullets || Ammunition() > 0);
+}
+
+bool Weapon::IsJamGivenUp() const { return Style().jamEndsOnCrouch && holder_.IsCrouching(); }
+
+const WeaponStyle& Weapon::Style() const { return holder_.style_.weapon; }
 
 bool Weapon::IsDue() const { return holder_.CanAct() && holder_.world.time.Now() > timeToFire_; }
 
@@ -69,7 +82,7 @@ void Weapon::Scan() {
     isLastInSight = target != nullptr;
     if (!target) continue;
     if (isJetLit) {
-      target->LateFired(stats.damage, holder_.peopleID);
+      if (Style().flamesAll) target->LateFired(stats.damage, holder_.peopleID);
     } else if (isJetLit = Attack(*target); !isJetLit) {
       return;
     }
@@ -96,6 +109,7 @@ bool Weapon::Attack(Target& target) {
   if (kind_ == Kind::Melee || CanFire()) holder_.OnEngage();
   switch (kind_) {
     case Kind::Melee:
+      if (!CanSwing()) return false;
       holder_.OnNoise(stats.distance * kWeaponNoise);
       Strike(target);
       return false;
@@ -184,7 +198,7 @@ void Weapon::Strike(Target& target) {
   const float damage = StrikeDamage(stats.damage, Gun()->hp);
   WearGun(*Gun(), holder_.Dice());
   holder_.arena_.effects.Emit(Effect::Strike, target.Position() + Vec2{0, 0.2f});
-  target.TakeDamage(damage, holder_.peopleID);
+  target.TakeBlow(damage, Blow::Hand, holder_.peopleID);
 }
 
 void Weapon::Punch() {
@@ -202,11 +216,13 @@ void Weapon::Punch(Target& target) {
   holder_.PlaySound("hit/melee");
   holder_.figure_.Punch();
   holder_.arena_.effects.Emit(Effect::Strike, Lerp(holder_.Position(), target.Position(), 0.7f));
-  target.TakeDamage(holder_.vitals.HandDamage(), holder_.peopleID);
+  target.TakeBlow(holder_.vitals.HandDamage(), Blow::Hand, holder_.peopleID);
 }
 
 void Weapon::Batter(Target& obstacle) {
-  if (IsDue()) kind_ == Kind::Melee ? Strike(obstacle) : Punch(obstacle);
+  if (!IsDue()) return;
+  if (kind_ != Kind::Melee) return Punch(obstacle);
+  if (CanSwing()) Strike(obstacle);
 }
 
 void Weapon::ReloadGun() {
@@ -233,7 +249,7 @@ void Weapon::GunAmortization() {
 
 Routine Weapon::GunLock(int locks) {
   reload_ = gunlocked_ = true;
-  for (int i = 0; i < JamAttempts(locks) && !holder_.IsDead(); ++i) {
+  for (int i = 0; i < JamAttempts(locks) && !holder_.IsDead() && !IsJamGivenUp(); ++i) {
     PlayReload();
     co_await Seconds(holder_.Dice().Range(0.31f, 0.51f));
     for (int clicks = 0; clicks < holder_.Dice().Range(1, 5) && !holder_.IsDead(); ++clicks) {

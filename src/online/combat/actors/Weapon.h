@@ -9,6 +9,20 @@ namespace dunmere {
 
 class Fighter;
 
+/// In what one scene's weapons differ from another's. The defaults are the home's.
+struct WeaponStyle {
+  /// A flamethrower's jet sets on fire all that it finds in its reach, or only the one it is aimed at.
+  bool flamesAll = true;
+  /// A broken melee weapon is still swung, to no harm, or not at all.
+  bool swingsBroken = true;
+  /// A melee strike needs one of the bullets of the stock, and spends none.
+  bool meleeNeedsBullets = false;
+  /// A jammed gun is given up for the moment once its holder crouches.
+  bool jamEndsOnCrouch = false;
+  /// The reach of every gun, whatever its row and level: 0 for the row's. Melee weapons keep theirs.
+  float fixedReach = 0;
+};
+
 /// What a fighter attacks with: any gun, the flamethrower, a melee weapon or, failing those, his fists.
 class Weapon {
  public:
@@ -38,8 +52,11 @@ class Weapon {
   bool IsBroken() const;
   int& Ammunition() const;
   bool CanFire() const { return !IsBroken() && Ammunition() > 0; }
+  /// Whether a melee weapon is raised at all.
+  bool CanSwing() const;
   bool IsDue() const;
   void Wait(float seconds);
+  const WeaponStyle& Style() const;
 
   void Scan();
   bool TurnTo(const Object& enemy);
@@ -59,6 +76,8 @@ class Weapon {
   void PlayReload();
   void GunAmortization();
   Routine GunLock(int locks);
+  /// Whether the holder has stopped trying to clear a jam.
+  bool IsJamGivenUp() const;
 
   Fighter& holder_;
   const GunSpecs* row_ = nullptr;

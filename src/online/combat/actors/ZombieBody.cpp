@@ -98,7 +98,11 @@ void ZombieBody::OnUpdate() {
 }
 
 void ZombieBody::HeadFor(Layers interests) {
-  if (!route_.Choose(*this, style_.enemies, interests)) route_.destinationX = Route::kFarEndX;
+  if (style_.path == ZombiePath::Floor) {
+    route_.Choose(*this, style_.enemies, 0);
+  } else if (!route_.Choose(*this, style_.enemies, interests)) {
+    route_.destinationX = Route::kFarEndX;
+  }
 }
 
 void ZombieBody::MakeWalk() {
@@ -270,7 +274,9 @@ void ZombieBody::Blast() {
   arena_.doShake(world.engine.decoration.Range(0.06f, 0.16f));
   for (Object* object : world.physics.OverlapCircle(Position(), kBlastRadius, style_.blast)) {
     const bool isZombie = dynamic_cast<ZombieBody*>(object) != nullptr;
-    if (Target* target = Target::Of(object)) target->TakeDamage(isZombie ? damage / 2 : damage, kFenceKiller);
+    if (Target* target = Target::Of(object)) {
+      target->TakeBlow(isZombie ? damage / 2 : damage, Blow::Blast, kFenceKiller);
+    }
   }
 }
 

@@ -8,6 +8,14 @@ namespace dunmere {
 
 inline constexpr float kZombieDamage = 50;
 
+/// Where a zombie looks for what to attack.
+enum class ZombiePath {
+  /// The whole house: its floor, then up the lifts and down again, and its far end when there is nothing.
+  House,
+  /// Its own floor, for enemies alone. With none there, it keeps to where it was going.
+  Floor,
+};
+
 /// In what one scene's zombies differ from another's. The defaults are the home's.
 struct ZombieStyle {
   struct Range {
@@ -18,6 +26,7 @@ struct ZombieStyle {
   Layers layer = kEnemyLayer;
   std::string_view tag = kEnemyTag;
   Layers enemies = kSurvLayer;
+  ZombiePath path = ZombiePath::House;
   /// `kBlockLayer` if it attacks defences, else none.
   Layers obstacles = kBlockLayer;
   /// What a speedy zombie's blast hits.
@@ -60,7 +69,7 @@ class ZombieBody : public Combatant {
   /// Of two zombies, the one in the higher `row` (0 to 19) is drawn in front.
   ZombieBody(World& world, Arena& arena, ZombieType ztype, int skin, int row, const ZombieStyle& style);
 
-  /// Chooses the route, ending at the far end of the house when there is nothing on this floor.
+  /// Chooses the route by the style's path. In a house only those of lifts and defences in `interests` count.
   void HeadFor(Layers interests);
   void MakeWalk();
   /// Writes its death into the record. Called before a blast can end the fight.

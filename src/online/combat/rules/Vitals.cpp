@@ -30,7 +30,12 @@ float Vitals::MaxHealth() const { return static_cast<float>(HP) * kHealthPerPoin
 float Vitals::HandDamage() const { return static_cast<float>(ST) * kDamagePerStrength + kBaseHandDamage; }
 
 Vitals::Outcome Vitals::TakeDamage(float damageHit, int& medkits, bool rescueCanFail, Random& random) {
-  if (random.Value() < static_cast<float>(LV) * kDodgePerPoint) return Outcome::Dodged;
+  return Dodges(random.Value()) ? Outcome::Dodged : Wound(damageHit, medkits, rescueCanFail, random);
+}
+
+bool Vitals::Dodges(float roll) const { return roll < static_cast<float>(LV) * kDodgePerPoint; }
+
+Vitals::Outcome Vitals::Wound(float damageHit, int& medkits, bool rescueCanFail, Random& random) {
   Health -= damageHit;
   if (Health >= 0) return Outcome::Hurt;
   if (medkits <= 0 || (random.Value() < kRescueFailChance && rescueCanFail)) return Outcome::Killed;

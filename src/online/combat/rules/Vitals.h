@@ -21,6 +21,10 @@ struct Vitals {
 
   /// A hit that takes the health below 0 calls for one of `medkits`.
   Outcome TakeDamage(float damageHit, int& medkits, bool rescueCanFail, Random& random);
+  /// Whether a hit misses him, for `roll`, a random value from 0 to 1.
+  bool Dodges(float roll) const;
+  /// `TakeDamage` of a hit that has not been dodged.
+  Outcome Wound(float damageHit, int& medkits, bool rescueCanFail, Random& random);
 
   int ST = 0;
   int HP = 0;

@@ -18,7 +18,7 @@ void BannerPanel::CloseBannerEdit() {
 ui::Nodes BannerPanel::Layout() {
   return ui::Dialog("oban", ui::Nodes(), ui::Caption("bannerhint").Centred(),
                     ui::TextInput("bannerInput", typed_, [this](std::string text) { typed_ = std::move(text); })
-                        .Limit(ui::kBannerLength)
+                        .Limit(kBannerLength)
                         .OnSubmit([this] { CloseBannerEdit(); })
                         .Focused(),
                     ui::Button("CloseBannerEdit", "uidone", [this] { CloseBannerEdit(); }).Primary().Cancels());

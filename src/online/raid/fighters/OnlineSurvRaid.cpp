@@ -28,6 +28,7 @@ FighterStyle OnlineSurvRaid::StyleOf(const SurvRaidSpawn& spawn) {
       .enemies = side.enemies,
       // An attacker also beats on the defences in his way.
       .touches = static_cast<Layers>(kFloorLayers | side.enemies | (spawn.isDefender ? 0 : kBlockLayer)),
+      .walkSpeed = kWalkSpeed,
       .sight = Sight::ToTarget,
       .muzzle = spawn.isDefender ? Effect::DefenderMuzzle : Effect::Muzzle,
       // A base's survivors and a squad crowd together, and take all the depths there are.
@@ -83,7 +84,7 @@ void OnlineSurvRaid::CheckDestination() {
     Face(destinationX_);
     isWalk_ = true;
   }
-  figure_.Walk(kWalkSpeed);
+  figure_.Walk(style_.walkSpeed);
 }
 
 void OnlineSurvRaid::StopWalk() {
@@ -104,7 +105,7 @@ void OnlineSurvRaid::OnUpdate() {
 }
 
 void OnlineSurvRaid::Walk() {
-  const float step = kWalkSpeed * world.time.Delta();
+  const float step = style_.walkSpeed * world.time.Delta();
   if (isWalk_) {
     if (Position().x != destinationX_) return StepTowards(destinationX_, step);
     if (route_.TargetDoor()) {
@@ -139,9 +140,9 @@ void OnlineSurvRaid::AlertZombies(float alertDistance) {
   }
 }
 
-void OnlineSurvRaid::TakeDamage(float damageHit, std::string_view killerID) {
+void OnlineSurvRaid::TakeBlow(float damageHit, Blow blow, std::string_view killerID) {
   if (!dead_ && isDefender) CheckDestination();
-  Fighter::TakeDamage(damageHit, killerID);
+  Fighter::TakeBlow(damageHit, blow, killerID);
 }
 
 void OnlineSurvRaid::OnContactBegin(Object& other) {

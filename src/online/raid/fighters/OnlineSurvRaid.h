@@ -43,7 +43,7 @@ class OnlineSurvRaid : public Fighter {
   /// Wakes the zombies within that reach, which then go for the nearest survivor that they see.
   void AlertZombies(float alertDistance);
 
-  void TakeDamage(float damageHit, std::string_view killerID = {}) override;
+  void TakeBlow(float damageHit, Blow blow, std::string_view killerID = {}) override;
 
   /// A raid's survivors, by side.
   static FighterStyle StyleOf(const SurvRaidSpawn& spawn);

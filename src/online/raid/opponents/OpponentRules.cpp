@@ -4,12 +4,12 @@
 
 #include "core/NumberText.h"
 #include "core/Text.h"
+#include "core/TextLimits.h"
 #include "data/records/Countries.h"
 #include "data/rules/OnlineHelpers.h"
 #include "data/tables/Names.h"
 #include "online/combat/house/HouseLayout.h"
 #include "online/economy/workshop/WorkshopRules.h"
-#include "ui/widgets/TextInput.h"
 
 namespace dunmere {
 namespace {
@@ -104,10 +104,10 @@ void CleanOpponent(KVMRJSON& base, Random& random) {
     PlaceInside(fence, area);
     BoundFence(fence);
   }
-  Shorten(base.bnt, ui::kBannerLength);
+  Shorten(base.bnt, kBannerLength);
 }
 
-void CleanProfile(OnlineUser& user) { Shorten(user.nick, ui::kNameLength); }
+void CleanProfile(OnlineUser& user) { Shorten(user.nick, kNameLength); }
 
 Opponent GenerateOpponent(const Names& names, Random& random) {
   Opponent opponent;

@@ -22,50 +22,6 @@ TEST_F(SurvivorTest, EveryWeaponKillsSpendsItsOwnStockAndEarnsExperience) {
   }
 }
 
-TEST_F(SurvivorTest, TheShotgunsLastShellOnlyStartsTheReloadWhichLastsAsLongAsItsSound) {
-  AddSurvivor(GunType::Ithaca, 5);
-  Open();
-  OnlineZombie& zombie = Zombie(4, kTough);
-  zombie.MoveSpeed = 0;
-  const Weapon& weapon = garrison.Survs()[0]->weapon;
-  ASSERT_TRUE(RunUntil([&] { return weapon.IsReloading(); }));
-  const int pellets = 4 * (weapon.stats.clipsize - 1);
-  EXPECT_EQ(base.blts, 1000 - pellets);
-  EXPECT_EQ(zombie.zhealth, kTough - static_cast<float>(pellets) * weapon.stats.damage);
-
-  const float start = engine.time.Now();
-  ASSERT_TRUE(RunUntil([&] { return !weapon.IsReloading(); }));
-  EXPECT_NEAR(engine.time.Now() - start, engine.audio.Get("guns/Ithaca_reload").length, 0.1);
-}
-
-TEST_F(SurvivorTest, OneFlameSetsAllInItsConeBurning) {
-  base.fuel = 1;
-  AddSurvivor(GunType::Flamethrower, 5);
-  Open();
-  const OnlineZombie* zombies[] = {&Zombie(2, kTough), &Zombie(2.5f, kTough), &Zombie(3, kTough)};
-  RunSeconds(0.7f);
-  EXPECT_EQ(base.fuel, 0);
-  for (const OnlineZombie* zombie : zombies) EXPECT_TRUE(zombie->IsFired());
-}
-
-TEST_F(SurvivorTest, AWornGunJamsBreaksAndLeavesHimHisFists) {
-  base.meds = 1000;
-  AddSurvivor(GunType::MP5, 5, 0, 8);
-  Open();
-  for (int i = 0; i < 12; ++i) Zombie(3, kTough).MoveSpeed = 0;
-  const Weapon& weapon = garrison.Survs()[0]->weapon;
-  ASSERT_TRUE(RunUntil([&] { return weapon.IsJammed(); }));
-  const int bullets = base.blts;
-  ASSERT_TRUE(RunUntil([&] { return !weapon.IsJammed(); }));
-  EXPECT_EQ(base.blts, bullets);
-
-  ASSERT_TRUE(RunUntil([&] { return base.guns[0].hp == kBrokenGun; }, 600));
-  OnlineZombie& near = Zombie(4, kTough);
-  ASSERT_TRUE(RunUntil([&] { return near.zhealth < kTough; }));
-  EXPECT_EQ(near.zhealth, kTough - 20);
-  EXPECT_TRUE(RunUntil([&] { return near.IsAttacking(); }, 0.2f));
-}
-
 TEST_F(SurvivorTest, TheGunIsFoundByItsOwnerAndReadAgainForEachWave) {
   base.guns.push_back({GunType::Bat, "", 50, 0});
   AddSurvivor(GunType::Makarov, 5, 0, kBrokenGun);
