@@ -69,70 +69,41 @@ Fields Parse(const std::string& json) { return Fields::parse(json, nullptr, fals
 /// quotes, brackets and commas will do: every save goes through it.
 class ListSizes {
  public:
-  explicit ListSizes(std::string_view json) {
+  explicit ListSizes(std::string_view json) : json_(json) {
     struct Level {
       bool isList = false;
-      bool isCounted = false;  ///< A list that is reached through objects alone.
-      bool isEmpty = true;     ///< A list with no element yet.
-      bool expectsKey = true;  ///< An object before a key.
-      std::string path;
+      std::string path;  ///< Of a list.
       int count = 0;
     };
     std::vector<Level> levels;
-    levels.reserve(kDeepest + 2);
-    int deeper = 0;  ///< Levels below the deepest that is followed.
     std::string key;
-    for (std::size_t at = Next(json, 0, kMark); at < json.size(); at = Next(json, at + 1, kMark)) {
+    bool expectsKey = false;  ///< In an object, before a key.
+    for (std::size_t at = Next(0, kMark); at < json.size(); at = Next(at + 1, kMark)) {
       const char c = json[at];
-      Level* level = deeper == 0 && !levels.empty() ? &levels.back() : nullptr;
-      // Whatever comes first in a list that is followed is its first element.
-      if (level && level->isEmpty && c != ']') {
-        level->isEmpty = false;
-        level->count = 1;
-      }
-      switch (c) {
-        case '"': {
-          const std::size_t start = at + 1;
-          for (at = Next(json, start, kQuote); at < json.size() && json[at] == '\\';) at = Next(json, at + 2, kQuote);
-          if (level && !level->isList && level->expectsKey) {
-            if (std::ssize(levels) <= kDeepest) key.assign(json.substr(start, at - start));
-            level->expectsKey = false;
-          }
-          break;
-        }
-        case '{':
-        case '[': {
-          if (deeper > 0 || std::ssize(levels) > kDeepest) {
-            ++deeper;
-            break;
-          }
-          const bool isReached = levels.empty() || !levels.back().isList;
-          Level next{.isList = c == '[', .isCounted = c == '[' && isReached && !levels.empty()};
-          next.isEmpty = next.isList;
-          if (isReached && !levels.empty()) next.path = levels.back().path + "/" + key;
-          levels.push_back(std::move(next));
-          break;
-        }
-        case '}':
-        case ']':
-          if (deeper > 0) {
-            --deeper;
-          } else if (level) {
-            if (level->isCounted) sizes_[level->path] = level->count;
-            levels.pop_back();
-          }
-          break;
-        case ',':
-          if (level && level->isList) {
-            ++level->count;
-          } else if (level) {
-            level->expectsKey = true;
-          }
-          break;
-        default:
-          // A number, a word: one element, already counted.
-          at = Next(json, at, kEnd) - 1;
-          break;
+      const bool isInList = !levels.empty() && levels.back().isList;
+      if (c == '"') {
+        const std::size_t start = at + 1;
+        at = StringEnd(at);
+        if (expectsKey) key.assign(json.substr(start, at - start));
+        expectsKey = false;
+      } else if ((c == '{' || c == '[') && (isInList || std::ssize(levels) > kDeepest)) {
+        // Only a list's commas matter, not what its elements hold.
+        at = NestedEnd(at);
+      } else if (c == '{' || c == '[') {
+        Level next{.isList = c == '['};
+        if (next.isList && !levels.empty()) next.path = levels.back().path + "/" + key;
+        if (!next.isList) next.path = levels.empty() ? "" : levels.back().path + "/" + key;
+        // Anything but the end is a first element.
+        if (next.isList && json[Next(at + 1, kAny)] != ']') next.count = 1;
+        expectsKey = !next.isList;
+        levels.push_back(std::move(next));
+      } else if (c == '}' || c == ']') {
+        if (levels.empty()) break;
+        if (levels.back().isList && levels.size() > 1) sizes_[levels.back().path] = levels.back().count;
+        levels.pop_back();
+        expectsKey = false;
+      } else if (c == ',') {
+        isInList ? void(++levels.back().count) : void(expectsKey = true);
       }
     }
   }
@@ -144,25 +115,55 @@ class ListSizes {
 
  private:
   static constexpr int kDeepest = 2;  ///< As in "/cards/pack".
+
   // The kinds of character that the pass looks for.
-  static constexpr std::uint8_t kMark = 1;   ///< Any but space, ':' and the rest of a number or word.
+  static constexpr std::uint8_t kMark = 1;   ///< A quote, bracket or comma.
   static constexpr std::uint8_t kQuote = 2;  ///< The end of a text, or an escape in it.
-  static constexpr std::uint8_t kEnd = 4;    ///< The end of a number or word.
+  static constexpr std::uint8_t kNest = 4;   ///< A quote or a bracket.
+  static constexpr std::uint8_t kAny = 8;    ///< Anything but space.
 
   static constexpr std::array<std::uint8_t, 256> kKinds = [] {
     std::array<std::uint8_t, 256> kinds{};
-    for (const char c : std::string_view("\"{}[],-0123456789tfn")) kinds[static_cast<unsigned char>(c)] |= kMark;
-    for (const char c : std::string_view("\"\\")) kinds[static_cast<unsigned char>(c)] |= kQuote;
-    for (const char c : std::string_view(",]} \t\r\n")) kinds[static_cast<unsigned char>(c)] |= kEnd;
+    const auto mark = [&](std::string_view characters, std::uint8_t kind) {
+      for (const char c : characters) kinds[static_cast<unsigned char>(c)] |= kind;
+    };
+    mark("\"{}[],", kMark);
+    mark("\"\\", kQuote);
+    mark("\"{}[]", kNest);
+    for (int c = 0; c < 256; ++c) {
+      if (std::string_view(" \t\r\n").find(static_cast<char>(c)) == std::string_view::npos) kinds[c] |= kAny;
+    }
     return kinds;
   }();
 
   /// Where the next character of a kind is, from `at` on.
-  static std::size_t Next(std::string_view json, std::size_t at, std::uint8_t kind) {
-    while (at < json.size() && (kKinds[static_cast<unsigned char>(json[at])] & kind) == 0) ++at;
+  std::size_t Next(std::size_t at, std::uint8_t kind) const {
+    while (at < json_.size() && (kKinds[static_cast<unsigned char>(json_[at])] & kind) == 0) ++at;
     return at;
   }
 
+  /// Of the text that begins at `at`.
+  std::size_t StringEnd(std::size_t at) const {
+    for (at = Next(at + 1, kQuote); at < json_.size() && json_[at] == '\\';) at = Next(at + 2, kQuote);
+    return at;
+  }
+
+  /// Of the list or object that begins at `at`.
+  std::size_t NestedEnd(std::size_t at) const {
+    for (int depth = 0; at < json_.size(); at = Next(at + 1, kNest)) {
+      const char c = json_[at];
+      if (c == '"') {
+        at = StringEnd(at);
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if (--depth == 0) {
+        return at;
+      }
+    }
+    return at;
+  }
+
+  std::string_view json_;
   std::map<std::string, int> sizes_;
 };
 
