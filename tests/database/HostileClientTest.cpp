@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "Calls.h"
@@ -89,20 +90,27 @@ TEST(HostileClient, AFloodOfSignUpsHoldsUpNoOtherAddress) {
 
   constexpr int kConnections = 300;
   std::atomic<int> refused = 0;
+  std::atomic<int> answered = 0;
   auto flood = OrFatal(SocketLoop::Open({
       .address = server.Address(),
       .localAddress = kHostile,
       .received =
           [&](ConnectionId, std::string_view message) {
             if (const auto reply = DecodeReply(message); reply && reply->error == Error::TooManyRequests) ++refused;
+            ++answered;
           },
-      .closed = [](ConnectionId, std::string_view) {},
+      .closed = [&](ConnectionId, std::string_view) { ++answered; },
   }));
   flood->Start();
   for (int i = 0; i < kConnections; ++i) {
     flood->Send(flood->Connect(), Encode(Request{SigningUp(fmt::format("flood{}", i))}));
   }
-  while (refused < kConnections - kMaxHashesPerAddress) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto waitFor = [](const std::function<bool()>& isDone) {
+    for (const auto end = Clock::now() + std::chrono::seconds(30); !isDone() && Clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  waitFor([&] { return refused >= kConnections / 2; });
 
   Client honest({server.Address()});
   const auto start = Clock::now();
@@ -110,6 +118,9 @@ TEST(HostileClient, AFloodOfSignUpsHoldsUpNoOtherAddress) {
   const double waited = MillisecondsSince(start);
   EXPECT_LT(waited, 3000);
   fmt::print("an honest sign-in during a flood of {} sign-ups from one address: {:.0f} ms\n", kConnections, waited);
+  // Only a few of the flood's were hashed at all: those that came while fewer were waiting.
+  waitFor([&] { return answered == kConnections; });
+  EXPECT_GE(refused, kConnections - 4 * kMaxHashesPerAddress);
   flood->Stop();
 
   // The operator's limit on new accounts holds for the address, not for others.
