@@ -34,11 +34,11 @@ std::string PushKeys::Next(std::chrono::system_clock::time_point now) {
 
 namespace dunmere::db {
 
-std::optional<std::chrono::system_clock::time_point> PushKeys::TimeOf(std::string_view key) {
+std::optional<std::chrono::milliseconds> PushKeys::TimeOf(std::string_view key) {
   if (key.size() != kKeyLength || key.find_first_not_of(kDigits) != std::string_view::npos) return std::nullopt;
   std::int64_t milliseconds = 0;
   for (const char digit : key.substr(0, kTimeDigits)) milliseconds = milliseconds * kBase + kDigits.find(digit);
-  return std::chrono::system_clock::time_point(std::chrono::milliseconds(milliseconds));
+  return std::chrono::milliseconds(milliseconds);
 }
 
 }  // namespace dunmere::db

@@ -284,7 +284,8 @@ bool AccessRules::MayCommitTogether(const std::vector<NodeValue>& changes) const
 bool AccessRules::IsNewLot(const Place& place, const std::string& json) const {
   // A key from the future would hold the first page of the market for as long as it lasts.
   const auto made = PushKeys::TimeOf(place.node.back());
-  return made && *made <= now_ + kPushKeySlack && IsLot(Parse(json), kOpen) &&
+  const auto latest = std::chrono::floor<std::chrono::milliseconds>(now_.time_since_epoch() + kPushKeySlack);
+  return made && *made <= latest && IsLot(Parse(json), kOpen) &&
          storage_.CountCreated(Parent(place.node), userId_) < kMaxOpenLots && HasRoomFor(json);
 }
 
