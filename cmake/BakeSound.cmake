@@ -1,5 +1,5 @@
 # Bakes each recipe file and score of assets/sound on its own, then lists the results. See docs/sound.md.
-find_file(SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
+find_file(MUSIC_SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
 
 set(sound_folder ${PROJECT_SOURCE_DIR}/assets/sound)
 set(sound_baker ${PROJECT_SOURCE_DIR}/tools/bake_sound)
@@ -15,7 +15,7 @@ foreach(source ${sound_sources})
   set(listing ${CMAKE_CURRENT_BINARY_DIR}/sound/${source}.json)
   add_custom_command(
     OUTPUT ${listing}
-    COMMAND ${bake_sound} bake --sound-font ${SOUND_FONT} ${sound_folder}/${source} ${listing}
+    COMMAND ${bake_sound} bake --sound-font ${MUSIC_SOUND_FONT} ${sound_folder}/${source} ${listing}
     DEPENDS ${sound_folder}/${source} ${sound_baker_files}
     COMMENT "Baking sound/${source}")
   list(APPEND sound_listings ${listing})

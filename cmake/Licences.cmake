@@ -2,7 +2,7 @@
 set(licences ${DUNMERE_ASSETS}/licences)
 configure_file(${PROJECT_SOURCE_DIR}/CREDITS.md ${licences}/CREDITS.md COPYONLY)
 
-foreach(package fonts-roboto-unhinted iso-codes iso-flags-svg timgm6mb-soundfont)
+foreach(package fonts-roboto-unhinted iso-codes iso-flags-svg fluid-soundfont-gm)
   configure_file(/usr/share/doc/${package}/copyright ${licences}/${package}.txt COPYONLY)
 endforeach()
 

@@ -53,3 +53,8 @@ def trophy():
     notes = "d5 f#5 a5 d6".split()
     shine = mix(*(chime(name, 1.0).at(0.09 * index) for index, name in enumerate(notes)))
     return (shine + 0.2 * scatter(lambda: ring(between(3000, 5200), 0.3, (1, 2.4)), 10, 0.8).at(0.2)).room(1.0, 0.3)
+
+
+@sound("cards/click", level=-27)  # the card table's own buttons: a fingertip on a card's edge
+def click():
+    return mix(card_slap(3400), 0.4 * latch(2900, 0.025).at(0.01))

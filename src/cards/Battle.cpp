@@ -26,7 +26,7 @@ int SoundOf(const std::vector<std::string>& clips, Random& decoration) { return 
 void Battle::GAME_BattleProcess(Who first) {
   std::array<bool, 2> canAct{true, true};
   while (canAct[0] || canAct[1]) {
-    for (const Who who : {first, Opponent(first)}) {
+    for (const Who who : {first, OtherSide(first)}) {
       bool& can = canAct[ToIndex(who)];
       if (can) can = GAME_BattleCanTurn(who);
     }
@@ -57,7 +57,7 @@ TableCard* Battle::FindUnit(Who who, int card) {
 float Battle::Pitch() { return decoration_.Range(0.851f, 1.151f); }
 
 void Battle::GAME_BattleTurnProcess(Who who, int card) {
-  const Who foe = Opponent(who);
+  const Who foe = OtherSide(who);
   Side& self = Of(who);
   Side& opponent = Of(foe);
   bool again = true;
@@ -155,7 +155,7 @@ void Battle::GAME_TakeDamage(Who who, TableCard& card, int damage, TableCard* da
           .other = damagingCard->card,
           .seconds = isMine ? decoration_.Range(0.11f, 0.21f) : 0,
           .pitch = Pitch()});
-    GAME_TakeDamage(Opponent(who), *damagingCard, std::clamp(card.dm, kMinHit, kMaxHit), nullptr);
+    GAME_TakeDamage(OtherSide(who), *damagingCard, std::clamp(card.dm, kMinHit, kMaxHit), nullptr);
     // A turret fires a rifle that it keeps for the match.
     if (options.df == CardDefend::Turret) options.gn = CardGun::AK47;
   }

@@ -46,8 +46,9 @@ class Match {
 
   /// Starts afresh, whatever the last match left. Only the deck's four types are dealt.
   Events OpenGame(std::span<const CardOptions> deck, MatchOptions options, Random& decoration);
-  /// Gives back the opening hand's card at `position` for another from the pile, never the same one.
-  Events GAME_ChangeStartCard(int position, Random& decoration);
+  /// Gives back the opening hand's `card`, named by its place in the deck, for another from the pile, never the
+  /// same one. The new card goes to the end of the hand.
+  Events GAME_ChangeStartCard(int card, Random& decoration);
   Events GAME_StartGame(Random& decoration);
   /// The hand's card at `position`; an additional card needs a `target` that `Targets` names.
   Events GAME_PlayerTurn(int position, int target, Random& decoration);
@@ -63,7 +64,7 @@ class Match {
   std::vector<int> Targets(int position) const;
   /// What the side's AI would do now, drawing its coin from `random`.
   MatchMove ChooseMove(Who who, Random& random) const {
-    return dunmere::ChooseMove(side(who), side(Opponent(who)), gameRound_, random);
+    return dunmere::ChooseMove(side(who), side(OtherSide(who)), gameRound_, random);
   }
   bool GAME_EnemyCanPass() const { return dunmere::GAME_EnemyCanPass(enemy_, player_, gameRound_); }
 

@@ -10,7 +10,7 @@ namespace dunmere {
 /// The two sides of a match.
 DUNMERE_ENUM(Who, Player, Enemy)
 
-constexpr Who Opponent(Who who) { return who == Who::Player ? Who::Enemy : Who::Player; }
+constexpr Who OtherSide(Who who) { return who == Who::Player ? Who::Enemy : Who::Player; }
 
 /// What the table shows, in the order the match did it. A card is named by its side and its place in that side's
 /// deck for the match, which no other card of the side shares.

@@ -46,9 +46,16 @@ SkyColors Backdrop::Colors() const {
 void Backdrop::OnDraw(DrawList& list) const {
   const Rect view = world.camera.Visible().Grown(kBleed);
   const Sky::Moment moment{Colors(), daylight, overcast, world.time.Now(), hasMoon};
-  sky_.Draw(list, view, moment);
-  if (IsFlashing()) sky_.DrawLightning(list, view, flashAcross_);
-  landscape_.Draw(list, view, moment.colors, moment.seconds);
+  const Camera& camera = world.camera;
+  // A view taller than the outdoor one shows more sky rather than a larger one.
+  const Depth depth = hasDepth ? Depth{.zoom = std::min(camera.orthographicSize / kOutdoorHalfHeight, 1.f),
+                                       .pivot = {camera.position.x, camera.position.y - camera.orthographicSize}}
+                               : Depth{};
+  DrawAtDepth(list, view, depth, 0, [&](const Rect& sky) {
+    sky_.Draw(list, sky, moment);
+    if (IsFlashing()) sky_.DrawLightning(list, sky, flashAcross_);
+  });
+  landscape_.Draw(list, view, moment.colors, moment.seconds, depth);
 }
 
 }  // namespace dunmere

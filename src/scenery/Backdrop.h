@@ -8,6 +8,8 @@ namespace dunmere {
 
 /// The camera's height at which the road lies just above the view's lower edge.
 inline constexpr float kOutdoorCameraY = -0.4f;
+/// The outdoor view's half-height, for which the sky is laid out.
+inline constexpr float kOutdoorHalfHeight = 5;
 
 /// The outdoors. It fills the view wherever the camera goes along the road, and starts by day.
 class Backdrop : public Object {
@@ -21,6 +23,9 @@ class Backdrop : public Object {
   /// From the moment that night begins to fall until day begins to break.
   bool isNight = false;
   bool hasMoon = true;
+  /// The sky and the distance keep much of their size on the screen, however near the camera comes. For views whose
+  /// road stays where it is on the screen.
+  bool hasDepth = false;
 
   /// Fade from the present light. Await them: what follows a nightfall is the scene's business.
   Routine DaySky() { return Fade(false); }

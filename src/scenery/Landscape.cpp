@@ -51,6 +51,10 @@ constexpr Piece kForeground[] = {{"front/weeds", 0.4f, 0.9f},  {"front/rubble", 
 
 constexpr float kSkylineY = -4.1f;
 constexpr float kFarParallax = 0.12f;
+constexpr float kCityParallax = 0.3f;
+constexpr float kWoodsParallax = 0.6f;
+constexpr float kFogParallax = 0.8f;
+constexpr float kForegroundParallax = 1.25f;
 /// Where the road's picture ends, and the colour that goes on from there.
 constexpr float kEarthY = kRoadY - 1.4f;
 constexpr Color kEarth = Color::Hex(0x463927);
@@ -66,28 +70,36 @@ Landscape::Landscape(Atlases& atlases)
     : haze_(atlases.Get("outdoors/sky/haze")),
       puff_(atlases.Get("outdoors/sky/halo")),
       farCity_(atlases, {.pieces = kFarCity, .period = 26.2f, .baseY = kSkylineY, .parallax = kFarParallax}),
-      city_(atlases, {.pieces = kCity, .period = 31.5f, .baseY = kSkylineY, .parallax = 0.3f}),
-      woods_(atlases, {.pieces = kWoods, .period = 36, .baseY = -3.95f, .parallax = 0.6f}),
-      hills_(atlases, {.pieces = kHills, .period = 10, .baseY = -4.25f, .parallax = 0.6f}),
-      fog_(atlases, {.pieces = kFog, .period = 15, .baseY = -4.05f, .parallax = 0.8f, .drift = -0.1f}),
+      city_(atlases, {.pieces = kCity, .period = 31.5f, .baseY = kSkylineY, .parallax = kCityParallax}),
+      woods_(atlases, {.pieces = kWoods, .period = 36, .baseY = -3.95f, .parallax = kWoodsParallax}),
+      hills_(atlases, {.pieces = kHills, .period = 10, .baseY = -4.25f, .parallax = kWoodsParallax}),
+      fog_(atlases, {.pieces = kFog, .period = 15, .baseY = -4.05f, .parallax = kFogParallax, .drift = -0.1f}),
       verge_(atlases, {.pieces = kVerge, .period = 44, .baseY = kRoadY + 0.2f}),
       road_(atlases, {.pieces = kRoad, .period = 9, .baseY = kRoadY}),
       grass_(atlases, {.pieces = kGrass, .period = 11, .baseY = kRoadY + 0.17f}),
-      foreground_(atlases, {.pieces = kForeground, .period = 22, .baseY = -5.62f, .parallax = 1.25f}) {}
+      foreground_(atlases, {.pieces = kForeground, .period = 22, .baseY = -5.62f, .parallax = kForegroundParallax}) {}
 
-void Landscape::Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const {
-  DrawSmoke(list, view, colors, seconds);
-  farCity_.Draw(list, view, colors.farCity, kLandOrder);
-  DrawHaze(list, view, 2.6f, colors.mist);
-  city_.Draw(list, view, colors.city, kLandOrder);
-  DrawHaze(list, view, 1.6f, colors.mist);
-  woods_.Draw(list, view, colors.woods, kLandOrder);
-  hills_.Draw(list, view, colors.woods, kLandOrder);
-  fog_.Draw(list, view, colors.mist.Faded(0.22f), kLandOrder, seconds);
+void Landscape::Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds,
+                     const Depth& depth) const {
+  const auto layer = [&](const Strip& strip, float parallax, Color color, int order, float at = 0) {
+    DrawAtDepth(list, view, depth, parallax, [&](const Rect& seen) { strip.Draw(list, seen, color, order, at); });
+  };
+  DrawAtDepth(list, view, depth, kFarParallax, [&](const Rect& seen) {
+    DrawSmoke(list, seen, colors, seconds);
+    farCity_.Draw(list, seen, colors.farCity, kLandOrder);
+    DrawHaze(list, seen, 2.6f, colors.mist);
+  });
+  DrawAtDepth(list, view, depth, kCityParallax, [&](const Rect& seen) {
+    city_.Draw(list, seen, colors.city, kLandOrder);
+    DrawHaze(list, seen, 1.6f, colors.mist);
+  });
+  layer(woods_, kWoodsParallax, colors.woods, kLandOrder);
+  layer(hills_, kWoodsParallax, colors.woods, kLandOrder);
+  layer(fog_, kFogParallax, colors.mist.Faded(0.22f), kLandOrder, seconds);
   road_.Draw(list, view, colors.ambient, kLandOrder);
   verge_.Draw(list, view, colors.ambient, kLandOrder);
   grass_.Draw(list, view, colors.ambient, kLandOrder);
-  foreground_.Draw(list, view, colors.foreground, kForegroundOrder);
+  layer(foreground_, kForegroundParallax, colors.foreground, kForegroundOrder);
   if (view.min.y < kEarthY) list.AddRect({view.min, {view.max.x, kEarthY}}, kEarth * colors.ambient, kSkyOrder);
 }
 

@@ -13,7 +13,7 @@ class Landscape {
  public:
   explicit Landscape(Atlases& atlases);
 
-  void Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const;
+  void Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds, const Depth& depth = {}) const;
 
  private:
   void DrawHaze(DrawList& list, const Rect& view, float height, Color color) const;

@@ -1,5 +1,7 @@
 #include "scenery/OnlineSwipe.h"
 
+#include <utility>
+
 #include "engine/world/World.h"
 
 namespace dunmere {
@@ -9,6 +11,9 @@ constexpr float kShakeDecayPerFrame = 0.01f;
 /// The share of the way home that the view glides in a frame, and the least step, in world units.
 constexpr float kGlideShare = 0.08f;
 constexpr float kGlideLeast = 0.05f;
+/// The share of the way to a new size that the view eases in a frame, and how near is there.
+constexpr float kZoomShare = 0.1f;
+constexpr float kZoomNear = 0.002f;
 
 }  // namespace
 
@@ -28,7 +33,33 @@ void OnlineSwipe::AlignRight(float x) {
   isGliding_ = false;
 }
 
+void OnlineSwipe::Zoom(float halfHeight, float centreY, bool isAtOnce) {
+  if (isShaking_) return;
+  Camera& camera = world.camera;
+  const float right = camera.position.x + camera.HalfWidth();
+  const auto eased = [isAtOnce](float from, float to) {
+    return isAtOnce || std::abs(to - from) < kZoomNear ? to : Lerp(from, to, kZoomShare);
+  };
+  camera.orthographicSize = eased(camera.orthographicSize, halfHeight);
+  camera.position.y = eased(camera.position.y, centreY);
+  camera.position = Confined({right - camera.HalfWidth(), camera.position.y});
+  originalPos_ = camera.position;
+}
+
 void OnlineSwipe::GlideHome() { isGliding_ = true; }
+
+void OnlineSwipe::KeepRightEdge() {
+  Camera& camera = world.camera;
+  const Vec2 screen = camera.ScreenSize();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const Vec2 before = std::exchange(lastScreen_, screen);
+  const float halfWidthBefore = before.y > 0 ? camera.orthographicSize * before.x / before.y : camera.HalfWidth();
+  // A window of another shape, such as the real one after the first frames, keeps the view's right edge.
+  if (before != Vec2{} && before != screen) {
+    camera.position.x += halfWidthBefore - camera.HalfWidth();
+    originalPos_.x = camera.position.x;
+  }
+}
 
 void OnlineSwipe::DoShake(float intensity) {
   if (isShaking_) return;
@@ -38,6 +69,8 @@ void OnlineSwipe::DoShake(float intensity) {
 }
 
 void OnlineSwipe::OnLateUpdate() {
+  // Also when the window has changed.
+  KeepRightEdge();
   if (!isEnabled || !world.pointer.isHeld) origin_.reset();
   if (!isEnabled) return;
   idleSeconds_ = world.pointer.isHeld ? 0 : idleSeconds_ + Time::kFrameSeconds;

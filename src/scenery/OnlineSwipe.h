@@ -21,6 +21,9 @@ class OnlineSwipe : public Object {
   void DoShake(float intensity);
   /// Puts the view's right edge there, as far as the bounds allow, and makes it the view's home.
   void AlignRight(float x);
+  /// Eases the view towards this half-height and centre height, keeping its right edge where it is; at once when
+  /// `isAtOnce`. Waits while a shake runs.
+  void Zoom(float halfHeight, float centreY, bool isAtOnce);
   /// Glides the view back to its home. A drag stops the glide.
   void GlideHome();
   /// While set, the view glides home once the pointer has been up for this many seconds.
@@ -34,6 +37,7 @@ class OnlineSwipe : public Object {
   Vec2 Confined(Vec2 wanted) const;
   static float ConfinedCentre(float wanted, float low, float high, float halfView);
 
+  void KeepRightEdge();
   void Drag();
   void Glide();
   void Shake();
@@ -46,6 +50,7 @@ class OnlineSwipe : public Object {
   float homeRight_ = 0;
   bool isGliding_ = false;
   float idleSeconds_ = 0;
+  Vec2 lastScreen_;
 };
 
 }  // namespace dunmere

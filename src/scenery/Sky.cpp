@@ -33,7 +33,7 @@ constexpr std::uint64_t kStarSeed = 7;
 constexpr Vec2 kSunAtNoon{-3.6f, 2};
 constexpr Vec2 kSunAtDusk{-5, -1.6f};
 constexpr Vec2 kMoonRising{-1.2f, -1.5f};
-constexpr Vec2 kMoonAtNight{-2.4f, 1.2f};
+constexpr Vec2 kMoonAtNight{-2.4f, 0.4f};
 constexpr Color kNoonLight = Color::Hex(0xfff8dc);
 constexpr Color kDuskLight = Color::Hex(0xffd08a);
 constexpr Color kMoonLight = Color::Hex(0x8fb0ee, 0.5f);

@@ -1,5 +1,6 @@
 #include "scenery/Strip.h"
 
+#include <cmath>
 #include <string>
 
 namespace dunmere {
@@ -8,6 +9,11 @@ Strip::Strip(Atlases& atlases, const StripPlan& plan) : plan_(plan) {
   for (const StripPlan::Piece& piece : plan.pieces) {
     sprites_.push_back(&atlases.Get("outdoors/" + std::string(piece.picture)));
   }
+}
+
+Transform Depth::LayerToWorld(float parallax) const {
+  const float scale = std::pow(zoom, 1 - parallax);
+  return Transform::At(pivot * (1 - scale), 0, {scale, scale});
 }
 
 void Strip::Draw(DrawList& list, const Rect& view, Color color, int order, float seconds) const {

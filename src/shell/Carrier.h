@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/Clock.h"
 #include "core/Preferences.h"
@@ -30,6 +31,14 @@ struct Host {
   std::function<bool(std::string_view)> hasScene;
 };
 
+/// What the menu remembers of its offer to back the local files up, for the rest of the run: a "later" holds until the
+/// game is closed, and a copy until the files change.
+struct BackupOffer {
+  bool isPutOff = false;
+  /// A print of the files as they were copied.
+  std::optional<std::size_t> copied;
+};
+
 /// Everything that outlives a scene.
 class Carrier {
  public:
@@ -47,6 +56,7 @@ class Carrier {
   Ads ads{*platform.adNetwork, settings};
   PurchaseInbox purchases{*platform.purchases};
   bool hasShownMenu = false;
+  BackupOffer backupOffer;
   /// Empty until the radio is first used.
   std::unique_ptr<RadioObject> radio;
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "ui/Ui.h"
+#include "ui/overlays/TutorialOverlay.h"
 
 namespace dunmere::ui {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr float kTolerance = 1;
 /// A line's box is taller than its letters.
 constexpr float kLineSpace = 5;
+/// Widgets larger than this share of the screen are backgrounds, which other panels may lie on.
+constexpr float kBackgroundShare = 0.25f;
 
 std::string Describe(const Widget& widget) {
   const Widget* named = &widget;
@@ -75,6 +78,95 @@ void AuditPinnedControls(const std::vector<Widget*>& widgets, const Rect& screen
   }
 }
 
+/// Panels that leave the world and one another in sight, and so must keep clear of one another's texts and controls.
+bool SharesTheScreen(const Panel& panel) { return !panel.IsModal() || panel.GetLevel() == Level::Tutorial; }
+
+bool IsBackground(const Rect& rect, const Rect& screen) {
+  return rect.Width() * rect.Height() > kBackgroundShare * screen.Width() * screen.Height();
+}
+
+/// What a panel draws: its texts, pictures, controls and surfaces.
+std::vector<std::pair<Widget*, Rect>> Drawn(Panel& panel, const Rect& screen) {
+  std::vector<std::pair<Widget*, Rect>> drawn;
+  for (Widget* widget : panel.Widgets()) {
+    const bool draws = widget->IsSolid() || dynamic_cast<Label*>(widget) || dynamic_cast<Image*>(widget);
+    const Rect seen = widget->VisibleRect().Intersection(screen);
+    if (draws && !seen.IsEmpty() && !IsBackground(seen, screen)) drawn.emplace_back(widget, seen);
+  }
+  return drawn;
+}
+
+/// What a player reads or presses in a panel: the letters of its texts, and its controls.
+std::vector<std::pair<Widget*, Rect>> Readable(Panel& panel, const Rect& screen) {
+  std::vector<std::pair<Widget*, Rect>> readable;
+  for (Widget* widget : panel.Widgets()) {
+    const auto* label = dynamic_cast<Label*>(widget);
+    if (!label && !widget->IsControl()) continue;
+    const Rect seen = (label ? label->InkRect().Grown(-kLineSpace) : widget->rect).Intersection(widget->VisibleRect());
+    if (!seen.IsEmpty() && !IsBackground(seen, screen)) readable.emplace_back(widget, seen);
+  }
+  return readable;
+}
+
+/// A panel that shares the screen drawn over a text or a control of another: the top bar, the base buttons, the buttons
+/// on things in the world, a tutorial's card.
+void AuditCovering(Canvas& canvas, const Rect& screen, std::vector<std::string>& faults) {
+  std::vector<Panel*> panels = canvas.OpenPanels();
+  std::erase_if(panels, [](const Panel* panel) { return !SharesTheScreen(*panel); });
+  for (std::size_t above = 0; above < panels.size(); ++above) {
+    const auto drawn = Drawn(*panels[above], screen);
+    for (std::size_t below = 0; below < above; ++below) {
+      if (panels[below]->GetLevel() == Level::Tutorial) continue;
+      for (const auto& [under, underRect] : Readable(*panels[below], screen)) {
+        const auto over = std::ranges::find_if(drawn, [&](const auto& widget) {
+          return widget.second.Grown(-kTolerance).Overlaps(underRect.Grown(-kTolerance));
+        });
+        if (over != drawn.end()) {
+          faults.push_back(fmt::format("covers another panel: {} over {}", Describe(*over->first), Describe(*under)));
+        }
+      }
+    }
+  }
+}
+
+/// A tutorial's frame runs off the window, or cuts a text or a picture in two.
+void AuditFrames(Canvas& canvas, const Rect& screen, std::vector<std::string>& faults) {
+  for (Panel* panel : canvas.OpenPanels()) {
+    const auto* tutorial = dynamic_cast<TutorialOverlay*>(panel);
+    const std::optional<Rect> frame = tutorial ? tutorial->Opening() : std::nullopt;
+    if (!frame) continue;
+    if (!screen.Grown(-kTolerance).Contains(*frame)) faults.push_back("the tutorial's frame runs off the screen");
+    for (Panel* below : canvas.OpenPanels()) {
+      if (below->GetLevel() >= Level::Tutorial) continue;
+      for (const auto& [widget, seen] : Drawn(*below, screen)) {
+        const bool isCut = frame->Grown(-kTolerance).Overlaps(seen) && !frame->Grown(kTolerance).Contains(seen) &&
+                           !seen.Contains(*frame) && (dynamic_cast<Label*>(widget) || dynamic_cast<Image*>(widget));
+        if (isCut) faults.push_back("the tutorial's frame cuts across " + Describe(*widget));
+      }
+    }
+  }
+}
+
+/// A text or a picture that a list's edge cuts where scrolling cannot bring it whole into view, across the list; or
+/// at its start, in a list that was left part-way down: one that nobody has moved, and that rests away from where it
+/// starts.
+void AuditScrolledTexts(const std::vector<Widget*>& widgets, std::vector<std::string>& faults) {
+  for (Widget* widget : widgets) {
+    const auto* label = dynamic_cast<Label*>(widget);
+    Scroll* scroll = widget->Parent() ? widget->Parent()->Enclosing<Scroll>() : nullptr;
+    if (!scroll || (!label && !dynamic_cast<Image*>(widget))) continue;
+    const Rect drawn = label ? label->InkRect().Grown(-kLineSpace).Intersection(widget->rect) : widget->rect;
+    const Rect seen = drawn.Intersection(widget->VisibleRect());
+    if (seen.IsEmpty() || seen.Grown(kTolerance).Contains(drawn)) continue;
+    const Vec2 along = scroll->Axis();
+    const bool isCutAcross =
+        along.y > 0 ? seen.Width() + kTolerance < drawn.Width() : seen.Height() + kTolerance < drawn.Height();
+    const bool isLeftPartWay = !scroll->IsTouched() && !scroll->IsMoving() && !scroll->IsAtStart();
+    const bool isCutAtStart = (drawn.min - seen.min).Dot(along) < -kTolerance;
+    if (isCutAcross || (isCutAtStart && isLeftPartWay)) faults.push_back("a list cuts " + Describe(*widget));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> Audit(Canvas& canvas) {
@@ -83,6 +175,7 @@ std::vector<std::string> Audit(Canvas& canvas) {
   for (Panel* panel : canvas.OpenPanels()) {
     const std::vector<Widget*> widgets = panel->Widgets();
     for (Widget* widget : widgets) AuditWidget(*widget, {{}, canvas.Size()}, faults);
+    AuditScrolledTexts(widgets, faults);
     if (panel->IsModal()) {
       AuditOverlaps(widgets, faults);
       AuditPinnedControls(widgets, {{}, canvas.Size()}, faults);
@@ -92,6 +185,8 @@ std::vector<std::string> Audit(Canvas& canvas) {
   }
   AuditOverlaps(hud, faults);
   AuditPinnedControls(hud, {{}, canvas.Size()}, faults);
+  AuditCovering(canvas, {{}, canvas.Size()}, faults);
+  AuditFrames(canvas, {{}, canvas.Size()}, faults);
   for (const std::string& code : Locale::TakeMissingCodes()) faults.push_back("there is no text for \"" + code + '"');
   return faults;
 }

@@ -29,7 +29,8 @@ bool Canvas::HandleEvent(const InputEvent& event) {
     case Kind::KeyUp: return heldKeys_.erase(event.key) > 0;
     case Kind::KeyDown:
     case Kind::Text: return HandleKey(event);
-    case Kind::CloseWindow: return false;
+    case Kind::CloseWindow:
+    case Kind::ToggleFullscreen: return false;
   }
   return false;
 }
@@ -99,7 +100,7 @@ bool Canvas::Wheel(Vec2 point, float notches) {
   for (Widget* over = widget; over; over = over->Parent()) {
     if (over->IsEnabled() && over->OnWheel(notches)) return true;
   }
-  if (Scroll* scroll = widget ? widget->Enclosing<Scroll>() : nullptr) scroll->ScrollBy(notches * kWheelStep);
+  if (Scroll* scroll = widget ? widget->Enclosing<Scroll>() : nullptr) scroll->Wheel(notches * kWheelStep);
   return isTaken;
 }
 

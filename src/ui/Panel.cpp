@@ -50,6 +50,17 @@ std::vector<Widget*> Panel::Widgets() {
   return root_->Tree();
 }
 
+Rect Panel::Covered() {
+  const std::vector<Widget*> widgets = Widgets();
+  if (widgets.empty()) return {};
+  Rect covered{canvas.Size(), {}};
+  for (const auto& child : widgets.front()->children) {
+    covered = {{std::min(covered.min.x, child->rect.min.x), std::min(covered.min.y, child->rect.min.y)},
+               {std::max(covered.max.x, child->rect.max.x), std::max(covered.max.y, child->rect.max.y)}};
+  }
+  return covered.IsEmpty() ? Rect{} : covered;
+}
+
 void Panel::Rebuild() {
   isStale_ = false;
   auto root = std::make_unique<Box>(Stack(Layout()).Pad(level_ == Level::Modal ? kScreenMargin : 0));

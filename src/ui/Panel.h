@@ -50,6 +50,8 @@ class Panel {
 
   /// All its widgets, parents first. They are good until the next refresh.
   std::vector<Widget*> Widgets();
+  /// The part of the canvas that its widgets take, beyond the stack that holds them; empty while it is closed.
+  Rect Covered();
   template <class T = Widget>
   T* Find(std::string_view name, int index = 0) {
     for (Widget* widget : Widgets()) {

@@ -7,6 +7,9 @@ A night base plays into the next day and through its wave, which saves it at lea
 states that the file passes through. Each kill then starts that play again from the night, kills it after a random
 delay within the length of a whole run, restarts the game on the same folder and reads the base: it must load, with
 no damaged file moved aside, and be one of the states of the whole run.
+
+Then a raid loses its whole squad, with a clover at home, and the game is killed while the second chance is asked:
+the base on disk must still have its survivors, or there would be nobody to come back to.
 """
 
 import json
@@ -34,6 +37,25 @@ dismiss CloseNewSurv
 dismiss EventClose
 dismiss GameOverOK
 wait 2"""
+# Both survivors fall in a ruin that they cannot take.
+LOSS = ('{"isd":false,"day":30,"rms":2,"clvr":true,"raid":true,"rdtm":14,"blts":0,"meds":0,'
+        '"ppl":[{"name":"Riley","skin":3,"id":"riley000","posx":"4.000","posy":"-3.795","lvl":1,"exp":"0.00"},'
+        '{"name":"Mara","skin":10,"id":"mara0000","posx":"4.600","posy":"-3.795","lvl":1,"exp":"0.00"}],'
+        '"guns":[{"gun":21,"own":"riley000","hp":40},{"gun":0,"own":"mara0000","hp":-1}]}')
+RAID = """pref TutorH3 1
+enter OfflineHome
+until peopleButton 10
+tap raidButton
+tap forestButton
+until mapPanel 10
+tap destroyedHouse0
+tap attackButton
+tap AttackTakeAll
+tap AttackStart
+until secondChancePanel 300
+wait 30"""
+# The reply that tells that the question is open.
+ASKED = RAID.splitlines().index("until secondChancePanel 300")
 CHECK = """stored
 enter OfflineHome
 wait 1
@@ -107,8 +129,35 @@ def main():
         print(f"{kills} kills, {kills} loads; states in the order saved, with how often each was found: {found}")
         if sum(1 for count in found if count) < 2:
             sys.exit("no kill came after a save")
+        kill_while_asked(playtest, work, max(1, kills // 10))
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def kill_while_asked(playtest, work, kills):
+    loss = work / "loss"
+    loss.mkdir()
+    if not answers(run(playtest, loss, "base " + LOSS))[0]["ok"]:
+        sys.exit("the raiding base could not be written")
+    for kill in range(kills):
+        folder = work / f"asked{kill}"
+        shutil.copytree(loss, folder)
+        game = run(playtest, folder, RAID)
+        for reply in range(ASKED + 1):
+            line = game.stdout.readline()
+            if not line.startswith("{") or not json.loads(line)["ok"]:
+                game.kill()
+                sys.exit(f"asked kill {kill}: the raid did not come to the second chance: {line}")
+        time.sleep(random.uniform(0, 1))
+        game.send_signal(signal.SIGKILL)
+        game.wait()
+        replies = answers(run(playtest, folder, "stored /ppl"))
+        if not replies or not replies[0]["ok"]:
+            sys.exit(f"asked kill {kill}: the base did not load: {replies}")
+        if not replies[0]["value"]:
+            sys.exit(f"asked kill {kill}: the base on disk has nobody left while the second chance is asked")
+        shutil.rmtree(folder)
+    print(f"{kills} kills while the second chance was asked; the base on disk kept its survivors each time")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Player.h"
-#include "online/scene/SceneContext.h"
+#include "online/scene/OnlineScene.h"
 
 namespace dunmere {
 namespace {
@@ -77,6 +77,9 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"ZombieUpgradePanel", "zombieupgradePanel", Night,
      "tap zombiesButton\ntap FeedZombie\ntap zcheck#0\ntap zcheck#1\ntap ZombieFeed"},
     {"ZombokerPanel", "zombokerPanel", Night, "tap zombokerButton"},
+    {"CardTable", "gamePanel", Night, "tap zombokerButton\ntap OpenGame\nwait 8\ntap startCard#1"},
+    {"CardTable", "gamePanel", Night,
+     "tap zombokerButton\ntap OpenGame\nwait 8\ntap gamestartButton\nuntil gameplayerPass 30\nwait 1\ntap handCard#3"},
     {"RaidPanel", "raidPanel", Night, "tap raidButton"},
     {"CarModesPanel", "carmodesPanel", Night, "tap carmodesButton"},
     {"RidePanel", "ridePanel", Night, "tap carmodesButton\ntap rideButton"},

@@ -15,7 +15,8 @@ using Kind = InputEvent::Kind;
 
 class TestPanel : public Panel {
  public:
-  TestPanel(Canvas& canvas, std::function<Nodes()> layout) : Panel(canvas, "testPanel"), layout_(std::move(layout)) {
+  TestPanel(Canvas& canvas, std::function<Nodes()> layout, Level level = Level::Modal)
+      : Panel(canvas, "testPanel", level), layout_(std::move(layout)) {
     Open();
   }
 
@@ -172,6 +173,36 @@ TEST_F(CanvasTest, TheAuditFindsEachKindOfFault) {
     ASSERT_EQ(found.size(), 1u) << fault;
     EXPECT_TRUE(found[0].starts_with(fault)) << found[0];
   }
+}
+
+TEST_F(CanvasTest, TheAuditFindsAPanelDrawnOverAnotherOnly) {
+  const TestPanel counters(canvas, [] { return Label("counter", "1240").At(kTopLeft); }, Level::Hud);
+  const TestPanel world(canvas, [] { return Image("ui/plus", 200).At(kBottomRight); }, Level::Hud);
+  EXPECT_EQ(Audit(canvas), std::vector<std::string>{});
+  const TestPanel forecast(canvas, [] { return Image("ui/plus", 120).At(kTopLeft); }, Level::Hud);
+  const std::vector<std::string> found = Audit(canvas);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(found[0].starts_with("covers another panel")) << found[0];
+}
+
+TEST_F(CanvasTest, TheAuditFindsAListLeftPartWayButNotOneThePlayerMoved) {
+  const auto list = [] {
+    Nodes rows;
+    for (int i = 0; i < 30; ++i) rows.Add(Label("row" + std::to_string(i), "Row " + std::to_string(i)).Size(60));
+    return Scroll("list", Column(rows)).Height(400).Width(600);
+  };
+  const TestPanel panel(canvas, list);
+  auto& scroll = *canvas.Find("list")->Enclosing<Scroll>();
+  scroll.ScrollBy(130);
+  EXPECT_EQ(Audit(canvas), std::vector<std::string>{}) << "not while it glides";
+  for (int i = 0; i < 60; ++i) Frame();
+  const std::vector<std::string> found = Audit(canvas);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(found[0].starts_with("a list cuts")) << found[0];
+
+  Drag(CentreOf("list"), CentreOf("list") + Vec2{0, -40});
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(Audit(canvas), std::vector<std::string>{});
 }
 
 TEST(RichText, WhatAPlayerTypedOpensAndClosesNoTag) {

@@ -8,7 +8,7 @@
 #include "core/Folders.h"
 #include "core/NumberText.h"
 #include "data/files/OnlineJSON.h"
-#include "online/scene/SceneContext.h"
+#include "online/scene/OnlineScene.h"
 #include "ui/widgets/Scroll.h"
 #include "ui/widgets/TextInput.h"
 

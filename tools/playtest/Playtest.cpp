@@ -16,6 +16,7 @@
 #include "data/records/RecordJson.h"
 #include "data/rules/OnlineHelpers.h"
 #include "ui/Audit.h"
+#include "ui/widgets/Button.h"
 #include "ui/widgets/Slider.h"
 
 namespace dunmere {
@@ -80,7 +81,11 @@ KVMRJSON& LiveRecord(Player& player) {
 Json Describe(const ui::Widget* widget) {
   std::u32string text = DecodeUtf8(widget ? widget->Text() : "");
   std::ranges::replace(text, kLiteralBracket, U'<');
-  return {{"visible", widget != nullptr}, {"enabled", widget && widget->IsEnabled()}, {"text", EncodeUtf8(text)}};
+  Json described = {
+      {"visible", widget != nullptr}, {"enabled", widget && widget->IsEnabled()}, {"text", EncodeUtf8(text)}};
+  const auto* button = dynamic_cast<const ui::Button*>(widget);
+  if (button && !button->IconPicture().empty()) described["icon"] = button->IconPicture();
+  return described;
 }
 
 bool Matches(const Json& value, const Json& expected) {

@@ -13,6 +13,7 @@ inline constexpr int kMaxSurvivorLevel = 31;
 inline constexpr int kMaxZombieLevel = 100;
 inline constexpr int kFullCondition = 100;
 inline constexpr int kBrokenCondition = -1;
+inline constexpr int kTopUpgradeLevel = 10;
 inline constexpr int kMaxRooms = 8;
 inline constexpr int kMaxPens = 2;
 inline constexpr int kZombiesPerPen = 20;

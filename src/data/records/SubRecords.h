@@ -51,6 +51,8 @@ struct OnlineZZ {
   int lvl = 0;
 
   float FullHealth() const { return static_cast<float>(25 * lvl + 25); }
+  /// What each of its bites takes, when it fights in a raid.
+  float Damage() const { return static_cast<float>(15 * lvl + 35); }
 
   DUNMERE_FIELDS(skin, id, hp, exp, lvl)
   bool operator==(const OnlineZZ&) const = default;

@@ -4,15 +4,15 @@
 #include <SDL_opengl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
+#include "core/Log.h"
 #include "engine/draw/Texture.h"
 #include "engine/input/SdlEvents.h"
 
 namespace dunmere {
 namespace {
-
-constexpr Vec2 kSmallestWindow{640, 360};
 
 [[noreturn]] void Fail(std::string_view action) {
   throw FatalError(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -89,9 +89,26 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 }  // namespace
 
-Screen::Screen(Mode mode, Vec2 windowSize) {
+WindowPlace WindowPlace::Stored(const Preferences& preferences) {
+  const Vec2 size{static_cast<float>(preferences.GetInt("WindowWidth")),
+                  static_cast<float>(preferences.GetInt("WindowHeight"))};
+  const int state = preferences.GetInt("WindowState");
+  WindowPlace place;
+  // A size from another desktop may be too large for this one; SDL keeps a window on the desktop.
+  if (size.x >= Screen::kSmallestWindow.x && size.y >= Screen::kSmallestWindow.y) place.size = size;
+  if (state >= 0 && state <= static_cast<int>(State::Fullscreen)) place.state = static_cast<State>(state);
+  return place;
+}
+
+void WindowPlace::Store(Preferences& preferences) const {
+  preferences.SetInt("WindowWidth", RoundToInt(size.x));
+  preferences.SetInt("WindowHeight", RoundToInt(size.y));
+  preferences.SetInt("WindowState", static_cast<int>(state));
+}
+
+Screen::Screen(Mode mode, WindowPlace place) {
   try {
-    Open(mode, windowSize);
+    Open(mode, place);
   } catch (...) {
     Close();
     throw;
@@ -100,7 +117,7 @@ Screen::Screen(Mode mode, Vec2 windowSize) {
 
 Screen::~Screen() { Close(); }
 
-void Screen::Open(Mode mode, Vec2 windowSize) {
+void Screen::Open(Mode mode, const WindowPlace& place) {
   const bool isWindow = mode == Mode::Window;
   if (!isWindow) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -118,9 +135,14 @@ void Screen::Open(Mode mode, Vec2 windowSize) {
     throw FatalError("there is no display to open a window on (are DISPLAY and WAYLAND_DISPLAY unset?)");
   }
 
-  const Vec2 size = !isWindow ? Vec2{16, 16} : windowSize == Vec2{} ? ComfortableWindowSize() : windowSize;
-  window_ = SDL_CreateWindow("Dunmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-                             RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Vec2 wanted = place.size == Vec2{} ? ComfortableWindowSize() : place.size;
+  normalSize_ =
+      !isWindow ? Vec2{16, 16} : Vec2{std::max(wanted.x, kSmallestWindow.x), std::max(wanted.y, kSmallestWindow.y)};
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (place.state == WindowPlace::State::Maximised) flags |= SDL_WINDOW_MAXIMIZED;
+  if (place.state == WindowPlace::State::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Dunmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(normalSize_.x),
+                             RoundToInt(normalSize_.y), flags);
   if (!window_) Fail("open a window");
   if (isWindow) SDL_SetWindowMinimumSize(window_, RoundToInt(kSmallestWindow.x), RoundToInt(kSmallestWindow.y));
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
@@ -145,7 +167,42 @@ Vec2 Screen::Size() const {
 std::vector<InputEvent> Screen::PollEvents() {
   int points = 0;
   SDL_GetWindowSize(window_, &points, nullptr);
-  return PollSdlEvents(Size().x / static_cast<float>(std::max(points, 1)));
+  std::vector<InputEvent> events = PollSdlEvents(Size().x / static_cast<float>(std::max(points, 1)));
+  const auto toggles = std::ranges::remove(events, InputEvent::Kind::ToggleFullscreen, &InputEvent::kind);
+  for (auto toggle = toggles.begin(); toggle != toggles.end(); ++toggle) ToggleFullscreen();
+  events.erase(toggles.begin(), toggles.end());
+  NoteNormalSize();
+  return events;
+}
+
+void Screen::ToggleFullscreen() {
+  NoteNormalSize();
+  const bool isFull = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    return Log("cannot {} full screen: {}", isFull ? "leave" : "go", SDL_GetError());
+  }
+  // Not every desktop gives a window back its size.
+  if (isFull && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+    SDL_SetWindowSize(window_, RoundToInt(normalSize_.x), RoundToInt(normalSize_.y));
+  }
+}
+
+void Screen::NoteNormalSize() {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) {
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width > 0 && height > 0) normalSize_ = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+WindowPlace Screen::Place() const {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  const WindowPlace::State state = flags & SDL_WINDOW_FULLSCREEN_DESKTOP ? WindowPlace::State::Fullscreen
+                                   : flags & SDL_WINDOW_MAXIMIZED        ? WindowPlace::State::Maximised
+                                                                         : WindowPlace::State::Normal;
+  return {.size = normalSize_, .state = state};
 }
 
 void Screen::Present(const DrawList& list) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Preferences.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/DrawList.h"
 #include "engine/input/InputEvent.h"
@@ -14,6 +15,20 @@ struct SDL_Window;
 
 namespace dunmere {
 
+/// How a window lies on the desktop, to be given back to it at the next start.
+struct WindowPlace {
+  enum class State { Normal, Maximised, Fullscreen };
+
+  /// In desktop points, as the window is when neither maximised nor full screen. None: most of the desktop.
+  Vec2 size;
+  State state = State::Normal;
+
+  /// What the preferences keep, or the default place where they keep none that makes sense.
+  static WindowPlace Stored(const Preferences& preferences);
+  void Store(Preferences& preferences) const;
+  bool operator==(const WindowPlace&) const = default;
+};
+
 /// Turns draw lists into pixels, and is where input comes from. Destroy it before the textures that it drew.
 class Screen {
  public:
@@ -22,15 +37,22 @@ class Screen {
     Offscreen,  ///< Needs no display; for `Capture` only.
   };
 
-  /// With no size, a window takes most of the desktop.
-  explicit Screen(Mode mode, Vec2 windowSize = {});
+  /// Below this a window may not shrink, in desktop points: the game is laid out for 1920 x 1080 and scaled to fit,
+  /// and at half that its smallest text is 14 pixels high.
+  static constexpr Vec2 kSmallestWindow{960, 540};
+
+  explicit Screen(Mode mode, WindowPlace place = {});
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
   /// In real pixels, also on a dense display.
   Vec2 Size() const;
+  /// F11 among them switches between full screen and a window, and is not passed on.
   std::vector<InputEvent> PollEvents();
+
+  void ToggleFullscreen();
+  WindowPlace Place() const;
 
   void Present(const DrawList& list);
   Bitmap Capture(const DrawList& list, Vec2 size);
@@ -46,12 +68,15 @@ class Screen {
     bool isUsed = false;
   };
 
-  void Open(Mode mode, Vec2 windowSize);
+  void Open(Mode mode, const WindowPlace& place);
+  /// Keeps the size of a window that is neither maximised nor full screen.
+  void NoteNormalSize();
   void Close();
   void Render(const DrawList& list);
   const Uploaded& Upload(Texture& texture);
 
   SDL_Window* window_ = nullptr;
+  Vec2 normalSize_;
   SDL_Renderer* renderer_ = nullptr;
   std::unordered_map<Texture*, Uploaded> uploaded_;
 };

@@ -10,7 +10,8 @@ enum class Key { None, Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, D
 
 /// One thing that the player did. The mouse and the first finger are the same pointer.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, CloseWindow };
+  /// `ToggleFullscreen` is the desktop's F11, which the screen takes for itself.
+  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, CloseWindow, ToggleFullscreen };
 
   Kind kind;
   Vec2 position;    ///< In pixels from the window's top left corner.

@@ -40,6 +40,10 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
   const bool isDown = event.type == SDL_KEYDOWN;
   const bool isV = event.keysym.sym == SDLK_v || event.keysym.scancode == SDL_SCANCODE_V;
   if (isDown && isV && (event.keysym.mod & KMOD_CTRL)) return Paste();
+  if (event.keysym.sym == SDLK_F11) {
+    if (!isDown || event.repeat) return std::nullopt;
+    return InputEvent{.kind = Kind::ToggleFullscreen};
+  }
   const Key key = KeyOf(event.keysym.sym);
   if (key == Key::None || (event.repeat && (key == Key::Escape || key == Key::Enter))) return std::nullopt;
   return InputEvent{.kind = isDown ? Kind::KeyDown : Kind::KeyUp, .key = key};

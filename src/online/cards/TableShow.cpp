@@ -39,6 +39,7 @@ constexpr std::string_view kHandSound = "cards/hand";
 constexpr std::string_view kHeal = "cards/heal";
 constexpr std::string_view kRepair = "cards/repair";
 constexpr std::string_view kTrophySound = "cards/trophy";
+constexpr std::string_view kRound = "cardgmrnd";
 
 bool IsAutomatic(const CardOptions& card) {
   return card.tp == CardType::Survivor && CardData::GunTargetsCount(card.tp, card.gn) == 2;
@@ -108,7 +109,10 @@ Routine TableShow::Show(MatchEvent event) {
       ++side.chips;
       if (event.who == Who::Player) Sound(kChip, event.pitch);
       break;
-    case Message: co_await ShowMessage(event.text, event.value); break;
+    case Message:
+      if (event.text == kRound) shown.round = event.value;
+      co_await ShowMessage(event.text, event.value);
+      break;
     case TakeHand: side.hand.push_back(event.card); break;
     case Draw:
       co_await Fly(event, kFlight);

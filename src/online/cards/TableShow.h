@@ -52,6 +52,7 @@ struct ShownTable {
   int messageValue = 0;
   float messageAlpha = 0;
   std::optional<std::pair<int, int>> score;  ///< The player's and the enemy's, while shown.
+  int round = 0;                             ///< As last announced.
   bool isHandRaised = false;
   bool isThinking = false;
   float shake = 0;  ///< How far the table shakes, falling by 0.01 a frame.

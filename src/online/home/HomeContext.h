@@ -14,9 +14,6 @@ struct HomeContext {
   BaseButtons& buttons;
   HomeGarrison& garrison;
 
-  /// Make the figures, or the defences, anew from the record.
-  std::function<void()> ReloadPeople;
-  std::function<void()> ReloadFences;
   /// Shows or hides the base buttons, the day counter and the next-day button.
   std::function<void(bool isShown)> HideInterface;
 };

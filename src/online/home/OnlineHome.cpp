@@ -1,17 +1,14 @@
 #include "online/home/OnlineHome.h"
 
 #include "online/home/cycle/StartUpRules.h"
+#include "online/home/hud/HomeFraming.h"
 #include "scenery/Weather.h"
 
 namespace dunmere {
 namespace {
 
-/// The view opens with the house at its right edge.
-constexpr float kFirstViewRight = 10;
 /// In a wave, the view goes back to the fight at the house once the player has stopped looking around for this long.
 constexpr float kLookAroundSeconds = 4;
-/// Half the height of the view, in world units.
-constexpr float kHomeHalfHeight = 6.6f;
 
 }  // namespace
 
@@ -27,15 +24,10 @@ OnlineHome::OnlineHome(Carrier& carrier)
             .house = house_,
             .buttons = buttons_,
             .garrison = garrison_,
-            .ReloadPeople = [this] { garrison_.ReloadPeople(); },
-            .ReloadFences = [this] { garrison_.ReloadFences(); },
             .HideInterface = [this](bool isShown) { cycle_.HideInterface(isShown); }} {
-  // A little more sky than elsewhere, with the street where it is: the top floor then stays clear of the two rows
-  // of buttons on a wide screen.
-  const float street = kOutdoorCameraY - world.camera.orthographicSize;
-  world.camera.orthographicSize = kHomeHalfHeight;
-  world.camera.position.y = street + kHomeHalfHeight;
-  swipe_.AlignRight(kFirstViewRight);
+  sky_.hasDepth = true;
+  // The view opens with the house at its right edge.
+  swipe_.AlignRight(FrameHouse().right);
   world.Spawn<Weather>(sky_);
   ConnectArena();
   ConnectCycle();
@@ -85,7 +77,28 @@ void OnlineHome::OpenRadio() {
   radio_.Maximize();
 }
 
-void OnlineHome::OnUpdate() { arena_.dragArea = house_.RoomCollider(); }
+void OnlineHome::OnUpdate() {
+  arena_.dragArea = house_.RoomCollider();
+  FrameHouse();
+}
+
+HomeFrame OnlineHome::FrameHouse() {
+  float leftmost = placement_.IsOpen() ? arena_.dragArea.min.x * kPlaceLeftMargin : kGroundRight;
+  for (const OnlineFence* fence : garrison_.Fences()) leftmost = std::min(leftmost, fence->Position().x);
+  for (const OnlineSurv* surv : garrison_.Survs()) leftmost = std::min(leftmost, surv->Position().x);
+  float covered = 0;
+  for (ui::Panel* hud : std::initializer_list<ui::Panel*>{&topBar_, &buttons_, &cycle_.Hud()}) {
+    covered = std::max(covered, hud->Covered().max.y);
+  }
+  const Vec2 window = context.canvas.Size();
+  const HomeFrame frame = FrameHome({.world = HomeSightOf(house_.Rooms(), leftmost),
+                                     .coveredShare = covered / window.y,
+                                     .aspect = window.x / window.y});
+  // The first frame after the interface is up is taken at once; later changes ease in.
+  swipe_.Zoom(frame.halfHeight, frame.centreY, !isFramed_);
+  isFramed_ = isFramed_ || buttons_.IsOpen();
+  return frame;
+}
 
 void OnlineHome::LateStart() {
   RepairBase(context.kvmrjson, context.random);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "online/cards/CardGame.h"
 #include "online/home/HomeContext.h"
 #include "online/home/award/NightAward.h"
 #include "online/home/build/BuildPanel.h"
 #include "online/home/cycle/DayCycle.h"
 #include "online/home/gathering/GatheringPanel.h"
 #include "online/home/goals/Goals.h"
+#include "online/home/hud/HomeFraming.h"
 #include "online/home/hud/MachineButtons.h"
 #include "online/home/hud/TopBar.h"
 #include "online/home/pens/Pens.h"
@@ -37,6 +39,8 @@ class OnlineHome : public SceneSkeleton {
   /// The base's radio button.
   void OpenRadio();
   void OnUpdate() override;
+  /// Keeps the house and its yard in view below the interface, as the house grows and the interface changes.
+  HomeFrame FrameHouse();
 
   Backdrop& sky_;
   OnlineSwipe& swipe_;
@@ -62,7 +66,8 @@ class OnlineHome : public SceneSkeleton {
   RaidPanel raid_{home_};
   CarModesPanel carModes_{home_};
   RatingPanel ratings_{home_};
-  ZombokerPanel zomboker_{home_};
+  CardGame cardGame_{context};
+  ZombokerPanel zomboker_{home_, {.OpenGame = [this](bool gameisTraining) { cardGame_.OpenGame(gameisTraining); }}};
   NightAward award_{home_};
 
   // Trade.
@@ -73,6 +78,7 @@ class OnlineHome : public SceneSkeleton {
   Goals goals_{home_, popups_, [this] { pens_.Reload(); }};
 
   OnlineRadio radio_{context};
+  bool isFramed_ = false;
 };
 
 }  // namespace dunmere

@@ -156,14 +156,14 @@ void OnlineRadio::Up() {
   if (isBusy) return;
   tunerSound_.Button();
   if (!isOn) return;
-  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->ScrollBy(-scroll->rect.Height());
+  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->Page(-scroll->rect.Height());
 }
 
 void OnlineRadio::Down() {
   if (isBusy) return;
   tunerSound_.Button();
   if (!isOn) return;
-  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->ScrollBy(scroll->rect.Height());
+  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->Page(scroll->rect.Height());
 }
 
 // The knob
@@ -414,7 +414,7 @@ void OnlineRadio::OnMessage() {
 
 Routine OnlineRadio::ScrollChatToLast() {
   co_await Frames{1};
-  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->JumpTo(scroll->Range());
+  if (auto* scroll = Find<Scroll>("chatScroll")) scroll->ShowEnd();
 }
 
 // What it looks like

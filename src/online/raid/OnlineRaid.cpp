@@ -1,5 +1,6 @@
 #include "online/raid/OnlineRaid.h"
 
+#include "online/raid/RaidHours.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -9,11 +10,22 @@ OnlineRaid::OnlineRaid(Carrier& carrier)
   context.ratingProfile = &ground_.myData;
   ConnectFeatures();
   ConnectPlaces();
-  context.LoadRecord([this] { LateStart(); });
+  ground_.frame.Start([this] { ground_.PlayMusic(); }, [this] { context.Run(map_.GenerateMap(true)); });
 }
 
 PauseOptions OnlineRaid::PauseRules(OnlineRaid& raid) {
-  return {.tutorialRestart = [&raid] { raid.tutorial_.TutorialStart(); }};
+  return {.savesOnQuit = [&raid] { return SavesOnQuit(raid.context); },
+          .tutorialRestart = [&raid] { raid.tutorial_.TutorialStart(); }};
+}
+
+AssaultRules OnlineRaid::RaidAssault() {
+  return {.mayAttack =
+              [this] {
+                if (RaidHours::HasHour(context.kvmrjson)) return true;
+                context.WarningOpen(Tr("oraidnotime"));
+                return false;
+              },
+          .payAttack = [this] { RaidHours::SpendHour(context.kvmrjson); }};
 }
 
 void OnlineRaid::ConnectFeatures() {
@@ -39,12 +51,6 @@ void OnlineRaid::ConnectPlaces() {
 }
 
 void OnlineRaid::OnUpdate() { assault_.Update(); }
-
-void OnlineRaid::LateStart() {
-  ground_.PlayMusic();
-  gameOver.RememberBase();
-  context.Run(map_.GenerateMap(true));
-}
 
 void OnlineRaid::GoHomeAsk() {
   gohomePanel_.Ask({.title = "raidgohome",

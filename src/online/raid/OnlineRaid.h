@@ -1,6 +1,5 @@
 #pragma once
 
-#include "online/items/ItemPopups.h"
 #include "online/raid/attack/Assault.h"
 #include "online/raid/catch/CatchField.h"
 #include "online/raid/frame/RaidGround.h"
@@ -21,9 +20,8 @@ class OnlineRaid : public SceneSkeleton {
   const RaidHouses& Houses() const { return ground_.houses; }
 
  private:
-  /// Once the record is there.
-  void LateStart();
   static PauseOptions PauseRules(OnlineRaid& raid);
+  AssaultRules RaidAssault();
   void ConnectFeatures();
   void ConnectPlaces();
   void OnUpdate() override;
@@ -33,15 +31,14 @@ class OnlineRaid : public SceneSkeleton {
   void ReloadMap();
   void ReloadMapComplete();
 
-  RaidGround ground_{*this, false, [this] { tutorial_.TutorialCheck(); }};
+  RaidGround ground_{*this, [this] { tutorial_.TutorialCheck(); }};
   RaidTutorial tutorial_{*this};
 
   // The map, and the fights in its houses.
   RaidMap map_{ground_.raid};
-  ItemPopups popups_{context};
-  AttackEnd attackEnd_{ground_.raid, popups_};
-  Assault assault_{ground_.raid, attackEnd_};
-  OnlineRaidTrader trader_{ground_.raid, popups_};
+  AttackEnd attackEnd_{ground_.raid};
+  Assault assault_{ground_.raid, attackEnd_, RaidAssault()};
+  OnlineRaidTrader trader_{ground_.raid, ground_.frame.popups};
 
   // The places along the way.
   CatchField catch_{ground_.raid, attackEnd_.ResultPanel()};

@@ -2,31 +2,37 @@
 
 #include "online/scene/GameSpeed.h"
 #include "online/scene/QuestionPanel.h"
-#include "online/scene/SceneContext.h"
+#include "online/scene/SceneFrame.h"
 #include "shell/Volumes.h"
 
 namespace dunmere {
 
-/// How one scene's pause differs from another's.
-struct PauseOptions {
-  /// Whether leaving for the main menu, or closing the window, saves at this moment.
-  std::function<bool()> savesOnQuit = [] { return true; };
+/// What a scene gives its pause: how it saves, quits and starts over. A way that it leaves empty is not offered.
+struct SceneOperations {
+  /// What closing the window saves.
+  std::function<void()> save;
+  /// The answer to the quit question: the scene leaves as it leaves, saving first or not, or ending what it is at.
+  std::function<void()> quit;
+  /// Starts the game again from nothing; the player is asked first. `closePause` lets time run again, for a way out
+  /// that waits for nothing.
+  std::function<void(ui::Action closePause)> reset;
   /// The code of the question before quitting.
   std::function<std::string()> quitQuestion = [] { return "quitask"; };
   /// Plays the scene's tutorial again, if it has one.
   ui::Action tutorialRestart;
-  bool offersReset = false;
 };
 
-/// The pause, with the volumes and the ways out of the game.
+/// The pause, with the volumes and the scene's ways out.
 class PausePanel : public ui::Panel {
  public:
-  PausePanel(SceneContext& scene, GameSpeed& speed, PauseOptions options);
+  PausePanel(SceneFrame& scene, GameSpeed& speed);
+
+  SceneOperations operations;
 
   void PauseOpen();
   /// The game always goes on at speed 1.
   void PauseClose();
-  /// Saves what quitting would.
+  /// Saves what the scene saves then.
   void OnWindowClose();
 
  protected:
@@ -37,13 +43,8 @@ class PausePanel : public ui::Panel {
   void QuitOpen();
   void QuitYes();
   void ResetProgress();
-  void ResetProgressYesOffline();
-  void ResetProgressYesOnline();
-  void LeaveUnsaved();
 
-  SceneContext& scene_;
   GameSpeed& speed_;
-  PauseOptions options_;
   Volumes volumes_;
   QuestionPanel quitPanel_;
   QuestionPanel resetaskPanel_;

@@ -4,15 +4,8 @@
 
 namespace dunmere {
 
-bool Ratings::Succeeded(const CloudRequest& request) {
-  hasFailed_ = request->haveErrors;
-  if (hasFailed_) error_ = request->errorMessage;
-  return !hasFailed_;
-}
-
 Routine Ratings::ReadMine() {
-  hasFailed_ = false;
-  error_.clear();
+  Reset();
   const CloudRequest profile = co_await cloud_.GetMyRating();
   if (!Succeeded(profile)) co_return;
   const std::optional<OnlineUser> mine = profile->Profile();
@@ -22,7 +15,7 @@ Routine Ratings::ReadMine() {
 
 Routine Ratings::ReadTable() {
   co_await ReadMine();
-  if (hasFailed_) co_return;
+  if (HasFailed()) co_return;
   if (!mine_.nick.empty() && !Succeeded(co_await cloud_.SetMyNewRating(mine_))) co_return;
   const CloudRequest table = co_await cloud_.GetRatings();
   if (!Succeeded(table)) co_return;
@@ -30,8 +23,7 @@ Routine Ratings::ReadTable() {
 }
 
 Routine Ratings::AddScore(int points) {
-  hasFailed_ = false;
-  error_.clear();
+  Reset();
   const CloudRequest read = co_await cloud_.GetMyRating();
   if (!Succeeded(read)) co_return;
   std::optional<OnlineUser> mine = read->Profile();
@@ -40,6 +32,12 @@ Routine Ratings::AddScore(int points) {
   // The profile goes last: another try reads it, and must not find the points in it already.
   if (!Succeeded(co_await cloud_.SetMyNewRating(*mine))) co_return;
   Succeeded(co_await cloud_.SetMyRating(*mine));
+}
+
+Routine Ratings::WriteScore(OnlineUser profile) {
+  Reset();
+  if (!Succeeded(co_await cloud_.SetMyRating(profile))) co_return;
+  Succeeded(co_await cloud_.SetMyNewRating(profile));
 }
 
 }  // namespace dunmere

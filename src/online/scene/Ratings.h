@@ -5,12 +5,13 @@
 
 #include "data/cloud/CloudClient.h"
 #include "engine/routine/Routine.h"
+#include "online/scene/LastCloudOutcome.h"
 
 namespace dunmere {
 
 /// The players' scores on the cloud: the table of the best, and the player's own entry in it. The panels run its
-/// routines; after each, `HasFailed` tells whether the cloud failed it, and then it stopped there.
-class Ratings {
+/// routines.
+class Ratings : public LastCloudOutcome {
  public:
   explicit Ratings(CloudClient& cloud) : cloud_(cloud) {}
 
@@ -25,20 +26,14 @@ class Ratings {
 
   /// Adds `points` to the score of a player who has a nick; one without keeps none.
   Routine AddScore(int points);
-
-  bool HasFailed() const { return hasFailed_; }
-  const std::string& Error() const { return error_; }
+  /// Writes the profile's score, and its entry in the table. A scene's save does so for a player with a nick.
+  Routine WriteScore(OnlineUser profile);
 
  private:
-  /// False, with the error kept, after a failure.
-  bool Succeeded(const CloudRequest& request);
-
   CloudClient& cloud_;
   OnlineUser mine_;
   bool hasProfile_ = false;
   std::vector<Keyed<OnlineUser>> table_;
-  bool hasFailed_ = false;
-  std::string error_;
 };
 
 }  // namespace dunmere

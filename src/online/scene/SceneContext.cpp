@@ -6,19 +6,12 @@
 namespace dunmere {
 
 SceneContext::SceneContext(Carrier& carrier)
-    : carrier(carrier),
-      engine(carrier.engine),
-      canvas(carrier.canvas),
-      tables(carrier.tables),
-      random(engine.random),
-      clock(carrier.host.clock),
+    : SceneFrame(carrier),
       offlineMode(carrier.loader.CheckOffline()),
       json(carrier.host.dataFolder, carrier.settings, tables.names, clock, random),
       kvmrjson(json.kvmrjson),
-      busy(canvas),
-      warning_(canvas),
-      lostConnection_(carrier),
-      routines_(engine.time) {}
+      market_(carrier.cloud, kvmrjson),
+      ratings_(carrier.cloud) {}
 
 void SceneContext::LoadRecord(std::function<void()> lateStart) {
   std::string_view warning;
@@ -27,7 +20,7 @@ void SceneContext::LoadRecord(std::function<void()> lateStart) {
   } else if (const auto& handedOver = carrier.loader.GetKVMRJSON()) {
     kvmrjson = *handedOver;
   } else {
-    routines_.Run(DataLoad(std::move(lateStart)));
+    Run(DataLoad(std::move(lateStart)));
     return;
   }
   hasRecord_ = true;
@@ -50,7 +43,7 @@ Routine SceneContext::DataLoad(std::function<void()> lateStart) {
 }
 
 RoutineHandle SceneContext::SaveDataAll() {
-  if (!offlineMode) return routines_.Run(DataSave(false));
+  if (!offlineMode) return Run(DataSave(false));
   SaveDataOffline();
   return {};
 }
@@ -68,35 +61,20 @@ bool SceneContext::SaveDataOffline() {
 Routine SceneContext::DataSave(bool lostMarket) {
   if (!hasRecord_ || HasLostConnection()) co_return;
   const auto waiting = busy.WaitStart();
-  if (lostMarket) co_await CleanUpMarket();
-  if (HasLostConnection()) co_return;
+  if (lostMarket) {
+    co_await market_.CleanUpMarket();
+    if (market_.HasFailed()) co_return LostConnectionOpen(market_.Error());
+  }
   json.ConvertWrite();
   const CloudRequest save = co_await carrier.cloud.CreateKVMRData(json.kvmrjsonOld);
   if (save->haveErrors) co_return LostConnectionOpen(save->errorMessage);
   if (ratingProfile == nullptr || ratingProfile->nick.empty()) co_return;
   // A copy, which no panel changes while the two writes are on their way.
-  const OnlineUser profile = *ratingProfile;
-  const CloudRequest score = co_await carrier.cloud.SetMyRating(profile);
-  if (score->haveErrors) co_return LostConnectionOpen(score->errorMessage);
-  const CloudRequest rating = co_await carrier.cloud.SetMyNewRating(profile);
-  if (rating->haveErrors) LostConnectionOpen(rating->errorMessage);
+  co_await ratings_.WriteScore(*ratingProfile);
+  if (ratings_.HasFailed()) LostConnectionOpen(ratings_.Error());
 }
 
-Routine SceneContext::CleanUpMarket() {
-  const std::vector<std::string> offers = kvmrjson.mrkt;
-  for (const std::string& offer : offers) {
-    const CloudRequest check = co_await carrier.cloud.CheckMarketLot(offer);
-    if (check->haveErrors) co_return LostConnectionOpen(check->errorMessage);
-    if (!check->snapshot.Exists()) continue;
-    const CloudRequest removal = co_await carrier.cloud.RemoveMarketLot(offer);
-    if (removal->haveErrors) co_return LostConnectionOpen(removal->errorMessage);
-  }
-  kvmrjson.mrkt.clear();
-}
-
-void SceneContext::DataSaveWithLoading(LevelType level, bool lostMarket) {
-  routines_.Run(SaveAndLeave(level, lostMarket));
-}
+void SceneContext::DataSaveWithLoading(LevelType level, bool lostMarket) { Run(SaveAndLeave(level, lostMarket)); }
 
 Routine SceneContext::SaveAndLeave(LevelType level, bool lostMarket) {
   co_await DataSave(lostMarket);

@@ -39,7 +39,7 @@ AccountEntry::AccountEntry(MenuContext& menu, ui::Panel& modePanel)
       regPanel_(carrier_.canvas, carrier_.tables.countriesData,
                 {.RegUser = [this] { RegUser(); }, .CloseReg = [this] { BackToModes(regPanel_); }}),
       cloudAskSavePanel_(
-          carrier_.canvas, kSaveOffer, [this] { copy_.SaveToCloud(); }, [] {}),
+          carrier_.canvas, kSaveOffer, [this] { CloudSaveYes(); }, [this] { carrier_.backupOffer.isPutOff = true; }),
       cloudAskLoadAccsPanel_(
           carrier_.canvas, kAccsOffer, [this] { CloudAccsLoadYes(); }, [this] { OpenOnline(); }),
       cloudAskLoadKVMRPanel_(carrier_.canvas, kBaseOffer, [this] { CloudKVMRLoadYes(); }, [this] { StartOffline(); }) {
@@ -67,7 +67,19 @@ void AccountEntry::StartOffline() {
 }
 
 void AccountEntry::OfferCloudSave() {
-  if (IsSignedIn() && (accounts_.file.Exists() || baseFile_.Exists())) cloudAskSavePanel_.Open();
+  if (!IsSignedIn() || !(accounts_.file.Exists() || baseFile_.Exists())) return;
+  const BackupOffer& offer = carrier_.backupOffer;
+  if (offer.isPutOff || offer.copied == FilesPrint()) return;
+  cloudAskSavePanel_.Open();
+}
+
+void AccountEntry::CloudSaveYes() {
+  copy_.SaveToCloud([this, print = FilesPrint()] { carrier_.backupOffer.copied = print; });
+}
+
+std::size_t AccountEntry::FilesPrint() const {
+  const auto text = [](const SaveFile& file) { return file.Exists() ? file.ReadText().value_or("") : std::string(); };
+  return std::hash<std::string>{}(text(accounts_.file) + '\0' + text(baseFile_));
 }
 
 void AccountEntry::CloudAccsLoadYes() {

@@ -14,7 +14,8 @@ class AccountEntry {
 
   void OpenOnline();
   void StartOffline();
-  /// For a return to the menu. Does nothing unless there is something to copy, and somewhere to.
+  /// For a return to the menu. Does nothing unless there is something to copy, and somewhere to, and asks no more once
+  /// the player has put it off, nor again about files that are already copied.
   void OfferCloudSave();
 
   void Update() { routines_.Update(); }
@@ -25,7 +26,10 @@ class AccountEntry {
   void BackToModes(ui::Panel& panel);
   void RegUser();
   void StartOnline();
+  void CloudSaveYes();
   void CloudAccsLoadYes();
+  /// Tells the local files as they stand now from any other state of them.
+  std::size_t FilesPrint() const;
   void CloudKVMRLoadYes();
 
   Routine RegUserWait(Registration form);

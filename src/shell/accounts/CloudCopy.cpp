@@ -7,9 +7,10 @@
 
 namespace dunmere {
 
-void CloudCopy::SaveToCloud() {
+void CloudCopy::SaveToCloud(ui::Action onSaved) {
   if (cloudInfo_.IsOpen()) return;
   isSaving_ = true;
+  onSaved_ = std::move(onSaved);
   cloudInfo_.CloudStarted(Tr("clsave"));
   SaveSlot(Slot::Accounts);
 }
@@ -38,6 +39,7 @@ void CloudCopy::SaveSlot(Slot slot) {
 void CloudCopy::SaveNextSlot() {
   if (slot_ == Slot::Accounts) return SaveSlot(Slot::Base);
   cloudInfo_.CloudEnded(Tr("cloksave"), true);
+  if (onSaved_) std::exchange(onSaved_, {})();
 }
 
 Result<std::string> CloudCopy::LocalText(Slot slot) {

@@ -15,8 +15,8 @@ class CloudCopy : public Tracked {
   CloudCopy(ui::Canvas& canvas, GamesService& games, AccountsFile& accounts, const SaveFile& baseFile)
       : games_(games), accounts_(accounts), baseFile_(baseFile), cloudInfo_(canvas) {}
 
-  /// The accounts and then the base, each if it has a file.
-  void SaveToCloud();
+  /// The accounts and then the base, each if it has a file. `onSaved` is called once both are in the slots.
+  void SaveToCloud(ui::Action onSaved = {});
   /// `onFetched` is called once the local file has been written.
   void LoadFromCloud(Slot slot, ui::Action onFetched);
 
@@ -49,6 +49,7 @@ class CloudCopy : public Tracked {
   Slot slot_ = Slot::Accounts;
   std::string saveString_;
   ui::Action onFetched_;
+  ui::Action onSaved_;
 };
 
 }  // namespace dunmere

@@ -5,11 +5,14 @@
 namespace dunmere {
 namespace {
 
+/// A round button over its caption. The caption is the widget `name` + "Text"; a button that opens a panel is
+/// captioned with that panel's own title, so that it says where it leads.
 ui::Box Shortcut(std::string name, std::string picture, std::string code, ui::Action action) {
+  std::string caption = name + "Text";
   return ui::Column(ui::IconButton(std::move(name), std::move(picture), std::move(action), 100).At(ui::kCentre),
-                    ui::Caption(std::move(code)).Size(ui::kSmallText).Outlined().Centred().OneLine())
+                    ui::Caption(std::move(code)).Size(ui::kSmallText).Outlined().Centred().OneLine().Named(caption))
       .Gap(6)
-      .Width(156);
+      .Width(200);
 }
 
 ui::Pose Hover(float seconds) { return {.offset = {0, 5 * std::sin(seconds * 1.3f)}}; }
@@ -64,8 +67,8 @@ ui::Box MainPanel::Shortcuts() {
   GamesService& games = *menu_.carrier.platform.games;
   return ui::Row(Shortcut("OpenSettings", "ui/settings", "menusettings", [this] { pages_.settings.Open(); }),
                  Shortcut("OpenHelp", "ui/help", "menuhelp", [this] { pages_.help.Open(); }),
-                 Shortcut("OpenAchivs", "ui/trophy", "menuachievements", [&games] { games.ShowAchievements(); }),
-                 Shortcut("OpenRecords", "ui/podium", "menurecords", [&games] { games.ShowLeaderboards(); }),
+                 Shortcut("OpenAchivs", "ui/trophy", "achtitle", [&games] { games.ShowAchievements(); }),
+                 Shortcut("OpenRecords", "ui/podium", "boardtitle", [&games] { games.ShowLeaderboards(); }),
                  Shortcut("OpenInfo", "ui/info", "menuinfo", [this] { pages_.info.Open(); }))
       .Named("shortcuts")
       .Gap(4)

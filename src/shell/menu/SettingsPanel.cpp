@@ -38,8 +38,11 @@ SettingsPanel::SettingsPanel(MenuContext& menu)
       gdprPanel_(menu) {}
 
 ui::Nodes SettingsPanel::Layout() {
-  ui::Dropdown languages("langDrop", "menulanguage", LanguageChoices(), LanguagePosition(),
-                         [this](int position) { chosenLanguage_ = position; });
+  ui::Dropdown languages("langDrop", "menulanguage", LanguageChoices(), LanguagePosition(), [this](int position) {
+    // Every panel on screen, this one too, is laid out again in the new language at once.
+    chosenLanguage_ = position;
+    Locale::ReloadLang(kLanguages.at(position).lang);
+  });
   return ui::Dialog(
       "menusettings", ui::CloseButton("CloseSettings", [this] { CloseSettings(); }),
       ui::Column(volumes.Sliders(), ui::Row(ui::Image("ui/globe", 56),

@@ -18,7 +18,8 @@ struct TutorialStage {
 /// as long as a panel that the player opened through it covers the next stage, or its targets are hidden.
 class TutorialOverlay : public Panel {
  public:
-  enum class Place { Top, Centre, Bottom };
+  /// Left and right stand a narrower card beside the middle of the screen.
+  enum class Place { Top, Centre, Bottom, Left, Right };
 
   explicit TutorialOverlay(Canvas& canvas) : Panel(canvas, "tutorialPanel", Level::Tutorial) {}
   ~TutorialOverlay() override { canvas.onClick = nullptr; }
@@ -28,8 +29,11 @@ class TutorialOverlay : public Panel {
   void NextStage();
   void Stop();
   bool IsRunning() const { return !stages_.empty(); }
-  /// Where the card stands: it stays there from stage to stage unless it would cover what a stage points at.
+  /// Where the card stands: it stays there from stage to stage unless it would cover what a stage points at, or more
+  /// of what lies below than another place would.
   Place GetPlace() const { return place_; }
+  /// The frame around what the stage points at, if it points at something on the screen.
+  std::optional<Rect> Opening() const { return opening_; }
 
  protected:
   Nodes Layout() override;
@@ -41,6 +45,10 @@ class TutorialOverlay : public Panel {
   bool IsCovered() const;
   std::optional<Rect> FindOpening() const;
   Place ChoosePlace() const;
+  /// Where a card stands in that place, below what of `content` stands at the top of the screen.
+  Rect CardRect(Place place, const std::vector<Rect>& content) const;
+  /// The texts, pictures and controls of the panels below, which the card should leave in sight.
+  std::vector<Rect> Content() const;
   void DrawShade(DrawList& list, const Rect& screen) const;
 
   std::vector<TutorialStage> stages_;

@@ -40,6 +40,7 @@ class Button : public WidgetOf<Button> {
   Button&& Held(std::function<void(bool)> onHold) { return Set(onHold_, std::move(onHold)); }
 
   bool IsControl() const override { return true; }
+  const std::string& IconPicture() const { return icon_; }
   bool IsCancel() const { return cancels_; }
   Key PressKey() const { return key_; }
   bool LeavesGame() const { return leaves_; }

@@ -52,9 +52,22 @@ void Scroll::Show(float offset) {
 void Scroll::ScrollBy(float distance) { state_.target = std::clamp(state_.target + distance, 0.f, maxOffset_); }
 
 void Scroll::JumpTo(float offset) {
+  state_.isTouched = true;
   Show(offset);
   state_.target = state_.offset;
 }
+
+void Scroll::Page(float distance) {
+  state_.isTouched = true;
+  ScrollBy(distance);
+}
+
+void Scroll::ShowEnd() {
+  state_.isReadFromEnd = true;
+  JumpTo(maxOffset_);
+}
+
+void Scroll::Wheel(float distance) { Page(distance); }
 
 void Scroll::Reveal(const Widget& widget) {
   const float before = (widget.rect.min - Inner().min).Dot(axis_);
@@ -63,6 +76,7 @@ void Scroll::Reveal(const Widget& widget) {
 }
 
 void Scroll::OnPointer(const PointerEvent& event) {
+  if (event.phase != PointerEvent::Phase::Down) state_.isTouched = true;
   const float along = event.position.Dot(axis_);
   if (event.phase == PointerEvent::Phase::Move) {
     state_.dragSpeed += (state_.dragFrom - along) / 2;

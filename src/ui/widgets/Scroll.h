@@ -12,14 +12,29 @@ class Scroll : public WidgetOf<Scroll> {
 
   Scroll&& Horizontal() { return Set(axis_, Vec2{1, 0}).Pad(4, 4, 4, 24); }
 
-  /// Glides by that many canvas pixels, towards the end when positive.
+  /// Glides by that many canvas pixels, towards the end when positive: the list moving by itself.
   void ScrollBy(float distance);
+  /// The same, for a button that the player pressed to page through the list.
+  void Page(float distance);
+  /// Jumps to the end of a list that is read from there, such as a chat, which then counts as where it starts.
+  void ShowEnd();
+  /// Also `Page`, `JumpTo`, `Reveal` and the pointer count as the player's moves.
   void JumpTo(float offset);
   /// How far it can move, and how much of that lies behind where it is heading.
   float Range() const { return maxOffset_; }
   float Share() const { return maxOffset_ > 0 ? state_.target / maxOffset_ : 0; }
+  /// (0, 1) for a list that scrolls down, (1, 0) for one that scrolls sideways.
+  Vec2 Axis() const { return axis_; }
   /// Jumps as far as it takes to show all of a widget in it.
   void Reveal(const Widget& widget);
+  /// Whether it is still gliding, or held.
+  bool IsMoving() const { return state_.isDragged || state_.offset != state_.target; }
+  /// Whether the player has moved it, or a control in it was brought into view, since it first appeared.
+  bool IsTouched() const { return state_.isTouched; }
+  /// Whether it is where it starts: at its beginning, or at the end of a list read from there.
+  bool IsAtStart() const { return state_.offset == (state_.isReadFromEnd ? maxOffset_ : 0); }
+  /// The wheel over it.
+  void Wheel(float distance);
 
   bool CanShrink(int axis) const override;
   bool IsSolid() const override { return true; }
@@ -40,6 +55,8 @@ class Scroll : public WidgetOf<Scroll> {
     float dragFrom = 0;
     float dragSpeed = 0;
     bool isDragged = false;
+    bool isTouched = false;
+    bool isReadFromEnd = false;
   };
 
   Vec2 Across() const { return {axis_.y, axis_.x}; }

@@ -30,15 +30,61 @@ class BuildRulesTest : public testing::Test {
 
 TEST_F(BuildRulesTest, PricesRiseUpToTheLimit) {
   Make(Building::Room);
-  EXPECT_EQ(std::pair(base.stn, base.mtl), std::pair(kPlenty - 28, kPlenty - 14));
+  EXPECT_EQ(std::pair(base.stn, base.mtl), std::pair(kPlenty - 48, kPlenty - 24));
   base = RichBase(7);
   Make(Building::Room);
-  EXPECT_EQ(std::pair(base.stn, base.mtl), std::pair(kPlenty - 76, kPlenty - 38));
+  EXPECT_EQ(std::pair(base.stn, base.mtl), std::pair(kPlenty - 96, kPlenty - 48));
   EXPECT_EQ(Make(Building::Room).verdict, Verdict::AtLimit);
 
   base = RichBase(7);
   for (int i = 0; i < 4; ++i) Make(Building::Antenna);
   EXPECT_EQ(std::tuple(base.ant, base.dtl, base.mtl), std::tuple(3, kPlenty - 12, kPlenty - 24));
+}
+
+TEST_F(BuildRulesTest, ARoomThatGrowsOverDefencesMovesThemOutInFront) {
+  const auto fence = [](FenceType type, std::string x) {
+    return OnlineFences{.hp = "100.0", .dmg = "0.0", .type = type, .posx = std::move(x), .posy = "-4.300"};
+  };
+  const struct {
+    const char* what;
+    int rooms;
+    std::vector<OnlineFences> before;
+    std::vector<std::string> after;
+  } cases[] = {
+      {"the new left room covers a wall and a wire; the nearer goes by the wall, a stone wall further out stays",
+       1,
+       {fence(FenceType::Provoloka, "1.000"), fence(FenceType::WoodWall, "2.000"),
+        fence(FenceType::StoneWall, "-3.000")},
+       {"-1.850", "-0.950", "-3.000"}},
+      {"one moved out makes way for one that stands by the wall already",
+       1,
+       {fence(FenceType::MetalWall, "-1.000"), fence(FenceType::WoodWall, "0.500")},
+       {"-1.000", "-1.800"}},
+      {"one inside the first room too, once the house begins further left",
+       1,
+       {fence(FenceType::Koster, "6.000")},
+       {"-0.850"}},
+      {"with no room left in the yard they stand at its end",
+       1,
+       {fence(FenceType::ZhbWall, "-5.700"), fence(FenceType::ZhbWall, "-4.900"), fence(FenceType::ZhbWall, "-4.100"),
+        fence(FenceType::ZhbWall, "-3.300"), fence(FenceType::ZhbWall, "-2.500"), fence(FenceType::ZhbWall, "-1.700"),
+        fence(FenceType::ZhbWall, "-0.900"), fence(FenceType::Mina, "1.000")},
+       {"-5.700", "-4.900", "-4.100", "-3.300", "-2.500", "-1.700", "-0.900", "-5.722"}},
+      {"a room upstairs moves nothing that stands before the house",
+       2,
+       {fence(FenceType::Turret, "-0.900"), fence(FenceType::Mina, "-3.000")},
+       {"-0.900", "-3.000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    base = RichBase(c.rooms);
+    base.fncs = c.before;
+    ASSERT_TRUE(Make(Building::Room).IsPossible());
+    std::vector<std::string> after;
+    for (const OnlineFences& moved : base.fncs) after.push_back(moved.posx);
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(base.fncs.size(), c.before.size());
+  }
 }
 
 TEST_F(BuildRulesTest, ARefusalSaysWhyAndChangesNothing) {

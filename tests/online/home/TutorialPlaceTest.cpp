@@ -81,5 +81,37 @@ TEST_F(TutorialPlace, NightCardStaysPutThroughEveryStage) {
   EXPECT_EQ(Moves(nexts), 0);
 }
 
+/// Each stage of the three tutorials, read by `audit`: the card covers nothing of the interface and the frame holds its
+/// target whole inside the window, at every size, in a language of short words and one of long ones.
+TEST(TutorialStages, LeaveTheInterfaceInSightAndFrameTheirTargetsWhole) {
+  const struct {
+    const char* name;
+    const char* start;
+    int stages;
+  } tutorials[] = {
+      {"day", "enter OfflineHome\nuntil tutorialText 5", 4},
+      {"night", "pref TutorH1 1\nbase {\"isd\":false}\nenter OfflineHome\nuntil tutorialText 5", 6},
+      {"raid",
+       "pref TutorH1 1\npref TutorH2 1\nbase {\"isd\":false,\"day\":3,\"rdtm\":14,\"raid\":true}\n"
+       "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil tutorialText 10",
+       6},
+  };
+  for (const Vec2 size : {Vec2{1024, 768}, Vec2{1360, 765}, Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{1080, 1600}}) {
+    for (const char* language : {"EN", "RU"}) {
+      for (const auto& tutorial : tutorials) {
+        TempFolder folder;
+        Playtest playtest{{.dataFolder = folder.Path(), .size = size}};
+        const Result<> started = playtest.RunScript(fmt::format("pref Lang \"{}\"\n{}", language, tutorial.start));
+        ASSERT_TRUE(started) << started.error();
+        for (int stage = 0; stage < tutorial.stages; ++stage) {
+          SCOPED_TRACE(fmt::format("{} stage {} in {} at {}x{}", tutorial.name, stage, language, size.x, size.y));
+          const Result<> read = playtest.RunScript("wait 1\nexpect audit == []\ntap TutorialNext");
+          ASSERT_TRUE(read) << read.error();
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dunmere

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "online/combat/Arena.h"
@@ -42,6 +43,7 @@ TEST(ZombieCatchRules, RefusedWithoutTimePensOrRoom) {
 
 TEST(ZombieCatchRules, FieldZombiesStayInTheirRanges) {
   std::set<int> fieldSizes;
+  std::map<int, int> highestHealth;
   int highLevels = 0;
   constexpr int kDraws = 4000;
   for (std::uint64_t seed = 1; seed <= kDraws; ++seed) {
@@ -51,7 +53,8 @@ TEST(ZombieCatchRules, FieldZombiesStayInTheirRanges) {
     ASSERT_GE(zombie.lvl, 1);
     ASSERT_LE(zombie.lvl, 5);
     ASSERT_GE(zombie.health, 15);
-    ASSERT_LT(zombie.health, zombie.lvl * 25 + 49) << zombie.lvl;
+    ASSERT_LE(zombie.health, zombie.lvl * 25 + 49) << zombie.lvl;
+    highestHealth[zombie.lvl] = std::max(highestHealth[zombie.lvl], zombie.health);
     ASSERT_GE(zombie.exp, 0);
     ASSERT_LE(zombie.exp, 99);
     ASSERT_GE(zombie.skin, 0);
@@ -63,6 +66,10 @@ TEST(ZombieCatchRules, FieldZombiesStayInTheirRanges) {
   }
   EXPECT_EQ(*fieldSizes.begin(), 8);
   EXPECT_EQ(*fieldSizes.rbegin(), 24);
+  // The top of each common level's range is reached: a level-2 zombie may have 99.
+  EXPECT_EQ(highestHealth[1], 74);
+  EXPECT_EQ(highestHealth[2], 99);
+  EXPECT_EQ(highestHealth[3], 124);
   // One in ten is of level 4 or 5.
   EXPECT_NEAR(highLevels, kDraws / 10, kDraws / 40);
 }

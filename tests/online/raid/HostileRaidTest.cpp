@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "HostileRecord.h"
 #include "Playtest.h"
 #include "data/records/RecordJson.h"
+#include "online/outing/HostileRecord.h"
 #include "support/TestServer.h"
 
 namespace dunmere {

@@ -5,7 +5,9 @@
 #include "core/Locale.h"
 #include "online/combat/house/HouseLayout.h"
 #include "online/economy/quest/QuestRules.h"
+#include "online/outing/OutingResultPanel.h"
 #include "online/raid/lab/LabRules.h"
+#include "support/GameData.h"
 
 namespace dunmere {
 namespace {
@@ -100,7 +102,8 @@ TEST(LabRules, AWinFreesTheScientistFirstAndTakesTheGuardsStock) {
     for (std::uint64_t seed = 1; seed <= kDraws; ++seed) {
       Random random(seed);
       KVMRJSON base;
-      const std::vector<OnlineRaidAwardItem> found = TakeLabLoot(base, t, random);
+      std::vector<OnlineRaidAwardItem> found;
+      for (const SettlementLine& line : TakeLabLoot(base, t, random)) found.push_back(RowOf(line, RealTables()));
       ASSERT_FALSE(found.empty());
       EXPECT_EQ(found.front().count, Tr("glsc") + " (1)");
       EXPECT_EQ(found.front().icon, "icons/scientist");

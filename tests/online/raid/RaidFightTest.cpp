@@ -1,7 +1,7 @@
-#include "HostileRecord.h"
 #include "RaidYard.h"
 #include "data/records/RecordJson.h"
 #include "online/economy/workshop/WorkshopRules.h"
+#include "online/outing/HostileRecord.h"
 #include "online/raid/result/LootRules.h"
 
 namespace dunmere {

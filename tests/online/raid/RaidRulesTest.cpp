@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "core/Locale.h"
 #include "online/combat/house/HouseLayout.h"
+#include "online/outing/OutingResultPanel.h"
 #include "online/raid/houses/HouseArt.h"
 #include "online/raid/map/RaidEvents.h"
 #include "online/raid/result/LootRules.h"
@@ -17,6 +19,13 @@ namespace {
 using OnlineHelpers::MakeFloat;
 
 HouseDraw DrawOf(RaidHouseKind kind, int day) { return {.art = ArtOf(kind), .day = day, .names = RealTables().names}; }
+
+/// The rows that the result panel shows for the loot.
+std::vector<OnlineRaidAwardItem> RowsOf(const Loot& loot) {
+  std::vector<OnlineRaidAwardItem> rows;
+  for (const SettlementLine& line : loot.found) rows.push_back(RowOf(line, RealTables()));
+  return rows;
+}
 
 TEST(RaidMap, AlwaysSixEventsAndEachRareOneOnce) {
   for (const int day : {1, 7, 8, 40}) {
@@ -165,11 +174,16 @@ TEST(RaidHouses, MilitaryHousesHaveSoldiers) {
   EXPECT_GE(Count(plan.defenders), 3 * plan.rooms);
   EXPECT_LE(Count(plan.defenders), 5 * plan.rooms);
   EXPECT_TRUE(plan.graffiti.empty());
+  int wholeDraws = 0;
   for (const DefenderPlan& defender : plan.defenders) {
     EXPECT_TRUE(defender.isMilitary);
-    EXPECT_GE(defender.zhealth, 180);
-    EXPECT_LT(defender.damage, 240);
+    EXPECT_TRUE(defender.zhealth >= 180 && defender.zhealth <= 360) << defender.zhealth;
+    EXPECT_TRUE(defender.damage >= 120 && defender.damage <= 240) << defender.damage;
+    wholeDraws +=
+        defender.zhealth == std::floor(defender.zhealth) || defender.damage == std::floor(defender.damage) ? 1 : 0;
   }
+  // Drawn as floats, as the lab's guards are, not as whole numbers.
+  EXPECT_EQ(wholeDraws, 0);
 }
 
 TEST(RaidHouses, LockedSurvivorsWaitApartWithTheirGuns) {
@@ -217,15 +231,43 @@ TEST(RaidLoot, SmallHousesFollowTheirRanges) {
       EXPECT_GE(guns, test.leastGuns);
       EXPECT_LE(guns, test.mostGuns);
       if (test.kind == RaidHouseKind::Destroyed) {
-        // A ruin always gives a little of the building stocks, even one that nobody held.
-        EXPECT_THAT(base.wood - before.wood,
-                    testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
-        EXPECT_THAT(base.mtl - before.mtl,
-                    testing::AllOf(testing::Ge(test.enemies + 1), testing::Le(3 * test.enemies + 1)));
-        EXPECT_LE(base.food - before.food, test.enemies);
-        EXPECT_THAT(base.blts - before.blts,
-                    testing::AllOf(testing::Ge(8 * test.enemies), testing::Le(20 * test.enemies)));
+        // R(1, 0) is 1: a ruin always gives a little of the building stocks.
+        EXPECT_EQ(base.wood - before.wood, 1);
+        EXPECT_EQ(base.mtl - before.mtl, 1);
+        EXPECT_EQ(base.food, before.food);
+        EXPECT_LE(base.blts - before.blts, test.enemies == 0 ? 0 : 5);
       }
+    }
+  }
+}
+
+TEST(RaidLoot, RuinsAndLockedSurvivorsGiveTheSameStocks) {
+  // Whole ranges, both ends seen: bullets R(nint(t / 1.5), 6t), food and water R(0, nint(t / 3)), each material
+  // R(1, nint(t / 2)). With t = 7 the thirds and halves round up (2.33 is 2, 3.5 is 4), with t = 10 down (5 of 5).
+  struct Case {
+    int enemies;
+    std::pair<int, int> bullets, food, material;
+  };
+  for (const RaidHouseKind kind : {RaidHouseKind::Destroyed, RaidHouseKind::People}) {
+    for (const Case test : {Case{7, {5, 41}, {0, 1}, {1, 3}}, Case{10, {7, 59}, {0, 2}, {1, 4}}}) {
+      std::pair<int, int> bullets{1 << 30, -1}, food = bullets, water = bullets, stone = bullets;
+      const auto widen = [](std::pair<int, int>& seen, int value) {
+        seen = {std::min(seen.first, value), std::max(seen.second, value)};
+      };
+      for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+        Random random(seed);
+        KVMRJSON base = FirstRunBase();
+        const KVMRJSON before = base;
+        TakeLoot(base, {.kind = kind, .totalEnemies = test.enemies}, RealTables(), random);
+        widen(bullets, base.blts - before.blts);
+        widen(food, base.food - before.food);
+        widen(water, base.wtr - before.wtr);
+        widen(stone, base.stn - before.stn);
+      }
+      EXPECT_EQ(bullets, test.bullets) << test.enemies;
+      EXPECT_EQ(food, test.food) << test.enemies;
+      EXPECT_EQ(water, test.food) << test.enemies;
+      EXPECT_EQ(stone, test.material) << test.enemies;
     }
   }
 }
@@ -277,46 +319,9 @@ TEST(RaidLoot, TheMapOfTheLabComesWithTheFifthMilitaryHouse) {
     base.gl2 = won;
     const Loot loot = TakeLoot(base, {.kind = RaidHouseKind::Military, .totalEnemies = 10}, RealTables(), random);
     EXPECT_EQ(base.gl2, won + 1);
-    const bool hasMap = loot.found.front().count.starts_with(Tr("glmap"));
+    const bool hasMap = RowsOf(loot).front().count.starts_with(Tr("glmap"));
     EXPECT_EQ(hasMap, won == 4);
   }
-}
-
-TEST(RaidLoot, PenZombiesKeepHalfTheirWounds) {
-  OnlineZZ zombie{.hp = "150.0", .lvl = 5};
-  EXPECT_EQ(HealWounds(zombie, 50), 100);
-  EXPECT_EQ(zombie.hp, "100.0");
-  EXPECT_EQ(zombie.lvl, 3);
-  OnlineZZ dying{.hp = "60.0", .lvl = 1};
-  HealWounds(dying, -100);
-  EXPECT_EQ(dying.lvl, 1);
-}
-
-TEST(RaidLoot, TheDeadLeaveTheirGunsOrLoseThemWithTheLast) {
-  KVMRJSON base = LateGameBase();
-  const OnlinePeople first = base.ppl[0];
-  const OnlinePeople second = base.ppl[1];
-  const OnlinePeople gunless{.name = "Nobody", .id = "nogun000"};
-  base.ppl.erase(base.ppl.begin(), base.ppl.begin() + 2);
-  const int guns = Count(base.guns);
-  const std::vector<OnlineRaidAwardItem> rows = CountLosses(base,
-                                                            {.startBullets = base.blts + 7,
-                                                             .startMedkits = base.meds,
-                                                             .startFuel = base.fuel,
-                                                             .lostPeople = {first, second, gunless}},
-                                                            RealTables());
-  EXPECT_EQ(Count(rows), 4);  // The bullets and three people.
-  EXPECT_EQ(Count(base.guns), guns);
-  EXPECT_TRUE(std::ranges::none_of(base.guns, [&](const OnlineGuns& gun) { return gun.own == first.id; }));
-
-  KVMRJSON lost = FirstRunBase();
-  const OnlinePeople last = lost.ppl[0];
-  lost.ppl.clear();
-  const std::vector<OnlineRaidAwardItem> lastRows = CountLosses(
-      lost, {.startBullets = lost.blts, .startMedkits = lost.meds, .startFuel = lost.fuel, .lostPeople = {last}},
-      RealTables());
-  EXPECT_EQ(Count(lastRows), 2);  // Him and his gun.
-  EXPECT_TRUE(lost.guns.empty());
 }
 
 }  // namespace
@@ -334,7 +339,8 @@ TEST(RaidLoot, RareFindsChangeTheRecordAsTheirRowsSay) {
     const KVMRJSON before = base;
     Random random(seed);
     const Loot loot = TakeLoot(base, {.totalEnemies = 6, .hasLucky = true}, RealTables(), random);
-    for (const OnlineRaidAwardItem& row : loot.found) {
+    const std::vector<OnlineRaidAwardItem> rows = RowsOf(loot);
+    for (const OnlineRaidAwardItem& row : rows) {
       if (row.kind == OnlineRaidAwardItem::Kind::Scheme) {
         EXPECT_EQ(row.gunHP, 5);
         EXPECT_EQ(base.schm[5], '4');
@@ -355,10 +361,22 @@ TEST(RaidLoot, RareFindsChangeTheRecordAsTheirRowsSay) {
       }
     }
     if (base.schm == before.schm)
-      EXPECT_TRUE(std::ranges::none_of(loot.found,
-                                       [](const auto& row) { return row.kind == OnlineRaidAwardItem::Kind::Scheme; }));
+      EXPECT_TRUE(
+          std::ranges::none_of(rows, [](const auto& row) { return row.kind == OnlineRaidAwardItem::Kind::Scheme; }));
   }
   EXPECT_EQ(seen, (std::set<std::string>{"card", "clover", "rod", "scheme", "ticket"}));
+}
+
+}  // namespace
+}  // namespace dunmere
+
+namespace dunmere {
+namespace {
+
+TEST(RaidLoot, PenZombiesBiteHarderWithTheirLevel) {
+  for (const auto& [lvl, damage] : {std::pair{1, 50.f}, {10, 185.f}, {100, 1535.f}}) {
+    EXPECT_EQ((OnlineZZ{.lvl = lvl}.Damage()), damage) << lvl;
+  }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class RaidYard : public WorldTest {
         arena, ZombieRaidSpawn{.isDefender = false, .skin = row.skin, .lvl = row.lvl, .zombieID = row.id});
     zombie.position = {x, kFloorY[0] + kStandingHeight};
     zombie.zhealth = row.FullHealth();
-    zombie.damage = static_cast<float>(lvl * 15 + 35);
+    zombie.damage = row.Damage();
     return zombie;
   }
 

@@ -60,7 +60,7 @@ class SeededFight : public SeededSquad {
         ZombieRaidSpawn{.isDefender = false, .depth = 2 + i % 3, .skin = row.skin, .lvl = row.lvl, .zombieID = row.id});
     zombie.position = Start();
     zombie.zhealth = row.FullHealth();
-    zombie.damage = static_cast<float>(row.lvl * 15 + 35);
+    zombie.damage = row.Damage();
   }
 
   void Attacker(int i, bool isOnline) { RandomAttacker(i, {.isOnline = isOnline}).position = Start(); }

@@ -194,7 +194,7 @@ void ZombieBody::Disengage(const Object* leaving) {
 }
 
 void ZombieBody::StrikeIfDue() {
-  if (!attack_ || world.time.Now() <= timetoattack_) return;
+  if (!attack_ || arena_.isOver || world.time.Now() <= timetoattack_) return;
   Target* const targets[] = {surv_.Get(), fence_.Get()};
   MakeAttack();
   for (Target* target : targets) {

@@ -85,7 +85,7 @@ void OnlineFence::OnUpdate() {
   if (turret_) turret_->Update();
   if (fenceType == FenceType::Koster) arena_.effects.Burn(Foot() + Vec2{0, 0.3f});
   const bool isLive = fenceType == FenceType::Provoloka || (fenceType == FenceType::ElectroWall && owner_.HasPower());
-  if (isLive && isActivated_ && world.time.Now() > timetoattack_) HitThoseInside();
+  if (isLive && isActivated_ && !arena_.isOver && world.time.Now() > timetoattack_) HitThoseInside();
 }
 
 void OnlineFence::HitThoseInside() {
@@ -107,7 +107,7 @@ void OnlineFence::OnContactBegin(Object& other) {
     arena_.effects.Microdust(Foot());
     shake_ = 1;
   }
-  if (dead_ || other.tag != owner_.EnemyTag()) return;
+  if (dead_ || arena_.isOver || other.tag != owner_.EnemyTag()) return;
   if (Target* target = Target::Of(&other)) Touch(*target);
 }
 

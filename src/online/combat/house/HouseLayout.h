@@ -42,6 +42,9 @@ constexpr bool IsRightRoom(int room) {
   return kIsRight[room];
 }
 
+/// Where the ground floor of a house of so many rooms begins: the second room is the left one.
+constexpr float GroundFloorLeft(int rooms) { return rooms > 1 ? kHouseLeft : kHouseMiddle; }
+
 /// From its floor's surface to that of the next.
 constexpr Rect RoomArea(int room) {
   const int floor = FloorOfRoom(room);

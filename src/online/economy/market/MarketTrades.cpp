@@ -18,6 +18,17 @@ void MarketTrades::Keep(KVMRJSON changed) {
   outcome_ = Outcome::Done;
 }
 
+void MarketTrades::Claimed(MarketClaimResult result, KVMRJSON changed) {
+  // Bought meanwhile, or gone: nothing moves, and the list that follows shows why.
+  if (result == MarketClaimResult::Missing) {
+    outcome_ = Outcome::Missing;
+  } else if (result == MarketClaimResult::OtherStatus) {
+    outcome_ = Outcome::Sold;
+  } else {
+    Keep(std::move(changed));
+  }
+}
+
 Routine MarketTrades::ReadPage(std::string filter, std::string after) {
   error_.clear();
   page_ = {};
@@ -74,28 +85,13 @@ Routine MarketTrades::Buy(std::string lotId, OnlineMarket lot) {
   // The lot and the base change in one commit: a buyer never pays without the goods, nor the other way round.
   const CloudRequest claim =
       co_await cloud_.ClaimMarketLot(lotId, OnlineMarket::kOpen, purchase->claimed, purchase->base);
-  if (!Succeeded(claim)) co_return;
-  if (claim->claimResult == MarketClaimResult::Missing) {
-    outcome_ = Outcome::Missing;
-  } else if (claim->claimResult == MarketClaimResult::OtherStatus) {
-    outcome_ = Outcome::Sold;
-  } else {
-    Keep(std::move(purchase->base));
-  }
+  if (Succeeded(claim)) Claimed(claim->claimResult, std::move(purchase->base));
 }
 
 Routine MarketTrades::Settle(std::string lotId, int expectedStatus, KVMRJSON changed) {
   error_.clear();
   const CloudRequest claim = co_await cloud_.ClaimMarketLot(lotId, expectedStatus, std::nullopt, changed);
-  if (!Succeeded(claim)) co_return;
-  // Bought meanwhile, or gone: nothing moves, and the list that follows shows why.
-  if (claim->claimResult == MarketClaimResult::Missing) {
-    outcome_ = Outcome::Missing;
-  } else if (claim->claimResult == MarketClaimResult::OtherStatus) {
-    outcome_ = Outcome::Sold;
-  } else {
-    Keep(std::move(changed));
-  }
+  if (Succeeded(claim)) Claimed(claim->claimResult, std::move(changed));
 }
 
 Routine MarketTrades::Cancel(std::string lotId, OnlineMarket lot) {

@@ -56,6 +56,8 @@ class MarketTrades {
   /// Closes the lot if it still has the status expected, and saves the changed base with it.
   Routine Settle(std::string lotId, int expectedStatus, KVMRJSON changed);
   void Keep(KVMRJSON changed);
+  /// The base becomes `changed` only if the lot was claimed.
+  void Claimed(MarketClaimResult result, KVMRJSON changed);
 
   CloudClient& cloud_;
   KVMRJSON& base_;

@@ -13,7 +13,7 @@ DUNMERE_ENUM(Episode, Car, Map, Scientist, Laboratory, Zombies, Vaccine, Epidemi
 namespace QuestRules {
 
 inline constexpr int kMapPieces = 5;
-inline constexpr int kLabGuards = 25;
+inline constexpr int kLabGuards = 50;
 inline constexpr std::array<std::pair<Item, int>, 4> kLaboratoryCost = {
     {{Item::Wood, 84}, {Item::Stone, 128}, {Item::Metal, 240}, {Item::Details, 16}}};
 /// The looks of the eight who fell ill first.

@@ -8,8 +8,6 @@
 // Guns are named by their index in the record's list.
 namespace dunmere {
 
-inline constexpr int kTopUpgradeLevel = 10;
-
 inline bool CanRepairGuns(const KVMRJSON& base) { return base.tls > 1; }
 inline bool CanMakeGuns(const KVMRJSON& base) { return base.stnk > 0; }
 

@@ -23,7 +23,7 @@ std::span<const BuildCard> BuildCard::All() {
       {ElectroWall, "electrowall", "oelectrowall", {{Wood, 8, kRefunded}, {Metal, 18, kRefunded}}},
       {FenceType::Turret, "turret", "oturret",     {{Details, 2}, {Metal, 30, kRefunded}}},
 
-      {Room,       "room",      "oroom",      {{Stone, 20, kRefunded, 8}, {Metal, 10, kRefunded, 4}}, {&Base::rms, kMaxRooms}},
+      {Room,       "room",      "oroom",      {{Stone, 40, kRefunded, 8}, {Metal, 20, kRefunded, 4}}, {&Base::rms, kMaxRooms}},
       {Pen,        "zagon",     "ozagon",     {{Wood, 6, kRefunded}, {Metal, 30, kRefunded}}, {&Base::zgn, kMaxPens}},
       {Generator,  "generator", "ogenerator", {{Wood, 6, kRefunded}, {Metal, 18, kRefunded}}, {&Base::gen}},
       {Generator2, "gen2",      "ogen2",      {{Details, 12}}, {.counter = &Base::gen, .stagesBelow = 1}},

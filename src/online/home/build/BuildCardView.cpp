@@ -83,14 +83,15 @@ ui::Nodes Hindrance(const BuildQuote& quote) {
 ui::Box BuildCardView(const KVMRJSON& base, const BuildCard& card, ui::Action build) {
   const BuildQuote quote = QuoteBuild(base, card);
   const bool isDone = quote.verdict == Verdict::AtLimit;
+  // A card that wants more of the base first can still be pressed, to be told why, but it is locked, not lit.
+  const bool isLocked = quote.verdict == Verdict::Unprepared;
   const char* action = isDone ? "builddone" : std::holds_alternative<Supply>(card.what) ? "buildmake" : "buildaction";
+  ui::Button button(fmt::format("build{}Button", card.key), action, std::move(build));
+  button.Icon(isDone ? "ui/check" : isLocked ? "ui/lock" : "").Enabled(quote.IsOffered());
+  if (!isLocked) button.Primary();
   return ui::Column(ui::Label(fmt::format("{}Title", card.key), Title(card, quote)).Size(38).Bold().Centred().OneLine(),
                     Picture(card), ui::Caption(fmt::format("{}about", card.key)).Size(ui::kSmallText).Centred(),
-                    ui::Spacer(), Hindrance(quote), Price(base, card, quote),
-                    ui::Button(fmt::format("build{}Button", card.key), action, std::move(build))
-                        .Icon(isDone ? "ui/check" : "")
-                        .Primary()
-                        .Enabled(quote.IsOffered()))
+                    ui::Spacer(), Hindrance(quote), Price(base, card, quote), std::move(button))
       .On(ui::Surface::Card)
       .Gap(8)
       .Width(kBuildCardWidth);

@@ -41,6 +41,8 @@ void BuildPanel::ShowBuilding(Building building, int index) {
   home_.house.Load(scene_.kvmrjson);
   home_.garrison.LoadGenerator();
   if (building == Building::Pen) onPenBuilt();
+  // The room may have grown over defences, which the record has moved out.
+  if (building == Building::Room) home_.garrison.ReloadFences();
 
   PlaySound("ui/build");
   const Vec2 foot = home_.house.buildings.PlaceOf(building, index);
@@ -57,7 +59,7 @@ void BuildPanel::ShowFence() {
 }
 
 void BuildPanel::ScrollCards(int cards) {
-  Find<ui::Scroll>("buildScroll")->ScrollBy(kCardStep * static_cast<float>(cards));
+  Find<ui::Scroll>("buildScroll")->Page(kCardStep * static_cast<float>(cards));
 }
 
 ui::Button BuildPanel::Shortcut(std::string name, std::string code, std::string icon, Buildable first) {

@@ -2,6 +2,8 @@
 
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
+#include "online/combat/defences/FenceKind.h"
+#include "online/combat/house/HouseLayout.h"
 
 namespace dunmere {
 namespace {
@@ -20,6 +22,9 @@ constexpr std::string_view kFirstBannerText = "Dunmere";
 constexpr int kBatchBullets = 50;
 constexpr int kLeastExtraBullets = 3;
 constexpr int kExtraBulletsEnd = 9;
+
+/// Between defences moved out of the house, and between the first of them and its wall.
+constexpr float kMovedApart = 0.1f;
 
 constexpr float kNewWireY = -4.1f;
 constexpr float kNewFenceY = -4.3f;
@@ -73,7 +78,42 @@ void CastBullets(KVMRJSON& base, int batches, Random& random) {
   }
 }
 
+float HalfWidth(const OnlineFences& fence) { return FenceKind::Of(fence.type).size.x / 2; }
+
 }  // namespace
+
+int MoveOutOfHouse(KVMRJSON& base) {
+  const float wall = GroundFloorLeft(base.rms);
+  const float leftmost = PlacingArea(base.rms).min.x * kPlaceLeftMargin;
+  const auto x = [](const OnlineFences& fence) { return OnlineHelpers::MakeFloat(fence.posx); };
+  std::vector<OnlineFences*> inside;
+  std::vector<std::pair<float, float>> taken;
+  for (OnlineFences& fence : base.fncs) {
+    if (x(fence) + HalfWidth(fence) > wall) {
+      inside.push_back(&fence);
+    } else {
+      taken.emplace_back(x(fence) - HalfWidth(fence), x(fence) + HalfWidth(fence));
+    }
+  }
+  std::ranges::stable_sort(inside, std::greater{}, [&](const OnlineFences* fence) { return x(*fence); });
+  for (OnlineFences* fence : inside) {
+    const float half = HalfWidth(*fence);
+    float right = wall - kMovedApart;
+    for (bool isClear = false; !isClear && right - 2 * half >= leftmost - half;) {
+      isClear = true;
+      for (const auto& [from, to] : taken) {
+        if (from < right && to > right - 2 * half) {
+          right = std::min(right, from - kMovedApart);
+          isClear = false;
+        }
+      }
+    }
+    const float centre = std::max(right - half, leftmost);
+    taken.emplace_back(centre - half, centre + half);
+    fence->posx = FormatFixed(centre, 3);
+  }
+  return Count(inside);
+}
 
 BuildQuote QuoteBuild(const KVMRJSON& base, const BuildCard& card) {
   BuildQuote quote{.price = card.price, .warningCode = WarningFor(base, card)};
@@ -92,6 +132,7 @@ BuildQuote Build(KVMRJSON& base, const BuildCard& card, Random& random) {
   if (card.IsLimited()) base.*card.tally.counter = card.tally.stagesBelow + quote.count + 1;
   if (const auto* type = std::get_if<FenceType>(&card.what)) base.fncs.push_back(NewFence(*type));
   if (const int batches = BulletBatches(card); batches > 0) CastBullets(base, batches, random);
+  if (card.Is(Building::Room)) MoveOutOfHouse(base);
   if (card.Is(Building::Banner)) base.bnt = kFirstBannerText;
   if (card.Is(Building::Car)) {
     base.rdtm += kCarRaidHours;

@@ -32,7 +32,11 @@ struct BuildQuote {
 
 BuildQuote QuoteBuild(const KVMRJSON& base, const BuildCard& card);
 
-/// Pays and builds if it is possible. Gives the quote from before.
+/// Moves the defences that the ground floor now covers out in front of the house, side by side, nearest the wall first,
+/// where no other defence stands if there is room for that. Gives how many moved.
+int MoveOutOfHouse(KVMRJSON& base);
+
+/// Pays and builds if it is possible. Gives the quote from before. A room that grows over defences moves them out.
 BuildQuote Build(KVMRJSON& base, const BuildCard& card, Random& random);
 
 }  // namespace dunmere

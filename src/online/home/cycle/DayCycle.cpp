@@ -104,7 +104,7 @@ void DayCycle::NextNight() {
   home_.garrison.SnapshotFences();
   scene_.speed.DefaultSpeed();
   const NightReport report = NightStep(context_.kvmrjson, context_.tables, context_.random);
-  if (report.PeopleChanged()) home_.ReloadPeople();
+  if (report.PeopleChanged()) home_.garrison.ReloadPeople();
   if (report.event && report.event->tookZombies) hooks.zombiesEscaped();
   context_.engine.audio.PlayOneShot("ui/dusk");
   skyFade_.Stop();

@@ -33,6 +33,8 @@ class DayCycle {
   void Start();
   void HideInterface(bool isShown);
   void TutorialRestart() { tutorials_.TutorialStart(); }
+  /// The day counter, the wave's bar and the next-day button.
+  ui::Panel& Hud() { return hud_; }
 
  private:
   void NextDay();

@@ -19,6 +19,12 @@ ui::Box IconText(std::string icon, std::string name, std::string text) {
       .Gap(8);
 }
 
+/// "2/3": so many of so many. Nothing of nothing says what is missing in words, when the caption beside it does not.
+std::string ShareText(int part, int whole, const char* noneCode = nullptr) {
+  if (part == 0 && whole == 0 && noneCode) return Tr(noneCode);
+  return std::to_string(part) + "/" + std::to_string(whole);
+}
+
 ui::Box Fact(std::string code, ui::Box value) {
   return ui::Row(ui::Caption(std::move(code)).Grow(), value).On(ui::Surface::Card);
 }
@@ -67,15 +73,17 @@ ui::Button GatheringPanel::LocationButton(const Location& location) {
                     ui::Column(ui::Image(location.picture, kSmallPicture.x, kSmallPicture.y).At(ui::kCentre),
                                ui::Caption(location.headerCode).Heading().Centred().OneLine(),
                                ui::Row(ItemAmount("placeStock", location.yield, place.ttl), ui::Spacer(),
-                                       IconText("icons/worker", "placeWorkers", ShareText(place.ppl, place.tls))))
+                                       IconText("icons/worker", "placeWorkers",
+                                                ShareText(place.ppl, place.tls, "crftnotools"))))
                         .Gap(8),
                     [this, &location] { currentLocation_ = &location; })
       .Paper();
 }
 
 ui::Box GatheringPanel::IdleWorkers() const {
-  return ui::Row(ui::Caption("crftidle").OneLine(),
-                 IconText("icons/worker", "workersCounter", ShareText(base_.wrkrs, TotalWorkers(base_))));
+  return ui::Row(
+      ui::Caption("crftidle").OneLine(),
+      IconText("icons/worker", "workersCounter", ShareText(base_.wrkrs, TotalWorkers(base_), "crftnoworkers")));
 }
 
 ui::Box GatheringPanel::LocationWindow(const Location& location) {

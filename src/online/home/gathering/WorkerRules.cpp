@@ -6,10 +6,6 @@ int TotalWorkers(const KVMRJSON& base) {
   return base.wrkrs + base.lake.ppl + base.well.ppl + base.frst.ppl + base.mine.ppl;
 }
 
-std::string ShareText(int part, int whole) {
-  return part == 0 && whole == 0 ? "-/-" : std::to_string(part) + "/" + std::to_string(whole);
-}
-
 bool CanAddWorker(const KVMRJSON& base, const CraftPlace& place) { return base.wrkrs > 0 && place.ppl < place.tls; }
 
 void AddWorkerToLocation(KVMRJSON& base, CraftPlace& place) {

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "data/records/KVMRJSON.h"
 
 namespace dunmere {
 
 /// The idle ones and those at every place.
 int TotalWorkers(const KVMRJSON& base);
-
-/// "2/3", or "-/-" for nothing out of nothing.
-std::string ShareText(int part, int whole);
 
 /// Each needs an idle worker and a free tool. `place` is one of the base's own.
 bool CanAddWorker(const KVMRJSON& base, const CraftPlace& place);

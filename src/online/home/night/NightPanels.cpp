@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kHeadSize = 170;
 constexpr int kSuppliesFrames = 5 * Time::kFramesPerSecond;
-/// Below the base buttons.
-constexpr float kSuppliesTop = 410;
+/// Below the next-day button, which they tell about; the left side is the supply drop's.
+constexpr float kSuppliesTop = 236;
 constexpr Color kGainInk = Color::Hex(0xa9d46a);
 constexpr Color kLossInk = Color::Hex(0xf08a70);
 constexpr Color kPallor = Color::Hex(0x9aa3ad);
@@ -105,8 +105,8 @@ Routine SuppliesPanel::CloseOnceSeen() {
 
 ui::Nodes SuppliesPanel::Layout() {
   return ui::Row(SupplyPill("food", "icons/food", food_), SupplyPill("water", "icons/water", water_))
-      .Pad(24, kSuppliesTop, 0, 0)
-      .At(ui::kTopLeft)
+      .Pad(0, kSuppliesTop, 24, 0)
+      .At(ui::kTopRight)
       .Animate(ui::RiseIn());
 }
 

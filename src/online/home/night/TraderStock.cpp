@@ -9,6 +9,8 @@ namespace {
 constexpr float kRareGoodsChance = 0.03f;
 constexpr float kSecondKitChance = 0.2f;
 constexpr float kSecondCardChance = 0.1f;
+constexpr StockRanges kEveryday{
+    .bullets = {5, 12, 50}, .food = {5, 6, 25}, .building = {5, 8, 30}, .medkits = {2, 4, 12}};
 
 }  // namespace
 
@@ -17,10 +19,7 @@ OnlineTrader TraderStock(const KVMRJSON& base, const CardData& cardData, Random&
   const int day = base.day;
 
   OnlineTrader trader;
-  trader.blts = random.Range(5 * day, 12 * day + 50);
-  for (int* counter : {&trader.food, &trader.wtr}) *counter = random.Range(5 * day, 6 * day + 25);
-  for (int* counter : {&trader.wood, &trader.stn, &trader.mtl}) *counter = random.Range(5 * day, 8 * day + 30);
-  trader.meds = random.Range(2 * day, 4 * day + 12);
+  DrawStock(trader, kEveryday, day, random);
   trader.fuel = random.Range(day, 2 * day + 12);
   trader.guns.resize(random.Range(0, 3));
   for (OnlineGuns& gun : trader.guns) gun = UsedGun(random);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "data/records/Limits.h"
 #include "data/rules/OnlineHelpers.h"
 #include "online/items/ItemWidgets.h"
 #include "ui/Ui.h"
@@ -36,7 +39,7 @@ void PeoplePanel::PeopleOpen() {
 
 void PeoplePanel::PeopleClose() {
   Close();
-  home_.ReloadPeople();
+  home_.garrison.ReloadPeople();
 }
 
 void PeoplePanel::Upgrade(SurvivorRules::Stat stat) {
@@ -102,12 +105,17 @@ Nodes PeoplePanel::NameRow() {
 Nodes PeoplePanel::ExperienceRow() {
   const OnlinePeople& person = shown_.Person();
   const float exp = OnlineHelpers::MakeFloat(person.exp);
-  const float from = OnlineHelpers::GetExp(person.lvl - 1);
-  const float to = OnlineHelpers::GetExp(person.lvl);
+  // Measured from the level that the experience has reached, which is above the survivor's own while points wait to
+  // be spent: the badge counts those, and the bar what is still missing for the next one.
+  const int reached = std::max(person.lvl, OnlineHelpers::GetLevel(exp));
+  const bool isTop = reached >= kMaxSurvivorLevel;
+  const float from = OnlineHelpers::GetExp(reached - 1);
+  const float to = OnlineHelpers::GetExp(reached);
+  const std::string text = isTop ? fmt::format("{}", exp) : fmt::format("{}/{}", exp, to);
   const bool hasSpareLevel = SurvivorRules::HasFullStats(person) && SurvivorRules::LevelUpPoints(person) > 0;
   return SheetRow("icons/experience", "peopleexp",
-                  Row(Bar("peopleExpSlider", exp - from, to - from).Colored(kAmber).Grow(),
-                      Label("peopleExp", fmt::format("{}/{}", exp, to)).Size(kSmallText).Bold().OneLine())
+                  Row(Bar("peopleExpSlider", isTop ? 1 : exp - from, isTop ? 1 : to - from).Colored(kAmber).Grow(),
+                      Label("peopleExp", text).Size(kSmallText).Bold().OneLine())
                       .Grow(),
                   IconButton(
                       "Lvl30Fix", "ui/up", [this] { Upgrade(&OnlinePeople::st); }, kSmallestControl)

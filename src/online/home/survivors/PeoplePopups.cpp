@@ -22,7 +22,7 @@ Box Becomes(Nodes before, Nodes after) {
 
 void PeoplePopup::SeeOff() {
   shown.Show(0);
-  home.ReloadPeople();
+  home.garrison.ReloadPeople();
   scene.SaveDataOffline();
 }
 
@@ -81,7 +81,7 @@ void ChangeGunPanel::ChangeGun(int gunIndex) {
   Close();
   SurvivorRules::ChangeGun(scene.kvmrjson, shown.Index(), gunIndex);
   shown.LoadPeopleData();
-  home.ReloadPeople();
+  home.garrison.ReloadPeople();
   scene.SaveDataOffline();
 }
 

@@ -8,7 +8,7 @@ HomeTrade::HomeTrade(HomeContext& home, ItemPopups& popups, ui::Panel& topPanel)
       tools_(home.scene, popups),
       store_(home.scene),
       market_(home.scene) {
-  trader_.onTraded = [&home] { home.ReloadPeople(); };
+  trader_.onTraded = [&home] { home.garrison.ReloadPeople(); };
   trader_.onClosed = [this] { topPanel_.Open(); };
   home.buttons.Connect("changeButton", {.open = [this] { ChangeOpen(); }});
   home.buttons.Connect("gunrepairButton",

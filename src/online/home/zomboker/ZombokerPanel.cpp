@@ -48,12 +48,10 @@ Nodes ZombokerPanel::Menu() const {
   const auto entry = [](const char* name, const char* code, const char* icon, const Action& open) {
     return Button(name, code, open).Icon(icon).Enabled(open != nullptr);
   };
-  const auto match = [this](bool isTraining) -> Action {
-    if (!screens_.OpenGame) return {};
-    return [this, isTraining] { screens_.OpenGame(isTraining); };
-  };
-  return Column(entry("OpenGame", "zombokerplay", "ui/play", match(false)).Primary(),
-                entry("OpenTraining", "zombokertraining", "icons/range", match(true)),
+  // The base plays only training matches: the real ones are the raid's card houses and cup.
+  Action training;
+  if (screens_.OpenGame) training = [this] { screens_.OpenGame(true); };
+  return Column(entry("OpenGame", "zombokertraining", "ui/play", training).Primary(),
                 entry("OpenCardPack", "zombokerdeck", "icons/cards", screens_.OpenCardPack),
                 entry("OpenCardChange", "zombokerchange", "ui/swap", screens_.OpenCardChange),
                 entry("OpenUpgradeZCards", "zombokermerge", "icons/zombie", screens_.OpenUpgradeZCards),

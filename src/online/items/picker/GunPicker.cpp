@@ -58,7 +58,7 @@ void GunPicker::CloseGunsFilter() {
 
 void GunPicker::Page(int direction) {
   Scroll& scroll = *Find<Scroll>("gunsfilterScroll");
-  scroll.ScrollBy(static_cast<float>(direction) * kPageShare * scroll.Range());
+  scroll.Page(static_cast<float>(direction) * kPageShare * scroll.Range());
 }
 
 void GunPicker::OnUpdate() {

@@ -77,6 +77,16 @@ bool TakeFromStock(const Goods& goods, OnlineTrader& stock) {
 
 }  // namespace
 
+void DrawStock(OnlineTrader& stock, const StockRanges& ranges, int day, Random& random) {
+  const auto draw = [&](const StockRange& range) {
+    return random.Range(range.least * day, range.most * day + range.plus);
+  };
+  stock.blts = draw(ranges.bullets);
+  for (int* counter : {&stock.food, &stock.wtr}) *counter = draw(ranges.food);
+  for (int* counter : {&stock.wood, &stock.stn, &stock.mtl}) *counter = draw(ranges.building);
+  stock.meds = draw(ranges.medkits);
+}
+
 void AddRareGoods(OnlineTrader& stock, const KVMRJSON& base, const CardData& cardData, const RareGoodsOdds& odds,
                   Random& random) {
   if (random.Chance(odds.chance)) stock.rpr = random.Chance(odds.secondKitChance) ? 2 : 1;

@@ -8,6 +8,22 @@
 
 namespace dunmere {
 
+/// How much of a counted good a trader carries on `day`: from `least * day` up to below `most * day + plus`.
+struct StockRange {
+  int least = 0;
+  int most = 0;
+  int plus = 0;
+};
+/// A trader's everyday goods: food and water alike, and wood, stone and metal alike.
+struct StockRanges {
+  StockRange bullets;
+  StockRange food;
+  StockRange building;
+  StockRange medkits;
+};
+/// Fills a stock's everyday counters for `day`, one after another.
+void DrawStock(OnlineTrader& stock, const StockRanges& ranges, int day, Random& random);
+
 /// The odds of a trader's rarer goods.
 struct RareGoodsOdds {
   float chance = 0;  ///< Of a repair kit, of a card and of a scheme, each.

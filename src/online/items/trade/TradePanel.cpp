@@ -16,9 +16,19 @@ namespace {
 constexpr int kAnswersPerMood = 4;
 constexpr int kHintFrames = 15;
 constexpr float kHintStep = 0.08f;
+/// How long the hint rests at its lowest before the list glides back to its first row.
+constexpr int kHintRestFrames = 10;
 constexpr float kFullTiltDegrees = 16;
 constexpr float kTiltEasing = 0.2f;
 constexpr Color kChosenRow = Color::Hex(0xfbe3a2);
+/// A row that a trade has just changed swells, and its count shows in green, for this long.
+constexpr float kTradedSeconds = 1.4f;
+constexpr Color kTradedRow = Color::Hex(0xdfe9c4);
+
+ui::Pose TradedSwell(float seconds) {
+  const float left = 1 - Clamp01(seconds / 0.5f);
+  return {.scale = 1 + 0.05f * std::sin(seconds * 14) * left};
+}
 
 struct Mood {
   const char* face;  ///< Of the trader's look.
@@ -71,23 +81,46 @@ void TradePanel::ChangeClose() {
 
 void TradePanel::CalculateChange() {
   balance_ = trade_.CalculateChange(scene_.kvmrjson);
-  const std::string number = std::to_string(scene_.random.Range(1, kAnswersPerMood + 1));
+  // Which of his answers he gives decides nothing.
+  const std::string number = std::to_string(scene_.engine.decoration.Range(1, kAnswersPerMood + 1));
   answerCode_ = balance_.IsEmpty() ? "traderempty" : (balance_.IsAccepted() ? "tradergood" : "traderbad") + number;
   Refresh();
 }
 
 void TradePanel::MakeChange() {
-  if (!trade_.MakeChange(scene_.kvmrjson, stock_)) return scene_.WarningOpen("CHEATER DETECTED!!!");
+  std::set<std::pair<bool, Item>> traded;
+  for (const bool isOur : {true, false}) {
+    for (const OnlineTradeItem& row : isOur ? trade_.ourList : trade_.traderList) {
+      if (row.currentCount > 0) traded.emplace(isOur, row.goods.item);
+    }
+  }
+  if (!trade_.MakeChange(scene_.kvmrjson, stock_)) return scene_.WarningOpen(Tr("traderrefused"));
   PlaySound("ui/coins");
   ChangeOpen();
+  ++tradeCount_;
+  showingTraded_.Stop();
+  showingTraded_ = Run(ShowTraded(std::move(traded)));
   scene_.SaveDataOffline();
   if (onTraded) onTraded();
+}
+
+Routine TradePanel::ShowTraded(std::set<std::pair<bool, Item>> traded) {
+  traded_ = std::move(traded);
+  Refresh();
+  co_await Seconds(kTradedSeconds);
+  traded_.clear();
+  Refresh();
 }
 
 Routine TradePanel::ScrollHint() {
   for (int frame = 0; frame < kHintFrames; ++frame) {
     co_await Frames{};
     if (auto* list = IsOpen() ? Find<Scroll>("traderContent") : nullptr) list->ScrollBy(kHintStep * list->Range());
+  }
+  // Then back up, so that the list is read from its first row rather than left part-way down with that row cut.
+  co_await Frames{kHintRestFrames};
+  if (auto* list = IsOpen() ? Find<Scroll>("traderContent") : nullptr) {
+    if (!list->IsTouched()) list->ScrollBy(-list->Range());
   }
 }
 
@@ -108,7 +141,7 @@ Nodes TradePanel::Layout() {
 Nodes TradePanel::Side(bool isOur) {
   std::vector<OnlineTradeItem>& list = isOur ? trade_.ourList : trade_.traderList;
   Nodes rows;
-  for (OnlineTradeItem& row : list) rows.Add(RowOf(row));
+  for (OnlineTradeItem& row : list) rows.Add(RowOf(row, traded_.contains({isOur, row.goods.item})));
   if (list.empty()) {
     rows.Add(isOur ? EmptyNote("tradernogoods", "icons/store", "tradernogoods")
                    : EmptyNote("tradersoldout", "icons/trader", "tradersoldout"));
@@ -121,7 +154,7 @@ Nodes TradePanel::Side(bool isOur) {
       .Grow();
 }
 
-Nodes TradePanel::RowOf(OnlineTradeItem& row) {
+Nodes TradePanel::RowOf(OnlineTradeItem& row, bool isTraded) {
   const Goods& goods = row.goods;
   const bool isCounted = scene_.kvmrjson.Counter(goods.item) != nullptr;
   std::string title = TitleOf(goods);
@@ -132,16 +165,27 @@ Nodes TradePanel::RowOf(OnlineTradeItem& row) {
     title += ": " + PlayingCard::LoadCard(goods.card, scene_.tables.cardData).title;
   }
   Box text = Column(Label(title).Size(kSmallText + 2).OneLine(),
-                    Label("counter", fmt::format("{}/{}", row.currentCount, goods.count)).Bold().OneLine());
+                    Label("counter", fmt::format("{}/{}", row.currentCount, goods.count))
+                        .Bold()
+                        .OneLine()
+                        .Inked(isTraded ? kMoss.Shaded(0.7f) : kInk));
   Button info = IconButton("infoButton", "ui/info", [this, &row] { popups_.InfoOpen(row.goods); }, kSmallestControl);
-  return Row(Image(IconOf(goods, scene_.tables.gunsData), isCounted ? 110 : 150, 72).Named("icon"), text.Gap(0).Grow(),
-             info.Face(kSlate, kWhite).Visible(ItemPopups::HasInfo(goods.item)),
-             isCounted ? Step10Button(row, -1) : Nodes(), StepButton(row, -1), StepButton(row, 1),
-             isCounted ? Step10Button(row, 1) : Nodes())
-      .On(Surface::Card, row.currentCount > 0 ? kChosenRow : kLightPaper)
-      .Named("trade" + std::string(NameOf(goods.item)))
-      .Pad(8, 7)
-      .Gap(8);
+  Box shown = Row(Image(IconOf(goods, scene_.tables.gunsData), isCounted ? 110 : 150, 72).Named("icon"),
+                  text.Gap(0).Grow(), info.Face(kSlate, kWhite).Visible(ItemPopups::HasInfo(goods.item)),
+                  isCounted ? Step10Button(row, -1) : Nodes(), StepButton(row, -1), StepButton(row, 1),
+                  isCounted ? Step10Button(row, 1) : Nodes())
+                  .On(Surface::Card, row.currentCount > 0 ? kChosenRow
+                                     : isTraded           ? kTradedRow
+                                                          : kLightPaper)
+                  .Named("trade" + std::string(NameOf(goods.item)))
+                  .Pad(8, 7)
+                  .Gap(8);
+  if (!isTraded) return shown;
+  // Named anew by each trade, so that it swells again.
+  return Stack(std::move(shown))
+      .Stretch()
+      .Named(fmt::format("traded{}{}", NameOf(goods.item), tradeCount_))
+      .Animate(TradedSwell);
 }
 
 Nodes TradePanel::StepButton(OnlineTradeItem& row, int direction) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "online/items/ItemPopups.h"
 #include "online/items/trade/OnlinePlusMinus.h"
@@ -33,7 +34,7 @@ class TradePanel : public ui::Panel {
 
  private:
   ui::Nodes Side(bool isOur);
-  ui::Nodes RowOf(OnlineTradeItem& row);
+  ui::Nodes RowOf(OnlineTradeItem& row, bool isTraded);
   ui::Nodes StepButton(OnlineTradeItem& row, int direction);
   ui::Nodes Step10Button(OnlineTradeItem& row, int direction);
   ui::Nodes Counter();
@@ -42,6 +43,8 @@ class TradePanel : public ui::Panel {
   void MakeChange();
   void ChangeClose();
   Routine ScrollHint();
+  /// Shows, for a moment, which rows a trade has just changed.
+  Routine ShowTraded(std::set<std::pair<bool, Item>> traded);
 
   SceneContext& scene_;
   ItemPopups& popups_;
@@ -53,6 +56,11 @@ class TradePanel : public ui::Panel {
   std::optional<OnlinePlusMinus> held_;
   /// Of the scales, from -1 (the player's pan down) to 1.
   float tilt_ = 0;
+  /// The sides and goods of the rows that the last trade changed, while they show it; and how many trades there have
+  /// been, which names those rows anew each time so that they move again.
+  std::set<std::pair<bool, Item>> traded_;
+  int tradeCount_ = 0;
+  RoutineHandle showingTraded_;
 };
 
 }  // namespace dunmere

@@ -29,7 +29,8 @@ constexpr float kFollowShare = 0.05f;
 
 }  // namespace
 
-Assault::Assault(RaidContext& raid, AttackEnd& attackEnd) : raid_(raid), attackEnd_(attackEnd), attackPanel_(raid) {
+Assault::Assault(RaidContext& raid, AttackEnd& attackEnd, AssaultRules rules)
+    : raid_(raid), attackEnd_(attackEnd), rules_(std::move(rules)), attackPanel_(raid) {
   attackPanel_.attackStart = [this](const std::set<int>& chosen) { AttackStart(chosen); };
 }
 
@@ -45,7 +46,7 @@ void Assault::ShowHouse(const RaidTarget& target) {
 }
 
 void Assault::AttackOpen() {
-  if (!raid_.isLab && raid_.scene.kvmrjson.rdtm <= 0) return raid_.scene.WarningOpen(Tr("oraidnotime"));
+  if (!rules_.mayAttack()) return;
   attackPanel_.AttackOpen(current_.isOnline);
 }
 
@@ -60,7 +61,7 @@ void Assault::AttackStart(const std::set<int>& chosen) {
 
   isAttack_ = true;
   canAttack_ = false;
-  if (!raid_.isLab) base.rdtm -= 1;
+  rules_.payAttack();
   timetocheck_ = world.time.Now() + kCheckSeconds;
   raid_.loadRes();
   alignView(kSquadViewRight);
@@ -77,9 +78,10 @@ void Assault::SpawnSurvivor(int index) {
   World& world = raid_.arena.world;
   KVMRJSON& base = raid_.scene.kvmrjson;
   Random& random = raid_.scene.random;
-  auto& survivor = world.Spawn<OnlineSurvRaid>(
-      raid_.arena, base, base.ppl[index],
-      SurvRaidSpawn{.isOnline = current_.isOnline, .isLab = raid_.isLab, .sortingID = index});
+  SurvRaidSpawn spawn = rules_.squad;
+  spawn.isOnline = current_.isOnline;
+  spawn.sortingID = index;
+  auto& survivor = world.Spawn<OnlineSurvRaid>(raid_.arena, base, base.ppl[index], spawn);
   const float y = kGroundY + kStandingHeight;
   survivor.position = {random.Range(kStartLeft, kStartRight), random.Range(y, y + kStartHeight)};
   if (current_.isOnline) {
@@ -99,7 +101,7 @@ void Assault::SpawnZombie(int index) {
   const float y = kGroundY + kStandingHeight;
   zombie.position = {random.Range(kStartLeft, kStartRight), random.Range(y, y + kStartHeight)};
   zombie.zhealth = OnlineHelpers::MakeFloat(zz.hp);
-  zombie.damage = static_cast<float>(zz.lvl * 15 + 35);
+  zombie.damage = zz.Damage();
 }
 
 Routine Assault::DelayedAttack() {
@@ -143,12 +145,12 @@ void Assault::Update() {
   // The lab has nothing but its building to go back to: its bar stays, with the way home.
   if (world.FindByTag(kSurvTag).empty()) {
     isAttack_ = false;
-    if (!raid_.isLab) bar_.Close();
+    if (!rules_.isOnlyAssault) bar_.Close();
     return attackEnd_.End(false);
   }
   if (world.FindByTag(kEnemyTag).empty()) {
     isAttack_ = false;
-    if (!raid_.isLab) bar_.Close();
+    if (!rules_.isOnlyAssault) bar_.Close();
     if (current_.isOnline) return attackEnd_.OpenAwardGun();
     attackEnd_.End(true);
   }
@@ -161,13 +163,13 @@ void Assault::Runaway() {
   RemoveHeldBack();
   // The lab has nothing but its building to go back to: its bar stays, and without a fight the way out leads home. A
   // save that fails then leaves the building and its way home in view.
-  if (!raid_.isLab) bar_.Close();
+  if (!rules_.isOnlyAssault) bar_.Close();
   if (isAttack_) {
     isAttack_ = false;
     return attackEnd_.End(false);
   }
   raid_.skeleton.speed.DefaultSpeed();
-  if (raid_.isLab) return showMap();
+  if (rules_.isOnlyAssault) return showMap();
   if (House* house = raid_.houses.Find(current_)) house->SetActive(false);
   showMap();
 }
@@ -197,11 +199,12 @@ Nodes Assault::HouseBar::Layout() {
   const KVMRJSON& base = assault_.raid_.scene.kvmrjson;
   SceneSkeleton& skeleton = assault_.raid_.skeleton;
   // Once the lab's one assault is over, the same button only leads home.
-  const bool isOver = assault_.raid_.isLab && !assault_.canAttack_ && !assault_.isAttack_;
+  const bool isOnly = assault_.rules_.isOnlyAssault;
+  const bool isOver = isOnly && !assault_.canAttack_ && !assault_.isAttack_;
   return Nodes::Of(
       Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
           HouseBarCounter("medkitsText", "icons/medkits", base.meds),
-          assault_.raid_.isLab ? Nodes{} : HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
+          isOnly ? Nodes{} : HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
           .Gap(10)
           .Pad(24, 18)
           .At(kTopLeft),
@@ -211,7 +214,7 @@ Nodes Assault::HouseBar::Layout() {
               .Icon("icons/damage")
               .Danger()
               .Enabled(assault_.canAttack_)
-              .Visible(!assault_.isAttack_ || assault_.raid_.isLab))
+              .Visible(!assault_.isAttack_ || isOnly))
           .Gap(16)
           .Pad(0, 0, 40, 12)
           .At(kBottomRight));

@@ -3,15 +3,27 @@
 #include <set>
 
 #include "online/raid/attack/AttackPanel.h"
+#include "online/raid/fighters/OnlineSurvRaid.h"
 #include "online/raid/result/AttackEnd.h"
 
 namespace dunmere {
+
+/// How a scene's assaults differ from a raid's.
+struct AssaultRules {
+  /// Asks whether an attack can be paid for, telling the player why not, and pays for it when it starts.
+  std::function<bool()> mayAttack = [] { return true; };
+  std::function<void()> payAttack = [] {};
+  /// How the squad's survivors are made; the sorting index is each one's own.
+  SurvRaidSpawn squad;
+  /// The only assault of the scene, on a building that stays in view: the bar stays with it, and leads home.
+  bool isOnlyAssault = false;
+};
 
 /// The house view, and the attack on it: the squad goes in, and every 2 s the fight is checked for a side that is
 /// gone. Its end belongs to `AttackEnd`.
 class Assault {
  public:
-  Assault(RaidContext& raid, AttackEnd& attackEnd);
+  Assault(RaidContext& raid, AttackEnd& attackEnd, AssaultRules rules);
 
   std::function<void()> showMap = [] {};
   std::function<void()> hideMap = [] {};
@@ -52,6 +64,7 @@ class Assault {
 
   RaidContext& raid_;
   AttackEnd& attackEnd_;
+  AssaultRules rules_;
   HouseBar bar_{*this};
   AttackPanel attackPanel_;
 

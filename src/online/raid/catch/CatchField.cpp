@@ -4,13 +4,12 @@
 #include "online/combat/DrawOrder.h"
 #include "online/combat/Layers.h"
 #include "online/combat/house/HouseLayout.h"
+#include "online/raid/RaidHours.h"
 #include "online/raid/catch/ZombieCatch.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
 namespace {
-
-using List = OutingResultPanel::List;
 
 constexpr float kFieldLeft = -8.5f;
 constexpr float kFieldRight = 7.7f;
@@ -43,7 +42,7 @@ void CatchField::CatchZombies(int houseID) {
   if (const auto refusal = CatchRules::CatchRefusal(base)) return raid_.scene.WarningOpen(Tr(*refusal));
   currentHouse_ = houseID;
   SpawnField();
-  base.rdtm -= 1;
+  RaidHours::SpendHour(base);
   raid_.loadRes();
   catchedZombies_.clear();
   scope_.SetDarts(base.dro);
@@ -82,7 +81,8 @@ void CatchField::CloseCatchZombies() {
   KVMRJSON& base = raid_.scene.kvmrjson;
   awardPanel_.Clear();
   awardPanel_.SetTitle("ocatchtitle");
-  for (const OnlineZZ& zombie : catchedZombies_) awardPanel_.Add(List::Found, ZombieRow(zombie, raid_.scene.tables));
+  for (const OnlineZZ& zombie : catchedZombies_)
+    awardPanel_.Add({{.kind = SettlementLine::Kind::Caught, .zombie = zombie}});
   CatchRules::PenCatch(base, catchedZombies_);
   awardPanel_.Open();
   disableEvent(currentHouse_);

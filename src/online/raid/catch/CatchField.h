@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/items/OutingResultPanel.h"
+#include "online/outing/OutingResultPanel.h"
 #include "online/raid/catch/Scope.h"
 
 namespace dunmere {

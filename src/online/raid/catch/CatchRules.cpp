@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
 #include "online/economy/quest/QuestRules.h"
+#include "online/raid/RaidHours.h"
 
 namespace dunmere::CatchRules {
 namespace {
@@ -15,7 +16,7 @@ constexpr float kHighLevelChance = 0.1f;
 }  // namespace
 
 std::optional<std::string_view> CatchRefusal(const KVMRJSON& base) {
-  if (base.rdtm <= 0) return "ocatchnotime";
+  if (!RaidHours::HasHour(base)) return "ocatchnotime";
   if (base.zgn <= 0) return "ocatchnozagon";
   if (!base.HasPenRoom()) return "ocatchnoplace";
   return std::nullopt;
@@ -28,7 +29,8 @@ FieldZombie RollFieldZombie(Random& random) {
   zombie.skin = random.Range(0, kLookCount);
   zombie.lvl = random.Range(1, 4);
   if (random.Value() > 1 - kHighLevelChance) zombie.lvl = random.Range(4, 6);
-  zombie.health = random.Range(kLeastHealth, zombie.lvl * 25 + 49);
+  // From 15 up to lvl * 25 + 49, the top included.
+  zombie.health = random.Range(kLeastHealth, zombie.lvl * 25 + 49 + 1);
   zombie.exp = random.Range(0, 100);
   zombie.speedFactor = static_cast<float>(zombie.lvl - 1) * 0.25f + 1;
   zombie.gait = random.Range(1, 4);

@@ -1,5 +1,7 @@
 #include "online/raid/gathering/GatheringFind.h"
 
+#include "online/raid/RaidHours.h"
+
 namespace dunmere {
 
 GatheringFind GatheringFind::Draw(Random& random) {
@@ -8,8 +10,7 @@ GatheringFind GatheringFind::Draw(Random& random) {
 }
 
 std::optional<GatheringFind> GatheringFind::Gather(KVMRJSON& base, Random& random) {
-  if (base.rdtm <= 0) return std::nullopt;
-  base.rdtm -= 1;
+  if (!RaidHours::SpendHour(base)) return std::nullopt;
   const GatheringFind found = Draw(random);
   found.AddTo(base);
   return found;

@@ -138,8 +138,8 @@ int DrawDefenderCount(const KindRules& rules, int rooms, int day, Random& random
 }
 
 void SetSoldier(DefenderPlan& defender, Random& random) {
-  defender.zhealth = static_cast<float>(random.Range(180, 360));
-  defender.damage = static_cast<float>(random.Range(120, 240));
+  defender.zhealth = random.Range(180.f, 360.f);
+  defender.damage = random.Range(120.f, 240.f);
   defender.isMilitary = true;
 }
 

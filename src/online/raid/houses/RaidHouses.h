@@ -4,8 +4,8 @@
 
 #include "online/combat/Arena.h"
 #include "online/combat/house/House.h"
+#include "online/outing/opponents/OpponentRules.h"
 #include "online/raid/houses/HousePlan.h"
-#include "online/raid/opponents/OpponentRules.h"
 
 namespace dunmere {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Locale.h"
 #include "core/Math.h"
 #include "online/combat/house/HouseLayout.h"
 #include "online/raid/houses/HouseArt.h"
@@ -60,24 +59,23 @@ HousePlan PlanLab(int guards, Random& random) {
 
 void SettleGuards(KVMRJSON& base, bool isWin, int standing) { base.gl3 = isWin ? 0 : standing; }
 
-std::vector<OnlineRaidAwardItem> TakeLabLoot(KVMRJSON& base, int totalEnemies, Random& random) {
+Settlement TakeLabLoot(KVMRJSON& base, int totalEnemies, Random& random) {
   const int t = totalEnemies;
   const int bullets = random.Range(10 * t, 24 * t);
   const int medkits = random.Range(RoundToInt(static_cast<float>(t) / 2), t);
   const bool hasDetail = random.Chance(kDetailChance);
 
-  std::vector<OnlineRaidAwardItem> found;
-  found.push_back(OnlineRaidAwardItem::Plain(Locale::GetDescription("glsc") + " (1)", "icons/scientist"));
+  Settlement found{{.kind = SettlementLine::Kind::Scientist}};
   if (hasDetail) {
-    found.push_back(CountRow("odetails", 1, "icons/details"));
+    found.push_back(SettlementLine::Found(Item::Details, 1));
     base.dtl += 1;
   }
   if (bullets > 0) {
-    found.push_back(CountRow("eventbullets", bullets, "icons/bullets"));
+    found.push_back(SettlementLine::Found(Item::Bullets, bullets));
     base.blts += bullets;
   }
   if (medkits > 0) {
-    found.push_back(CountRow("eventmedkits", medkits, "icons/medkits"));
+    found.push_back(SettlementLine::Found(Item::Medkits, medkits));
     base.meds += medkits;
   }
   return found;

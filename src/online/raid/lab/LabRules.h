@@ -4,7 +4,7 @@
 
 #include "core/Random.h"
 #include "data/tables/Tables.h"
-#include "online/items/OnlineRaidAwardItem.h"
+#include "online/outing/settlement/Settlement.h"
 #include "online/raid/houses/HousePlan.h"
 
 namespace dunmere {
@@ -22,8 +22,8 @@ int RegrowGuards(int gl3, Random& random);
 HousePlan PlanLab(int guards, Random& random);
 /// Writes the fight's outcome into `gl3`: a win frees the scientist, a loss leaves the guards that still stand.
 void SettleGuards(KVMRJSON& base, bool isWin, int standing);
-/// The scientist, and what the guards carried: adds it to the record and tells it row by row, the scientist first.
-std::vector<OnlineRaidAwardItem> TakeLabLoot(KVMRJSON& base, int totalEnemies, Random& random);
+/// The scientist, and what the guards carried: adds it to the record and tells it line by line, the scientist first.
+Settlement TakeLabLoot(KVMRJSON& base, int totalEnemies, Random& random);
 
 }  // namespace LabRules
 }  // namespace dunmere

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "online/items/ItemPopups.h"
 #include "online/raid/attack/Assault.h"
 #include "online/raid/frame/RaidGround.h"
 #include "online/raid/lab/LabScientist.h"
@@ -14,14 +13,16 @@ class OnlineLab : public SceneSkeleton {
   explicit OnlineLab(Carrier& carrier);
 
  private:
-  /// Once the record is there.
-  void LateStart();
+  /// Once the record is there, before the copy for a second chance is taken.
+  void PrepareLab();
   void OnUpdate() override;
+  /// The guards left, and after a win the scientist and what the guards carried.
+  Settlement TakeLabLoot(const AttackOutcome& outcome);
 
-  RaidGround ground_{*this, true, {}};
-  ItemPopups popups_{context};
-  AttackEnd attackEnd_{ground_.raid, popups_};
-  Assault assault_{ground_.raid, attackEnd_};
+  RaidGround ground_{*this, {}};
+  AttackEnd attackEnd_{ground_.raid};
+  /// Paid for at home, by fighters without their specialisations.
+  Assault assault_{ground_.raid, attackEnd_, {.squad = {.isLab = true}, .isOnlyAssault = true}};
   Handle<LabScientist> scientist_;
 };
 

@@ -24,6 +24,9 @@ constexpr float kRareGoodsChance = 0.05f;
 constexpr float kOnlineFuelChance = 0.35f;
 constexpr float kSecondKitChance = 0.5f;
 constexpr float kSecondCardChance = 0.2f;
+/// Richer than the base's night trader.
+constexpr StockRanges kEveryday{
+    .bullets = {10, 15, 50}, .food = {8, 10, 25}, .building = {8, 10, 30}, .medkits = {4, 6, 12}};
 
 }  // namespace
 
@@ -53,10 +56,7 @@ OnlineTrader RaidTraderStock(const KVMRJSON& base, bool offlineMode, const CardD
   const int day = base.day;
 
   OnlineTrader trader;
-  trader.blts = random.Range(10 * day, 15 * day + 50);
-  for (int* counter : {&trader.food, &trader.wtr}) *counter = random.Range(8 * day, 10 * day + 25);
-  for (int* counter : {&trader.wood, &trader.stn, &trader.mtl}) *counter = random.Range(8 * day, 10 * day + 30);
-  trader.meds = random.Range(4 * day, 6 * day + 12);
+  DrawStock(trader, kEveryday, day, random);
   if (offlineMode) trader.fuel = random.Range(day, 2 * day + 12);
   trader.guns.resize(random.Range(1, 4));
   for (OnlineGuns& gun : trader.guns) {

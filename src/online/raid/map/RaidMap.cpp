@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "online/raid/opponents/OpponentLoader.h"
+#include "online/outing/opponents/OpponentLoader.h"
 #include "online/scene/Ratings.h"
 #include "ui/Ui.h"
 

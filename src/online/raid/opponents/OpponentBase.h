@@ -2,7 +2,7 @@
 
 #include "online/combat/Arena.h"
 #include "online/combat/house/House.h"
-#include "online/raid/opponents/OpponentRules.h"
+#include "online/outing/opponents/OpponentRules.h"
 
 namespace dunmere {
 

@@ -4,16 +4,13 @@
 #include "online/items/GunText.h"
 #include "online/raid/fighters/OnlineSurvRaid.h"
 #include "online/raid/fighters/OnlineZombieRaid.h"
-#include "online/raid/lab/LabRules.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
 
 using namespace ui;
-using List = OutingResultPanel::List;
-
-AttackEnd::AttackEnd(RaidContext& raid, ItemPopups& popups)
-    : raid_(raid), popups_(popups), awardPanel_(raid.scene.canvas, &popups) {
+AttackEnd::AttackEnd(RaidContext& raid) : raid_(raid) {
+  raid.frame.settle = [this](bool isWin) { return Settle(isWin); };
   raid.arena.survivorDied = [this](const OnlinePeople& person) { losses_.lostPeople.push_back(person); };
   raid.arena.zombieLost = [this](const OnlineZZ& zombie) { losses_.lostZombies.push_back(zombie); };
 }
@@ -22,8 +19,9 @@ void AttackEnd::Begin(const RaidTarget& target, int totalEnemies) {
   const KVMRJSON& base = raid_.scene.kvmrjson;
   current_ = target;
   totalEnemies_ = totalEnemies;
-  losses_ = {.startBullets = base.blts, .startMedkits = base.meds, .startFuel = base.fuel};
+  losses_ = OutingLosses::Begin(base);
   hasLucky_ = false;
+  raid_.frame.end.Begin();
 }
 
 bool AttackEnd::CallOffAttackers() {
@@ -38,64 +36,50 @@ bool AttackEnd::CallOffAttackers() {
     attacker->Destroy();
   }
   // Nobody is hurt any more while the bodies are cleared away.
-  raid_.arena.isOver = true;
+  raid_.frame.MarkOver();
   return hasLucky;
 }
 
 void AttackEnd::LeaveHouse() {
   House* house = raid_.houses.Find(current_);
-  if (house != nullptr && !raid_.isLab) house->SetActive(false);
+  if (house != nullptr) leaveHouse(*house);
   raid_.skeleton.speed.DefaultSpeed();
   showMap();
 }
 
-void AttackEnd::End(bool isWin) {
+Settlement AttackEnd::Settle(bool isWin) {
   const int standing = Count(raid_.arena.world.FindByTag(kEnemyTag));
   hasLucky_ = CallOffAttackers() || hasLucky_;
   LeaveHouse();
   disableEvent(current_);
 
   KVMRJSON& base = raid_.scene.kvmrjson;
-  const Tables& tables = raid_.scene.tables;
-  awardPanel_.Clear();
-  for (OnlineRaidAwardItem& row : CountLosses(base, losses_, tables)) awardPanel_.Add(List::Lost, std::move(row));
-  if (raid_.isLab) {
-    LabRules::SettleGuards(base, isWin, standing);
-    if (isWin) {
-      for (OnlineRaidAwardItem& row : LabRules::TakeLabLoot(base, totalEnemies_, raid_.scene.random)) {
-        awardPanel_.Add(List::Found, std::move(row));
-      }
-    }
-  } else if (isWin) {
-    const HousePlan* plan = raid_.houses.PlanOf(current_);
-    const Opponent* opponent = raid_.houses.OpponentOf(current_);
-    // A made-up base earns no rating, as in the offline game.
-    const bool earnsNoRating = raid_.scene.offlineMode || opponent == nullptr || opponent->IsGenerated();
-    const Loot loot =
-        TakeLoot(base,
-                 {.kind = current_.kind,
-                  .isBase = current_.isOnline,
-                  .opponent = opponent ? &opponent->kvmrjson : nullptr,
-                  .awardgunIndex = awardgunPanel_.awardgunIndex,
-                  .totalEnemies = totalEnemies_,
-                  .hasLucky = hasLucky_,
-                  .offlineMode = earnsNoRating,
-                  .locked = plan && current_.kind == RaidHouseKind::People ? plan->locked : std::vector<LockedPlan>{}},
-                 tables, raid_.scene.random);
-    raid_.myData.sc += loot.rating;
-    for (const OnlineRaidAwardItem& row : loot.found) awardPanel_.Add(List::Found, row);
-  }
-  raid_.loadRes();
-  raid_.scene.SaveDataOffline();
-  raid_.scene.engine.audio.PlayOneShot(isWin ? "ui/reward" : "ui/warning");
-  awardPanel_.Open();
-  GameOverCheck();
+  Settlement lines = CountLosses(base, losses_, DeadGuns::ToStorageWhileAnyLives);
+  const Settlement found =
+      takeLoot({.isWin = isWin, .totalEnemies = totalEnemies_, .standing = standing, .hasLucky = hasLucky_});
+  lines.insert(lines.end(), found.begin(), found.end());
+  return lines;
 }
 
-void AttackEnd::GameOverCheck() {
-  // Also after a win: pen zombies can take a base that the last survivor died at.
-  if (!raid_.scene.kvmrjson.ppl.empty()) return;
-  raid_.skeleton.gameOver.EveryoneDied();
+Settlement AttackEnd::RaidLoot(const AttackOutcome& outcome) {
+  if (!outcome.isWin) return {};
+  const HousePlan* plan = raid_.houses.PlanOf(current_);
+  const Opponent* opponent = raid_.houses.OpponentOf(current_);
+  // A made-up base earns no rating, as in the offline game.
+  const bool earnsNoRating = raid_.scene.offlineMode || opponent == nullptr || opponent->IsGenerated();
+  Loot loot =
+      TakeLoot(raid_.scene.kvmrjson,
+               {.kind = current_.kind,
+                .isBase = current_.isOnline,
+                .opponent = opponent ? &opponent->kvmrjson : nullptr,
+                .awardgunIndex = awardgunPanel_.awardgunIndex,
+                .totalEnemies = outcome.totalEnemies,
+                .hasLucky = outcome.hasLucky,
+                .offlineMode = earnsNoRating,
+                .locked = plan && current_.kind == RaidHouseKind::People ? plan->locked : std::vector<LockedPlan>{}},
+               raid_.scene.tables, raid_.scene.random);
+  raid_.myData.sc += loot.rating;
+  return std::move(loot.found);
 }
 
 void AttackEnd::OpenAwardGun() {
@@ -127,7 +111,7 @@ Nodes AttackEnd::AwardGunPanel::Layout() {
                         [this, index] { awardgunIndex = index; })
                      .Paper()
                      .Grow(),
-                 IconButton("GunInfo", "ui/info", [this, gun] { end_.popups_.GunInfoOpen(gun); })));
+                 IconButton("GunInfo", "ui/info", [this, gun] { end_.raid_.frame.popups.GunInfoOpen(gun); })));
   }
   return Dialog("awardguntitle", {}, Caption("awardguntext").Centred(),
                 Scroll("awardgunContent", Column(std::move(rows)).Gap(8)).Height(560),

@@ -2,21 +2,16 @@
 
 #include <algorithm>
 
-#include "core/Locale.h"
 #include "core/Math.h"
-#include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
-#include "online/items/GunText.h"
-#include "online/raid/opponents/OpponentRules.h"
+#include "online/items/GatheringPlaces.h"
+#include "online/outing/opponents/OpponentRules.h"
 
 namespace dunmere {
 namespace {
 
-using OnlineHelpers::MakeFloat;
+using Kind = SettlementLine::Kind;
 
-constexpr float kHealedShare = 0.5f;
-constexpr float kZombieHealthPerLevel = 25;
-constexpr float kZombieBaseHealth = 50;
 constexpr int kGlobalMapEpisode = 1;
 constexpr int kMilitaryHousesForMap = 5;
 
@@ -50,14 +45,13 @@ Amounts HouseAmounts(RaidHouseKind kind, int t, Random& random) {
     return amounts;
   }
   Amounts amounts;
-  // A ruin pays for the bullets that clearing it costs several times over, and always gives a little of the
-  // building stocks.
-  amounts.blts = random.Range(8 * t, 20 * t);
-  amounts.food = random.Range(Nint(enemies / 2), t);
-  amounts.wtr = random.Range(Nint(enemies / 2), t);
-  amounts.wood = random.Range(t + 1, 3 * t + 1);
-  amounts.stn = random.Range(t + 1, 3 * t + 1);
-  amounts.mtl = random.Range(t + 1, 3 * t + 1);
+  amounts.blts = random.Range(Nint(enemies / 1.5f), 6 * t);
+  amounts.food = random.Range(0, Nint(enemies / 3));
+  amounts.wtr = random.Range(0, Nint(enemies / 3));
+  // R(1, 0) is 1: even a ruin that nobody held gives a little of the building stocks.
+  amounts.wood = random.Range(1, Nint(enemies / 2));
+  amounts.stn = random.Range(1, Nint(enemies / 2));
+  amounts.mtl = random.Range(1, Nint(enemies / 2));
   amounts.meds = random.Range(0, Nint(enemies / 3));
   amounts.fuel = random.Range(0, Nint(enemies / 4));
   return amounts;
@@ -96,113 +90,56 @@ OnlineGuns MilitaryGun(Random& random) {
   return gun;
 }
 
-void AddFinds(KVMRJSON& base, const Finds& finds, std::vector<OnlineRaidAwardItem>& rows) {
+void AddFinds(KVMRJSON& base, const Finds& finds, Settlement& lines) {
   if (finds.schemeSlot) {
     char& scheme = base.schm[*finds.schemeSlot];
     scheme = OnlineHelpers::GetSchemeNextLevelString(scheme)[0];
-    rows.push_back(
-        {.kind = OnlineRaidAwardItem::Kind::Scheme,
-         .icon = "icons/scheme",
-         .count = SchemeLine(static_cast<GunType>(*finds.schemeSlot), OnlineHelpers::GetSchemeCurrentLevelInt(scheme)),
-         .gunHP = *finds.schemeSlot});
+    lines.push_back(
+        {.kind = Kind::Scheme, .count = OnlineHelpers::GetSchemeCurrentLevelInt(scheme), .slot = *finds.schemeSlot});
   }
   if (finds.card) {
     base.cards.free.push_back(*finds.card);
-    rows.push_back({.kind = OnlineRaidAwardItem::Kind::Card,
-                    .icon = "icons/cards",
-                    .count = Tr("itemCards"),
-                    .card = *finds.card});
+    lines.push_back({.kind = Kind::Card, .card = *finds.card});
   }
   if (finds.tool) {
-    struct Tool {
-      CraftPlace KVMRJSON::* place;
-      std::string_view code;
-      std::string_view icon;
-    };
-    constexpr Tool kTools[] = {{&KVMRJSON::lake, "crftrod", "gathering/rod"},
-                               {&KVMRJSON::well, "crftbucket", "gathering/bucket"},
-                               {&KVMRJSON::frst, "crftsaw", "gathering/saw"},
-                               {&KVMRJSON::mine, "crftpick", "gathering/pick"}};
-    const Tool& tool = kTools[*finds.tool];
-    (base.*tool.place).tls += 1;
-    rows.push_back(CountRow(tool.code, 1, std::string(tool.icon)));
+    (base.*kGatheringPlaces[*finds.tool].place).tls += 1;
+    lines.push_back({.kind = Kind::Tool, .slot = *finds.tool});
   }
   if (finds.clover) {
     base.clvr = true;
-    rows.push_back(CountRow("clvr", 1, "icons/clover"));
+    lines.push_back({.kind = Kind::Clover});
   }
-  if (finds.ticket) {
-    base.tic += 1;
-    rows.push_back(CountRow("olottotic", 1, "icons/tickets"));
-  }
-  if (finds.detail) {
-    base.dtl += 1;
-    rows.push_back(CountRow("odetails", 1, "icons/details"));
-  }
-  if (finds.repairKit) {
-    base.rpr += 1;
-    rows.push_back(CountRow("rprkit", 1, "icons/rprkits"));
+  const struct {
+    bool isFound;
+    int KVMRJSON::* counter;
+    Item item;
+  } kOnes[] = {{finds.ticket, &KVMRJSON::tic, Item::Tickets},
+               {finds.detail, &KVMRJSON::dtl, Item::Details},
+               {finds.repairKit, &KVMRJSON::rpr, Item::Rprkits}};
+  for (const auto& [isFound, counter, item] : kOnes) {
+    if (!isFound) continue;
+    base.*counter += 1;
+    lines.push_back(SettlementLine::Found(item, 1));
   }
 }
 
-void AddAmounts(KVMRJSON& base, const Amounts& amounts, std::vector<OnlineRaidAwardItem>& rows) {
+void AddAmounts(KVMRJSON& base, const Amounts& amounts, Settlement& lines) {
   const struct {
     int amount;
     int KVMRJSON::* counter;
-    std::string_view code;
     Item item;
-  } kAmounts[] = {{amounts.blts, &KVMRJSON::blts, "eventbullets", Item::Bullets},
-                  {amounts.food, &KVMRJSON::food, "eventfood", Item::Food},
-                  {amounts.wtr, &KVMRJSON::wtr, "eventwater", Item::Water},
-                  {amounts.wood, &KVMRJSON::wood, "eventwood", Item::Wood},
-                  {amounts.stn, &KVMRJSON::stn, "eventstone", Item::Stone},
-                  {amounts.mtl, &KVMRJSON::mtl, "eventmetal", Item::Metal},
-                  {amounts.meds, &KVMRJSON::meds, "eventmedkits", Item::Medkits},
-                  {amounts.fuel, &KVMRJSON::fuel, "eventfuel", Item::Fuel}};
-  for (const auto& [amount, counter, code, item] : kAmounts) {
+  } kAmounts[] = {{amounts.blts, &KVMRJSON::blts, Item::Bullets}, {amounts.food, &KVMRJSON::food, Item::Food},
+                  {amounts.wtr, &KVMRJSON::wtr, Item::Water},     {amounts.wood, &KVMRJSON::wood, Item::Wood},
+                  {amounts.stn, &KVMRJSON::stn, Item::Stone},     {amounts.mtl, &KVMRJSON::mtl, Item::Metal},
+                  {amounts.meds, &KVMRJSON::meds, Item::Medkits}, {amounts.fuel, &KVMRJSON::fuel, Item::Fuel}};
+  for (const auto& [amount, counter, item] : kAmounts) {
     if (amount <= 0) continue;
     base.*counter = std::min(base.*counter + amount, kMaxCounter);
-    rows.push_back(CountRow(code, amount, ItemIcon(item)));
+    lines.push_back(SettlementLine::Found(item, amount));
   }
 }
 
 }  // namespace
-
-std::vector<OnlineRaidAwardItem> CountLosses(KVMRJSON& base, const AttackLosses& losses, const Tables& tables) {
-  std::vector<OnlineRaidAwardItem> rows;
-  const struct {
-    int start;
-    int now;
-    std::string_view code;
-    Item item;
-  } kSpent[] = {{losses.startBullets, base.blts, "eventbullets", Item::Bullets},
-                {losses.startMedkits, base.meds, "eventmedkits", Item::Medkits},
-                {losses.startFuel, base.fuel, "eventfuel", Item::Fuel}};
-  for (const auto& [start, now, code, item] : kSpent) {
-    if (start != now) rows.push_back(CountRow(code, start - now, ItemIcon(item)));
-  }
-  for (const OnlinePeople& person : losses.lostPeople) rows.push_back(PersonRow(person, tables));
-  for (const OnlinePeople& person : losses.lostPeople) {
-    const auto gun = std::ranges::find(base.guns, person.id, &OnlineGuns::own);
-    if (gun == base.guns.end()) continue;
-    if (!base.ppl.empty()) {
-      gun->own.clear();
-    } else {
-      rows.push_back(GunRow(*gun, tables));
-      base.guns.erase(gun);
-    }
-  }
-  for (const OnlineZZ& zombie : losses.lostZombies) rows.push_back(ZombieRow(zombie, tables));
-  return rows;
-}
-
-float HealWounds(OnlineZZ& zombie, float health) {
-  const float stored = MakeFloat(zombie.hp);
-  const float healed = health + (stored - health) * kHealedShare;
-  zombie.hp = FormatFixed(healed, 1);
-  zombie.lvl = std::clamp(Nint((healed - kZombieBaseHealth) / kZombieHealthPerLevel + 1), 1, kMaxZombieLevel);
-  return healed;
-}
 
 Loot TakeLoot(KVMRJSON& base, const LootDraw& draw, const Tables& tables, Random& random) {
   const int t = draw.totalEnemies;
@@ -210,40 +147,39 @@ Loot TakeLoot(KVMRJSON& base, const LootDraw& draw, const Tables& tables, Random
                                                        : HouseAmounts(draw.kind, t, random);
   const Finds finds = DrawFinds(base, draw, tables.cardData, random);
   Loot loot;
-  std::vector<OnlineRaidAwardItem>& rows = loot.found;
+  Settlement& lines = loot.found;
 
   if (draw.isBase) {
     if (draw.opponent && draw.awardgunIndex >= 0 && draw.awardgunIndex < Count(draw.opponent->guns)) {
       const OnlineGuns gun = AwardGun(draw.opponent->guns[draw.awardgunIndex]);
       base.guns.push_back(gun);
-      rows.push_back(GunRow(gun, tables));
+      lines.push_back({.kind = Kind::GunFound, .gun = gun});
     }
     if (!draw.offlineMode) loot.rating = t * t;
     base.t5p += 1;
   } else if (draw.kind == RaidHouseKind::Military) {
     if (base.gle == kGlobalMapEpisode) {
       base.gl2 += 1;
-      if (base.gl2 == kMilitaryHousesForMap)
-        rows.push_back(OnlineRaidAwardItem::Plain(Tr("glmap") + "  (1)", "icons/raid"));
+      if (base.gl2 == kMilitaryHousesForMap) lines.push_back({.kind = Kind::QuestMap});
     }
     const int guns = std::clamp(Nint(static_cast<float>(t) / 15), 1, 3);
     for (int i = 0; i < guns; ++i) {
       base.guns.push_back(MilitaryGun(random));
-      rows.push_back(GunRow(base.guns.back(), tables));
+      lines.push_back({.kind = Kind::GunFound, .gun = base.guns.back()});
     }
   }
-  AddFinds(base, finds, rows);
+  AddFinds(base, finds, lines);
 
   if (!draw.isBase && draw.kind == RaidHouseKind::People) {
     for (const LockedPlan& locked : draw.locked) {
       if (Count(base.ppl) >= 2 * base.rms) break;
-      rows.push_back(PersonRow(locked.person, tables));
-      rows.push_back(GunRow(locked.gun, tables));
+      lines.push_back({.kind = Kind::Joined, .person = locked.person});
+      lines.push_back({.kind = Kind::GunFound, .gun = locked.gun});
       base.ppl.push_back(locked.person);
       base.guns.push_back(locked.gun);
     }
   }
-  AddAmounts(base, amounts, rows);
+  AddAmounts(base, amounts, lines);
   return loot;
 }
 

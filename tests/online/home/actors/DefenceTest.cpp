@@ -40,6 +40,27 @@ TEST_F(DefenceTest, EachKindDoesItsOwnHarm) {
   }
 }
 
+// Once the fight is decided, nothing in it fires or is hurt: no record changes after its end.
+TEST_F(DefenceTest, NoDefenceGoesOffOnceTheFightIsDecided) {
+  for (const auto& [type, gen] : {std::pair{FenceType::Mina, 0},
+                                  {FenceType::Provoloka, 0},
+                                  {FenceType::Koster, 0},
+                                  {FenceType::ElectroWall, 2}}) {
+    SCOPED_TRACE(NameOf(type));
+    const OnlineFence& fence = Build(type, gen);
+    arena.isOver = true;
+    OnlineZombie& zombie = Zombie(3.4f, 1000);
+    RunSeconds(3);
+    EXPECT_EQ(zombie.zhealth, 1000);
+    EXPECT_EQ(fence.health, fence.MaxHealth());
+    garrison.SnapshotFences();
+    EXPECT_EQ(Count(base.fncs), 1);
+    zombie.Destroy();
+    arena.isOver = false;
+    RunFrames(1);
+  }
+}
+
 TEST_F(DefenceTest, AMineGoesOffOnceForAllAroundIt) {
   Build(FenceType::Mina).TakeDamage(kTough);
   int shakes = 0;

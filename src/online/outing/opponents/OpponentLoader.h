@@ -4,7 +4,7 @@
 
 #include "data/cloud/CloudClient.h"
 #include "engine/routine/Routines.h"
-#include "online/raid/opponents/OpponentRules.h"
+#include "online/outing/opponents/OpponentRules.h"
 
 namespace dunmere {
 

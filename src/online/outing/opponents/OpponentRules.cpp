@@ -1,4 +1,4 @@
-#include "online/raid/opponents/OpponentRules.h"
+#include "online/outing/opponents/OpponentRules.h"
 
 #include <set>
 
@@ -9,7 +9,6 @@
 #include "data/rules/OnlineHelpers.h"
 #include "data/tables/Names.h"
 #include "online/combat/house/HouseLayout.h"
-#include "online/economy/workshop/WorkshopRules.h"
 
 namespace dunmere {
 namespace {

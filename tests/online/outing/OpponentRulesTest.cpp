@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "HostileRecord.h"
 #include "data/records/RecordJson.h"
 #include "online/combat/house/HouseLayout.h"
-#include "online/raid/opponents/OpponentRules.h"
+#include "online/outing/HostileRecord.h"
+#include "online/outing/opponents/OpponentRules.h"
 #include "support/GameData.h"
 
 namespace dunmere {

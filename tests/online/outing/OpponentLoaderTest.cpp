@@ -1,11 +1,11 @@
-#include "HostileRecord.h"
 #include "core/Text.h"
 #include "core/TextLimits.h"
 #include "data/cloud/CloudFixture.h"
 #include "data/records/Countries.h"
 #include "data/records/RecordJson.h"
 #include "engine/Time.h"
-#include "online/raid/opponents/OpponentLoader.h"
+#include "online/outing/HostileRecord.h"
+#include "online/outing/opponents/OpponentLoader.h"
 #include "support/GameData.h"
 
 namespace dunmere {

@@ -1,4 +1,4 @@
-#include "online/raid/opponents/OpponentLoader.h"
+#include "online/outing/opponents/OpponentLoader.h"
 
 namespace dunmere {
 

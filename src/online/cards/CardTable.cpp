@@ -1,0 +1,528 @@
+#include "online/cards/CardTable.h"
+
+#include <cmath>
+
+#include "cards/CardRows.h"
+#include "core/Math.h"
+#include "engine/draw/Shapes.h"
+#include "online/cards/CardGame.h"
+#include "online/cards/CardView.h"
+#include "ui/Ui.h"
+
+namespace dunmere {
+
+using namespace ui;
+
+namespace {
+
+constexpr Color kFelt = Color::Hex(0x35573a);
+constexpr Color kWoodRim = Color::Hex(0x6b4529);
+constexpr Color kChipRed = Color::Hex(0xb5452f);
+constexpr Color kChipBlue = Color::Hex(0x456a84);
+constexpr Color kBack = Color::Hex(0x5a2a22);
+
+constexpr Vec2 kSmallCard{126, 176};
+constexpr float kSmallCorner = 14;
+constexpr float kBarHeight = 110;
+constexpr float kLineHeight = 186;
+constexpr float kMiddle = 72;
+constexpr float kTableHeight = 2 * kBarHeight + 4 * kLineHeight + kMiddle;
+constexpr int kHandColumns = 8;
+
+/// In the order of CardType, as the full card view has them.
+constexpr std::array<Color, kEnumCount<CardType>> kFaceColors = {Color::Hex(0x456a84), Color::Hex(0x5d7d33),
+                                                                 Color::Hex(0x8a5a30), Color::Hex(0xb5452f),
+                                                                 Color::Hex(0x74559f), Color::Hex(0x4d565f)};
+
+/// The felt, its wooden rim and the lamp's pool of light; shaken by a mine.
+void DrawTable(DrawList& list, const Rect& rect, float shake, Vec2 jitter) {
+  const Vec2 offset = jitter * shake * 100;
+  list.AddGradient(rect, kWoodRim.Shaded(0.55f), kWoodRim.Shaded(0.35f));
+  const Rect felt = rect.Grown(-24).Moved(offset);
+  AddRoundedRim(list, felt.Grown(10), 40, 14, kInk.Faded(0.45f), kInk.Faded(0));
+  AddRoundedRect(list, felt.Grown(6), 40, kWoodRim);
+  AddRoundedRect(list, felt, 36, kFelt.Shaded(1.1f), kFelt.Shaded(0.7f));
+  AddCircle(list, felt.Centre(), felt.Height() * 0.42f, kLightPaper.Faded(0.05f));
+  AddCircle(list, felt.Centre(), felt.Height() * 0.28f, kLightPaper.Faded(0.05f));
+  // The line down the middle that parts the two sides.
+  const float y = felt.Centre().y;
+  AddLine(list, {felt.min.x + 60, y}, {felt.max.x - 60, y}, 4, kLightPaper.Faded(0.18f));
+}
+
+void DrawSmallFrame(DrawList& list, const Rect& rect, Color color) {
+  AddRoundedRim(list, rect, kSmallCorner, 10, kInk.Faded(0.35f), kInk.Faded(0));
+  AddRoundedRect(list, rect, kSmallCorner, kInk);
+  AddRoundedRect(list, rect.Grown(-3), kSmallCorner - 3, kLightPaper);
+  AddRoundedRect(list, rect.Grown(-8), kSmallCorner - 7, color, color.Shaded(0.66f));
+}
+
+void DrawSelector(DrawList& list, const Rect& rect) {
+  AddRoundedRim(list, rect.Grown(5), kSmallCorner + 5, 10, kAmber, kAmber.Faded(0));
+  AddRoundedRim(list, rect.Grown(2), kSmallCorner + 2, 5, kAmber, kAmber);
+}
+
+/// A card's back over `rect`, `opacity` of it formed.
+void DrawSmallBack(DrawList& list, const Rect& card, float opacity = 1) {
+  const float corner = std::min(kSmallCorner, card.Width() / 4);
+  AddRoundedRect(list, card.Moved({0, 3}), corner, kInk.Faded(0.4f * opacity));
+  AddRoundedRect(list, card, corner, kInk.Faded(opacity));
+  AddRoundedRect(list, card.Grown(-2), corner - 2, kLightPaper.Faded(opacity));
+  AddRoundedRect(list, card.Grown(-5), corner - 4, kBack.Faded(opacity), kBack.Shaded(0.6f).Faded(opacity));
+  const Vec2 c = card.Centre();
+  const float r = card.Width() * 0.28f;
+  const Vec2 diamond[] = {{c.x, c.y - r * 1.4f}, {c.x + r, c.y}, {c.x, c.y + r * 1.4f}, {c.x - r, c.y}};
+  AddConvex(list, diamond, kAmber.Faded(0.6f * opacity));
+}
+
+Box Bubble(std::string name, int value, Color color) {
+  return Stack(Painting([color](DrawList& list, const Rect& rect) {
+                 AddCircle(list, rect.Centre(), rect.Width() / 2 + 2, kInk);
+                 AddCircle(list, rect.Centre(), rect.Width() / 2 - 1, color);
+               }).Fill(),
+               Number(std::move(name), value).Size(kSmallText).Inked(kLightPaper).Centred())
+      .Sized(50, 50);
+}
+
+/// What a small card shows besides its face.
+struct SmallLook {
+  const ShownCard* shown = nullptr;  ///< On the table: its health, its abilities, its motions.
+  bool isSelected = false;
+  std::string name = "card";
+  Action onClick;
+};
+
+// The table's buttons are silent: the game plays its own click where a control calls for one.
+
+/// A card at the size of the table and the hand: its picture, its damage and its health, and its two ability slots.
+Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook look) {
+  const PlayingCard card = PlayingCard::LoadCard(options, cardData);
+  const Color color = kFaceColors[ToIndex(card.type)];
+  const int health = look.shown ? look.shown->health : card.hl;
+  Nodes numbers;
+  if (card.IsFighter()) {
+    numbers = Row(Bubble("damage", card.dm, kRust), Spacer(), Bubble("health", health, kMoss)).Pad(4, 0).Gap(0);
+  } else if (card.type == CardType::Additional) {
+    numbers = Image("icons/star", 40).Tint(kAmber);
+  }
+  Nodes abilities;
+  if (look.shown) {
+    for (int slot = 0; slot < 2; ++slot) {
+      const CardAbility ability = look.shown->abils.at(slot);
+      if (ability == CardAbility::None) continue;
+      abilities.Add(Image(RowOf(cardData.additionalCards, ability).icon, 44).Named("ability").Shift(0, 50.f * slot));
+    }
+  }
+  Nodes layers = Nodes::Of(
+      Painting([color](DrawList& list, const Rect& rect) { DrawSmallFrame(list, rect, color); }).Fill(),
+      Column(
+          Stack(Image(card.icon, 108, 108).Trimmed().Named("icon")).On(Surface::Well, Lerp(color, kWhite, 0.5f)).Pad(0),
+          std::move(numbers))
+          .Pad(10, 10, 10, 8)
+          .Gap(4)
+          .Fill(),
+      Column(std::move(abilities)).At(kTopRight).Shift(14, -10));
+  if (look.isSelected) layers.Add(Painting(DrawSelector).Fill());
+  if (const ShownCard* shown = look.shown; shown && shown->isDying) {
+    // The dead card's back forms over it as it dissolves.
+    const float formed = 1 - std::clamp(shown->dissolve, 0.f, 1.f);
+    layers.Add(Painting([formed](DrawList& list, const Rect& rect) { DrawSmallBack(list, rect, formed); }).Fill());
+  }
+  const float scale = look.shown ? look.shown->scale : 1;
+  Box view = Stack(layers).Sized(kSmallCard.x, kSmallCard.y);
+  if (scale != 1) view.Animate([scale](float) { return Pose{.scale = scale}; });
+  if (!look.onClick) return view;
+  return Stack(Button(look.name, std::move(view), std::move(look.onClick)).Plain().Silent());
+}
+
+/// A card lying face down, turned a little.
+Painting Back(float spin) {
+  return Painting([](DrawList& list, const Rect& rect) { DrawSmallBack(list, rect); }).Animate([spin](float) {
+    return Pose{.rotation = spin};
+  });
+}
+
+/// A pile, or a cemetery: its top back with the count beside it.
+Box Pile(std::string name, int count, bool isCemetery) {
+  Nodes top;
+  if (count > 0) top = Back(isCemetery ? -8.f : 3.f).Sized(62, 88);
+  return Row(Stack(Painting([isCemetery](DrawList& list, const Rect& rect) {
+                     const Rect spot = Rect::FromCentre(rect.Centre(), {62, 88});
+                     AddRoundedRect(list, spot.Grown(6), kSmallCorner, kInk.Faded(isCemetery ? 0.35f : 0.2f));
+                   }).Fill(),
+                   std::move(top))
+                 .Sized(80, kBarHeight - 16),
+             Image(isCemetery ? "icons/skull" : "icons/cards", 40), Number(std::move(name), count).Inked(kLightPaper))
+      .Gap(6);
+}
+
+Box Chips(bool isEnemy, int chips) {
+  Nodes chipNodes;
+  for (int chip = 0; chip < Match::kChips; ++chip) {
+    const bool isThere = chip < chips;
+    const Color color = isEnemy ? kChipRed : kChipBlue;
+    chipNodes.Add(Painting([isThere, color](DrawList& list, const Rect& rect) {
+                    const Vec2 centre = rect.Centre();
+                    if (!isThere) return AddCircle(list, centre, 30, kInk.Faded(0.3f));
+                    AddCircle(list, centre + Vec2{0, 4}, 32, kInk.Faded(0.5f));
+                    AddCircle(list, centre, 32, kInk);
+                    AddCircle(list, centre, 29, color);
+                    AddCircle(list, centre, 20, kLightPaper);
+                    AddCircle(list, centre, 15, color.Shaded(0.85f));
+                  })
+                      .Named(isEnemy ? "enemyChip" : "playerChip")
+                      .Sized(70, 70)
+                      .Animate(isThere ? std::function<Pose(float)>(PopIn) : nullptr));
+  }
+  return Row(chipNodes).Gap(6);
+}
+
+/// Where a line's cards overlap once it grows long.
+float LineGap(int count) { return count > 8 ? -10.f * static_cast<float>(count - 8) : 12.f; }
+
+}  // namespace
+
+CardTable::CardTable(Canvas& canvas, CardGame& game, const CardData& cardData)
+    : Panel(canvas, "gamePanel"), game_(game), cardData_(cardData) {}
+
+void CardTable::OnUpdate() {
+  game_.Update();
+  Refresh();
+}
+
+Nodes CardTable::Layout() {
+  // The panels over the table keep to its height, whatever the screen's shape.
+  return Nodes::Of(Table(), Stack(Overlay()).Sized(canvas.Size().x, kTableHeight).At(kCentre), Flying(), Message());
+}
+
+Nodes CardTable::Table() {
+  const ShownTable& shown = game_.show().shown;
+  const Vec2 jitter = shown.shake > 0 ? canvas.engine.decoration.InsideUnitSphere() : Vec2{};
+  return Stack(Painting([shake = shown.shake, jitter](DrawList& list, const Rect& rect) {
+                 DrawTable(list, rect, shake, jitter);
+               }).Fill(),
+               Column(SideBar(true), Line(true, false), Line(true, true), Controls(), Line(false, true),
+                      Line(false, false), SideBar(false))
+                   .Gap(0)
+                   .Height(kTableHeight)
+                   .Width(1860)
+                   .At(kCentre),
+               CloseButton("CloseGame", [this] { game_.CloseGame(); }).Silent().At(kTopRight).Shift(-24, 24))
+      .Fill();
+}
+
+Nodes CardTable::Flying() {
+  const std::optional<Flight>& flight = game_.show().shown.flight;
+  if (!flight) return {};
+  const bool isEnemy = flight->who == Who::Enemy;
+  const float side = isEnemy ? -1.f : 1.f;
+  const CardOptions& options = game_.match().side(flight->who).cards.at(flight->card);
+  // Heights of the rows from the table's middle, and the places of the piles across it.
+  const float barY = side * (kTableHeight / 2 - kBarHeight / 2);
+  const float lineY = side * (kMiddle / 2 + (options.tp == CardType::Defend ? 0.5f : 1.5f) * kLineHeight);
+  const Vec2 pile{isEnemy ? 700.f : 810.f, barY};
+  const Vec2 cemetery{isEnemy ? 590.f : 700.f, barY};
+  const float t = flight->progress;
+  Vec2 at;
+  float scale = 1;
+  bool isFace = true;
+  switch (flight->type) {
+    case MatchEventType::Deal:
+      at = Lerp(Vec2{1200, -300}, Vec2{0, 0}, t);
+      isFace = false;
+      break;
+    case MatchEventType::Draw:
+      at = Lerp(pile, Vec2{0, barY + side * 120}, t);
+      isFace = !isEnemy;
+      break;
+    case MatchEventType::Bury:
+      at = Lerp(Vec2{0, lineY}, cemetery, t);
+      scale = Lerp(1.f, 0.5f, t);
+      isFace = false;
+      break;
+    default:
+      if (!isEnemy) {
+        at = Lerp(Vec2{0, kTableHeight / 2}, Vec2{0, lineY}, t);
+        scale = Lerp(1.8f, 1.f, t);
+        break;
+      }
+      // The enemy's card comes up big in the middle and is held there for the player to read, then goes down.
+      constexpr float kRise = 0.2f, kHold = 0.8f;
+      if (t < kRise) {
+        at = Lerp(Vec2{0, barY}, Vec2{0, 0}, t / kRise);
+        scale = Lerp(0.5f, 2.25f, t / kRise);
+      } else if (t < kHold) {
+        scale = 2.25f;
+      } else {
+        at = Lerp(Vec2{0, 0}, Vec2{0, lineY}, (t - kHold) / (1 - kHold));
+        scale = Lerp(2.25f, 1.f, (t - kHold) / (1 - kHold));
+      }
+  }
+  Box card = isFace ? SmallCard(options, cardData_, {}) : Stack(Back(0).Sized(kSmallCard.x, kSmallCard.y));
+  return std::move(card).Named("flyingCard").At(kCentre).Shift(at.x, at.y).Animate([scale](float) {
+    return Pose{.scale = scale};
+  });
+}
+
+Nodes CardTable::SideBar(bool isEnemy) {
+  const ShownTable& shown = game_.show().shown;
+  const ShownSide& side = isEnemy ? shown.enemy : shown.player;
+  const Who who = isEnemy ? Who::Enemy : Who::Player;
+  const std::string prefix = isEnemy ? "gameenemy" : "gameplayer";
+  Nodes middle;
+  if (isEnemy) {
+    Nodes backs;
+    for (int i = 0; i < Count(side.hand); ++i) {
+      const float spin = std::sin(static_cast<float>(side.hand[i]) * 2.3f) * 5;
+      backs.Add(Back(spin).Sized(56, 80));
+    }
+    middle =
+        Row(Row(backs).Gap(-4).Named("gameenemyhandContent"),
+            Image("icons/brains", 80).Named("gamebrainIndicator").Visible(shown.isThinking).Animate([](float seconds) {
+              return Pose{.scale = 1 + 0.15f * std::abs(std::sin(seconds * 6))};
+            }))
+            .Gap(20);
+  } else {
+    middle = Button("gameplayerShowHand", Row(Image("ui/up", 40), Caption("cardgmhand").OneLine()),
+                    [this] { game_.GAME_HidePlayerHand(false); })
+                 .Silent()
+                 .Paper()
+                 .Visible(game_.match().phase() == MatchPhase::PlayerTurn && !game_.IsHandUp() &&
+                          !game_.choice().isTargeting() && game_.TakesInput());
+  }
+  const int pile = Count(game_.match().side(who).pile);
+  return Row(Chips(isEnemy, side.chips),
+             Caption("cardgmpassed").Named(prefix + "PassedText").Bold().Inked(kAmber).OneLine().Visible(side.passed),
+             Spacer(), std::move(middle), Spacer(), Pile(prefix + "Cemetery", side.cemetery, true),
+             Pile(prefix + "Pack", pile, false))
+      .Gap(24)
+      .Pad(40, 8, isEnemy ? 150 : 40, 8)  // the close button stands over the enemy's corner
+      .Height(kBarHeight);
+}
+
+Nodes CardTable::Line(bool isEnemy, bool isDefences) {
+  const Who who = isEnemy ? Who::Enemy : Who::Player;
+  const ShownSide& side = isEnemy ? game_.show().shown.enemy : game_.show().shown.player;
+  const std::vector<ShownCard>& cards = isDefences ? side.defences : side.units;
+  const TableChoice& choice = game_.choice();
+  Nodes views;
+  for (const ShownCard& card : cards) {
+    SmallLook look{.shown = &card, .name = isEnemy ? "enemyTableCard" : "tableCard"};
+    if (!isEnemy && choice.isTargeting()) {
+      const bool isTarget = std::ranges::count(choice.targets(), card.card) > 0;
+      look.isSelected = isTarget;
+      if (isTarget) look.onClick = [this, target = card.card] { game_.GAME_PlayerTurnAdditional(target); };
+    }
+    views.Add(SmallCard(game_.match().side(who).cards.at(card.card), cardData_, std::move(look)));
+  }
+  const std::string name =
+      std::string(isEnemy ? "gameenemy" : "gameplayer") + (isDefences ? "LineFirst" : "LineSecond");
+  return Stack(Painting([isDefences](DrawList& list, const Rect& rect) {
+                 const Rect lane = Rect::FromCentre(rect.Centre(), {rect.Width() - 120, kSmallCard.y + 8});
+                 AddRoundedRect(list, lane, 20, kInk.Faded(isDefences ? 0.16f : 0.1f));
+               }).Fill(),
+               Image(isDefences ? "icons/build" : "icons/survivors", 56)
+                   .Tint(kLightPaper.Faded(0.25f))
+                   .At(kLeft)
+                   .Shift(80, 0),
+               Row(views).Gap(LineGap(Count(cards))).Centred().Named(name))
+      .Height(kLineHeight);
+}
+
+Nodes CardTable::Controls() {
+  const Match& match = game_.match();
+  const bool isTurn = match.phase() == MatchPhase::PlayerTurn && game_.TakesInput();
+  Nodes choosing;
+  if (game_.choice().isTargeting()) {
+    choosing = Row(Caption("cardgmtarget").Bold().Inked(kLightPaper).OneLine(),
+                   Button("gameplayerCancelTarget", "cardgmcancel", [this] { game_.GAME_HidePlayerHand(false); })
+                       .Silent()
+                       .Paper());
+  }
+  const int round = game_.show().shown.round;
+  return Row(Label("gameround", Tr("cardgmrnd") + " " + std::to_string(round))
+                 .Bold()
+                 .Inked(kLightPaper)
+                 .OneLine()
+                 .Visible(round > 0),
+             Spacer(), std::move(choosing), Spacer(),
+             Button("gameplayerPassButton", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
+                 .Silent()
+                 .Danger()
+                 .Visible(isTurn && !game_.IsHandUp()))
+      .Pad(120, 0)
+      .Height(kMiddle);
+}
+
+Nodes CardTable::Overlay() {
+  switch (game_.match().phase()) {
+    case MatchPhase::DeckRefused: return Refused();
+    case MatchPhase::OpeningHand: return OpeningHand();
+    case MatchPhase::PlayerTurn: return game_.IsHandUp() && !game_.choice().isTargeting() ? PlayerHand() : Nodes{};
+    case MatchPhase::Trophy:
+    case MatchPhase::Over: return game_.show().shown.trophies.empty() ? Nodes{} : Trophies();
+    default: return {};
+  }
+}
+
+Nodes CardTable::OpeningHand() {
+  const ShownTable& shown = game_.show().shown;
+  const Side& player = game_.match().player();
+  const std::optional<int> selected = game_.selectedStartCard();
+  Nodes cards;
+  for (int i = 0; i < Count(shown.openingHand); ++i) {
+    cards.Add(SmallCard(
+        player.cards.at(shown.openingHand[i]), cardData_,
+        {.isSelected = selected == i, .name = "startCard", .onClick = [this, i] { game_.GAME_SelectFreeCard(i); }}));
+  }
+  const bool isDealt = game_.TakesInput();
+  Nodes big = Column(Back(4).Sized(300, 430).At(kCentre), Caption("cardgmchoose").Centred().Inked(kFadedInk));
+  if (selected && *selected < Count(shown.openingHand)) {
+    big =
+        CardView(player.cards.at(shown.openingHand.at(*selected)), cardData_).Named("gamestartSelected").Animate(PopIn);
+  }
+  const int left = game_.match().changesLeft();
+  const std::string change =
+      Tr("cardgmchng") + " ( " + std::to_string(left) + "/" + std::to_string(Match::kStartChanges) + ")";
+  return Stack(Column(Caption("cardgmstarthand").Heading().Centred(),
+                      Row(Stack(std::move(big)).Sized(kCardSize.x, kCardSize.y),
+                          Column(Grid(5, cards).Gap(12).Named("gamestartContent"), Spacer(),
+                                 Caption("cardgmstartnote").Note().Centred(),
+                                 ButtonRow(Button("gamestartchangeButton", Label("change", change).Bold().OneLine(),
+                                                  [this] { game_.GAME_ChangeStartCard(); })
+                                               .Silent()
+                                               .Paper()
+                                               .Enabled(isDealt && left > 0 && selected.has_value()),
+                                           Button("gamestartButton", "cardgmstart", [this] { game_.GAME_StartGame(); })
+                                               .Silent()
+                                               .Primary()
+                                               .Enabled(isDealt)))
+                              .Gap(20))
+                          .Gap(32)
+                          .Align(kTop))
+                   .On(Surface::Sheet)
+                   .Gap(20)
+                   .Named("gamestartPanel")
+                   .Animate(PopIn))
+      .Fill();
+}
+
+Nodes CardTable::PlayerHand() {
+  const Match& match = game_.match();
+  const Side& player = match.player();
+  const TableChoice& choice = game_.choice();
+  Nodes cards;
+  for (int i = 0; i < Count(player.hand); ++i) {
+    cards.Add(SmallCard(player.cards.at(player.hand[i]), cardData_,
+                        {.isSelected = choice.selected() == i, .name = "handCard", .onClick = [this, i] {
+                           game_.GAME_SelectPlayerCard(i);
+                         }}));
+  }
+  Nodes big;
+  if (choice.selected() && *choice.selected() < Count(player.hand)) {
+    big = CardView(player.cards.at(player.hand.at(*choice.selected())), cardData_)
+              .Named("gameplayeractiveSlot")
+              .Animate(PopIn);
+  } else {
+    big = Column(Back(-4).Sized(300, 430).At(kCentre), Caption("cardgmchoose").Centred().Inked(kFadedInk));
+  }
+  const bool isTurn = game_.TakesInput();
+  return Stack(Column(Row(Stack(std::move(big)).Sized(kCardSize.x, kCardSize.y),
+                          Column(Grid(kHandColumns, cards).Gap(10).Named("gameplayerhandContent"), Spacer(),
+                                 ButtonRow(
+                                     Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
+                                            [this] { game_.GAME_HidePlayerHand(true); })
+                                         .Silent()
+                                         .Paper(),
+                                     Button("gameplayerPass", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
+                                         .Silent()
+                                         .Danger()
+                                         .Enabled(isTurn),
+                                     Button("gameplayerTurnButton", "cardgmplay", [this] { game_.GAME_PlayerTurn(); })
+                                         .Silent()
+                                         .Primary()
+                                         .Enabled(choice.TurnEnabled(match, isTurn))))
+                              .Gap(20)
+                              .Width(kHandColumns * (kSmallCard.x + 10)))
+                          .Gap(32)
+                          .Align(kTop))
+                   .On(Surface::Sheet)
+                   .Named("gameplayerHand")
+                   .At(kBottom)
+                   .Shift(0, -kBarHeight)  // the player's chips, pile and cemetery stay in sight
+                   .Animate([](float seconds) {
+                     const float shown = Eased(Ease::OutBack, seconds / 0.25f);
+                     return Pose{.offset = {0, 400 * (1 - shown)}, .opacity = std::min(1.f, seconds / 0.15f)};
+                   }))
+      .Fill();
+}
+
+Nodes CardTable::Trophies() {
+  const ShownTable& shown = game_.show().shown;
+  const Side& enemy = game_.match().enemy();
+  const bool takesInput = game_.TrophyTakesInput();
+  Nodes cards;
+  for (int i = 0; i < Count(shown.trophies); ++i) {
+    CardLook look{.effects = &game_.trophyEffects().at(i)};
+    look.slot.isSelected = takesInput && game_.selectedTrophy() == i;
+    look.slot.nonSelectable = !takesInput;
+    look.slot.onClick = [this, i] { game_.GAME_SelectTrophyCard(i); };
+    cards.Add(CardView(enemy.cards.at(shown.trophies[i]), cardData_, look).Named("trophyCard"));
+  }
+  const bool isRevealed = takesInput || shown.takenTrophy.has_value();
+  return Stack(Column(Caption("cardgmtrophy").Heading().Centred().Visible(isRevealed).Named("gametrophyHeader"),
+                      Row(cards).Gap(32).Centred().Named("gametrophyContent"),
+                      Button("gametrophyOKButton", "cardgmtake", [this] { game_.GAME_CloseTrophies(); })
+                          .Silent()
+                          .Primary()
+                          .Enabled(takesInput)
+                          .Visible(isRevealed)
+                          .At(kCentre))
+                   .On(Surface::Sheet)
+                   .Gap(24)
+                   .Named("gametrophyPanel")
+                   .Animate(PopIn))
+      .Fill();
+}
+
+Nodes CardTable::Refused() {
+  return Stack(Column(Image("icons/warning", 120).At(kCentre), Caption("cardgmbaddeck").Centred(),
+                      Button("CloseGameRefused", "ok", [this] { game_.CloseGame(); }).Silent().At(kCentre))
+                   .On(Surface::Sheet)
+                   .Width(900)
+                   .Named("gamewarningPanel")
+                   .Animate(PopIn))
+      .Fill();
+}
+
+Nodes CardTable::Message() {
+  const ShownTable& shown = game_.show().shown;
+  Nodes message;
+  if (!shown.message.empty() && shown.messageAlpha > 0) {
+    std::string text = Tr(std::string(shown.message));
+    if (shown.messageValue != 0) text += " " + std::to_string(shown.messageValue);
+    const float alpha = shown.messageAlpha;
+    message =
+        Label("gamemessageText", text).Size(kTitleText + 14).Outlined().Centred().OneLine().Animate([alpha](float) {
+          return Pose{.scale = Lerp(0.6f, 1.f, Eased(Ease::OutBack, alpha)), .opacity = alpha};
+        });
+  }
+  if (shown.score) {
+    message = Row(Number("gameplayerscoreText", shown.score->first).Size(kTitleText + 20).Inked(kChipBlue),
+                  Label("scoreDash", ":").Size(kTitleText + 20).Bold().Inked(kInk),
+                  Number("gameenemyscoreText", shown.score->second).Size(kTitleText + 20).Inked(kChipRed))
+                  .On(Surface::Card)
+                  .Gap(24)
+                  .Named("gamescorePanel")
+                  .Animate(PopIn);
+  }
+  if (message.IsEmpty()) return {};
+  const float alpha = shown.score ? 1 : shown.messageAlpha;
+  return Stack(Painting([alpha](DrawList& list, const Rect& rect) {
+                 const Rect band = Rect::FromCentre(rect.Centre(), {rect.Width(), 220});
+                 list.AddRect(band, kInk.Faded(0.37f * alpha));
+               }).Fill(),
+               std::move(message))
+      .Fill();
+}
+
+}  // namespace dunmere

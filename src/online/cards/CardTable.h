@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+namespace dunmere {
+
+class CardGame;
+struct CardData;
+
+/// The table of a match, over the whole screen: the enemy's hand, pile, cemetery and chips at the top, the four lines
+/// in the middle, the player's at the bottom, and over them the opening hand, the raised hand and the trophies. It
+/// draws what the game's `TableShow` shows and hands every control to the game.
+class CardTable : public ui::Panel {
+ public:
+  CardTable(ui::Canvas& canvas, CardGame& game, const CardData& cardData);
+
+ protected:
+  ui::Nodes Layout() override;
+  void OnUpdate() override;
+  float Dimming() const override { return 0; }
+
+ private:
+  ui::Nodes Table();
+  /// The card on its way across the table, if one is.
+  ui::Nodes Flying();
+  ui::Nodes SideBar(bool isEnemy);
+  ui::Nodes Line(bool isEnemy, bool isDefences);
+  ui::Nodes Controls();
+  ui::Nodes Overlay();
+  ui::Nodes OpeningHand();
+  ui::Nodes PlayerHand();
+  ui::Nodes Trophies();
+  ui::Nodes Refused();
+  ui::Nodes Message();
+
+  CardGame& game_;
+  const CardData& cardData_;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,122 @@
+#include "online/cards/CardGame.h"
+
+#include <gtest/gtest.h>
+
+#include "support/GameData.h"
+#include "support/TempFolder.h"
+
+namespace dunmere {
+namespace {
+
+/// A raid's card game on an offline base, with the frames that play its table and the reports it makes.
+class RaidCardGame : public testing::Test {
+ protected:
+  void SetUp() override {
+    carrier.loader.SetOffline();
+    carrier.loader.SetKVMRJSON(FirstRunBase());
+    scene.emplace(carrier);
+    scene->LoadRecord([] {});
+    game.emplace(*scene, [this](bool isWon) { reports.push_back(isWon); });
+  }
+
+  void Frames(int count) {
+    for (int frame = 0; frame < count && game->IsOpen(); ++frame) {
+      engine.time.BeginFrame();
+      scene->Update();
+      canvas.Update();
+    }
+  }
+  void UntilInput() {
+    for (int frame = 0; frame < 20'000 && game->IsOpen() && !game->TakesInput(); ++frame) Frames(1);
+  }
+
+  /// Plays the player's side as the enemy's AI would, until the match waits for something else.
+  void PlayTurns() {
+    while (game->IsOpen() && game->match().phase() == MatchPhase::PlayerTurn) {
+      UntilInput();
+      const MatchMove move = game->match().ChooseMove(Who::Player, choices);
+      if (move.pass) {
+        game->GAME_PlayerPass();
+      } else {
+        game->GAME_SelectPlayerCard(move.hand);
+        game->GAME_PlayerTurn();
+        if (move.target >= 0) game->GAME_PlayerTurnAdditional(move.target);
+      }
+      Frames(1);
+    }
+  }
+
+  /// Opens matches until one is won, and stops at its trophies.
+  void WinAMatch() {
+    for (int match = 0; match < 30; ++match) {
+      reports.clear();
+      game->OpenGame(false);
+      UntilInput();
+      game->GAME_StartGame();
+      PlayTurns();
+      if (game->match().phase() == MatchPhase::Trophy) return;
+      UntilInput();  // the lost match closes its table
+    }
+    FAIL() << "no match was won";
+  }
+
+  TempFolder folder;
+  ManualClock clock{*ParseDate("2026-12-26 12:00:00")};
+  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
+  ui::Canvas canvas{engine};
+  Carrier carrier{engine, canvas,
+                  Host{.assetFolder = AssetFolder(), .dataFolder = folder.Path(), .clock = clock, .isSandboxed = true}};
+  std::optional<SceneContext> scene;
+  std::optional<CardGame> game;
+  Random choices{7};
+  std::vector<bool> reports;
+};
+
+TEST_F(RaidCardGame, LeavingAMatchBeingPlayedEndsItAndReportsOneLoss) {
+  const std::vector<CardOptions> free = scene->kvmrjson.cards.free;
+  game->OpenGame(false);
+  UntilInput();
+  game->GAME_StartGame();
+  Frames(90);
+  game->CloseGame();
+  game->CloseGame();
+  EXPECT_FALSE(game->IsOpen());
+  EXPECT_EQ(game->match().phase(), MatchPhase::Closed);
+  EXPECT_EQ(reports, std::vector<bool>{false});
+  EXPECT_EQ(Count(scene->kvmrjson.cards.free), Count(free));
+  // Nothing runs on behind the closed table.
+  Frames(600);
+  EXPECT_TRUE(game->show().shown.player.units.empty());
+  EXPECT_EQ(reports, std::vector<bool>{false});
+}
+
+TEST_F(RaidCardGame, ATrophyIsTakenOnceAndOnlyAfterItsReveal) {
+  WinAMatch();
+  const int free = Count(scene->kvmrjson.cards.free);
+  game->GAME_CloseTrophies();  // still being revealed
+  Frames(1);
+  EXPECT_EQ(game->match().phase(), MatchPhase::Trophy);
+  UntilInput();
+  ASSERT_TRUE(game->TrophyTakesInput());
+  game->GAME_SelectTrophyCard(2);
+  const CardOptions chosen = game->match().enemy().cards[game->match().trophies()[2]];
+  game->GAME_CloseTrophies();
+  game->GAME_SelectTrophyCard(0);  // the dissolve is running: too late to change one's mind
+  game->GAME_CloseTrophies();
+  Frames(600);
+  EXPECT_FALSE(game->IsOpen());
+  ASSERT_EQ(Count(scene->kvmrjson.cards.free), free + 1);
+  EXPECT_EQ(scene->kvmrjson.cards.free.back().id, chosen.id);
+  EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+TEST_F(RaidCardGame, LeavingTheTrophiesKeepsTheWinWithoutATrophy) {
+  WinAMatch();
+  const int free = Count(scene->kvmrjson.cards.free);
+  game->CloseGame();
+  EXPECT_EQ(Count(scene->kvmrjson.cards.free), free);
+  EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+}  // namespace
+}  // namespace dunmere

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "online/scene/FramedScene.h"
+#include "support/GameData.h"
+#include "support/TempFolder.h"
+#include "ui/widgets/Button.h"
+
+namespace dunmere {
+namespace {
+
+/// A scene that keeps no base record, with a pause whose ways out it gives itself, as the classic game and the
+/// battle have them.
+class FramedSceneTest : public testing::Test {
+ protected:
+  void Open(SceneOperations operations) {
+    scene.emplace(carrier, std::make_unique<SceneFrame>(carrier));
+    scene->pause.operations = std::move(operations);
+    scene->pause.PauseOpen();
+    canvas.Update();
+  }
+
+  ui::Button* ButtonNamed(std::string_view name) {
+    auto* button = dynamic_cast<ui::Button*>(canvas.Find(name));
+    return button && button->style.isVisible ? button : nullptr;
+  }
+
+  TempFolder folder;
+  ManualClock clock{*ParseDate("2026-12-26 12:00:00")};
+  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
+  ui::Canvas canvas{engine};
+  Carrier carrier{engine, canvas,
+                  Host{.assetFolder = AssetFolder(), .dataFolder = folder.Path(), .clock = clock, .isSandboxed = true}};
+  std::optional<FramedScene> scene;
+};
+
+TEST_F(FramedSceneTest, AQuitAndASaveOfTheScenesOwnComeFromThePause) {
+  std::vector<std::string> done;
+  Open({.save = [&] { done.push_back("save"); }, .quit = [&] { done.push_back("quit"); }});
+  EXPECT_EQ(engine.time.scale, 0);
+  scene->OnWindowClose();
+  ASSERT_NE(ButtonNamed("QuitOpen"), nullptr);
+  EXPECT_EQ(ButtonNamed("ResetProgress"), nullptr);
+  ButtonNamed("QuitOpen")->Click();
+  canvas.Update();
+  ButtonNamed("QuitYes")->Click();
+  EXPECT_EQ(done, (std::vector<std::string>{"save", "quit"}));
+  // Whoever quits goes on at speed 1.
+  EXPECT_EQ(engine.time.scale, 1);
+}
+
+TEST_F(FramedSceneTest, ASceneWithoutAWayOutOffersNone) {
+  Open({});
+  EXPECT_EQ(ButtonNamed("QuitOpen"), nullptr);
+  EXPECT_NE(ButtonNamed("PauseClose"), nullptr);
+  scene->OnWindowClose();
+  ButtonNamed("PauseClose")->Click();
+  EXPECT_EQ(engine.time.scale, 1);
+}
+
+}  // namespace
+}  // namespace dunmere
