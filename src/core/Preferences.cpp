@@ -10,8 +10,19 @@
 namespace dunmere {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  const Result<Json> json = ReadJsonFile(file_);
-  if (!json || !json->is_object()) return;
+  const auto text = ReadFile(file_);
+  if (!text) {
+    if (!text.error().isMissing) Log("{}", text.error().message);
+    return;
+  }
+  const Result<Json> json = ParseJson(*text);
+  if (!json || !json->is_object()) {
+    // Kept, so that the next save does not destroy what may still be read by hand.
+    const auto aside = MoveAside(file_);
+    Log("cannot use {}: {}; {}", file_.string(), json ? "it is not an object" : json.error(),
+        aside ? "kept as " + aside->string() : aside.error());
+    return;
+  }
   for (const auto& [key, value] : json->items()) {
     if (value.is_number()) values_[key] = value.get<double>();
     if (value.is_string()) values_[key] = value.get<std::string>();

@@ -42,6 +42,20 @@ TEST(Locale, AFirstRunStoresTheSystemLanguageAndLaterRunsKeepIt) {
   }
 }
 
+TEST(Preferences, ADamagedFileIsKeptBeforeItIsReplaced) {
+  const TempFolder data;
+  for (const std::string damaged : {"{\"Lang\":", "[1]"}) {
+    ASSERT_TRUE(WriteFileAtomic(data / "preferences.json", damaged));
+    Preferences preferences(data / "preferences.json");
+    EXPECT_FALSE(preferences.Has("Lang"));
+    preferences.SetString("Lang", "DE");
+    preferences.Save();
+    EXPECT_EQ(Preferences(data / "preferences.json").GetString("Lang"), "DE");
+    EXPECT_EQ(ReadFile(data / (damaged == "[1]" ? "preferences.json.damaged-2" : "preferences.json.damaged")).value(),
+              damaged);
+  }
+}
+
 TEST(Locale, FallsBackToTheCodeAndFillsPlaces) {
   Locale::LoadLocalDescriptionData({{{"page", {{"EN", "Page {1} of {0}"}}}}});
   Locale::SetLocale(Locale::Lang::EN);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -95,6 +96,35 @@ TEST(EntryCheck, MendsEachKindOfDamage) {
   for (const auto& [record, path, expected] : cases) {
     EXPECT_EQ(Json::parse(ToJson(Read(record)))[Json::json_pointer(path)], expected) << record;
   }
+}
+
+// A forged base of tens of thousands of survivors or defences once stalled the game for minutes, or crashed it.
+TEST(EntryCheck, BoundsEveryList) {
+  const auto many = [](const char* key, const char* element, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + element;
+    return fmt::format(R"("{}":[{}])", key, list);
+  };
+  const std::string forged = fmt::format(
+      "{{{},{},{},{},{},{},{},\"cards\":{{{},{}}},\"trdr\":{{{},{}}}}}", many("ppl", "{}", 24000),
+      many("guns", R"({"gun":1})", 9000), many("zmbs", "{}", 500), many("fncs", "{}", 30000),
+      many("wnt", R"({"zaw":"Food"})", 100), many("mrkt", R"("k")", 900), many("gl7z", R"("1.00")", 5000),
+      many("pack", "{}", 3000), many("free", "{}", 3000), many("guns", "{}", 500), many("cards", "{}", 500));
+  const KVMRJSON base = Read(forged.c_str());
+  EXPECT_EQ(Count(base.ppl), db::kMaxBaseSurvivors);
+  EXPECT_EQ(Count(base.guns), db::kMaxBaseGuns);
+  EXPECT_EQ(Count(base.zmbs), db::kMaxBaseZombies);
+  EXPECT_EQ(Count(base.fncs), db::kMaxBaseFences);
+  EXPECT_EQ(Count(base.wnt), db::kMaxBaseOrders);
+  EXPECT_EQ(Count(base.mrkt), db::kMaxBaseLotKeys);
+  EXPECT_EQ(Count(base.gl7z), db::kMaxBaseCarriers);
+  EXPECT_EQ(Count(base.cards.pack) + Count(base.cards.free), db::kMaxBaseCards);
+  EXPECT_EQ(Count(base.trdr.guns), db::kMaxTraderGoods);
+  EXPECT_EQ(Count(base.trdr.cards), db::kMaxTraderGoods);
+  // Each survivor still holds a gun.
+  for (const OnlinePeople& survivor : base.ppl) EXPECT_NE(base.FindGunOf(survivor.id), nullptr);
+  // The late base of a long game is left whole.
+  EXPECT_EQ(OrFatal(FromJson<KVMRJSON>(ToJson(LateGameBase()))), LateGameBase());
 }
 
 TEST(EntryCheck, CoversProfilesAndOffers) {

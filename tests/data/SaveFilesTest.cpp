@@ -158,6 +158,24 @@ TEST_F(SaveFiles, EachDamagedFileIsKeptAndReportedOnce) {
   EXPECT_TRUE(xml.firstRun);
 }
 
+// Only the game writes this file, so a field of the wrong kind means damage: mending it silently would lose the base.
+TEST_F(SaveFiles, ABaseWithAFieldOfTheWrongKindIsKeptAsDamaged) {
+  const DesCipher cipher = *DesCipher::WithKey(ShippedSettings().Text("BaseFileKey"));
+  const KVMRJSON late = LateGameBase();
+  std::string text = ToJson(late);
+  for (const auto& [from, to] : {std::pair{R"("day":120)", R"("day":"120")"}, {R"("ppl":[{)", R"("ppl":[7,{)"}}) {
+    SCOPED_TRACE(to);
+    std::string mistyped = text;
+    mistyped.replace(mistyped.find(from), std::string_view(from).size(), to);
+    ASSERT_TRUE(WriteFileAtomic(json.baseFile.Path(), cipher.Encipher(mistyped)));
+    EXPECT_EQ(json.Load(), LoadOutcome::Damaged);
+    EXPECT_EQ(json.kvmrjson.day, 1);
+  }
+  ASSERT_TRUE(WriteFileAtomic(json.baseFile.Path(), cipher.Encipher(text)));
+  EXPECT_EQ(json.Load(), LoadOutcome::Loaded);
+  EXPECT_EQ(json.kvmrjsonOld, late);
+}
+
 TEST_F(SaveFiles, AFileThatCannotBeOpenedIsNeverReplaced) {
   for (const Subject& subject : subjects) {
     const fs::path& path = subject.file.Path();

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <source_location>
 
 #include "Calls.h"
 #include "core/Json.h"
+#include "database/client/PushKeys.h"
 
 namespace dunmere::db {
 namespace {
@@ -74,15 +77,18 @@ TEST_F(AccessTest, NewLotsMustBeInRange) {
       {{"wcnt", 1001}}, {{"gun", 54}},     {{"wgun", -1}},      {{"lvl", 11}},    {{"wlvl", 11}},
       {{"hp", -2}},     {{"hp", 101}},     {{"whp", -1}},       {{"extra", 0}},   {{"whp", nullptr}},
   };
-  for (const Json& fault : faults) Refuse(ann, Write({"market", "a"}, Lot(fault)));
-  Allow(ann, Write({"market", "a"}, Lot({{"cnt", 30000}, {"wcnt", 1000}})));
-  Allow(ann, Write({"market", "b"}, Lot({{"lot", "Gun"}, {"cnt", 0}, {"gun", 53}, {"hp", -1}, {"lvl", 10}})));
+  PushKeys keys;
+  const std::string a = keys.Next(), b = keys.Next();
+  for (const Json& fault : faults) Refuse(ann, Write({"market", a}, Lot(fault)));
+  Allow(ann, Write({"market", a}, Lot({{"cnt", 30000}, {"wcnt", 1000}})));
+  Allow(ann, Write({"market", b}, Lot({{"lot", "Gun"}, {"cnt", 0}, {"gun", 53}, {"hp", -1}, {"lvl", 10}})));
   Refuse(ann, Read({"market"}));
   Refuse(ann, Delete({"market"}));
 }
 
 TEST_F(AccessTest, ALotIsBoughtOnceAsItStandsAndRemovedByItsCreator) {
-  const Path plain = {"market", "plain"}, forGun = {"market", "gun"};
+  PushKeys keys;
+  const Path plain = {"market", keys.Next()}, forGun = {"market", keys.Next()};
   const auto gunLot = [](int status, int condition, int level) {
     return Lot({{"stts", status}, {"wlot", "Gun"}, {"wcnt", 0}, {"whp", condition}, {"wlvl", level}});
   };
@@ -108,9 +114,14 @@ TEST_F(AccessTest, ALotIsBoughtOnceAsItStandsAndRemovedByItsCreator) {
 
 TEST_F(AccessTest, ChatCountersMoveInSingleSteps) {
   const Path counter = {"radio", "chats", "EN", "c"}, listeners = {"radio", "EN", "c", "usrs"};
-  Refuse(ann, Write(counter, "2"));
-  for (int count = 1; count <= 31; ++count) Allow(ann, Write(counter, std::to_string(count)));
-  for (const char* count : {"32", "30", "\"x\""}) Refuse(ann, Write(counter, count));
+  Allow(ann, Write({"radio", "EN", "c", "online", ann.UserId()}, "0"));
+  // Each step comes with the message that it counts.
+  auto step = [&, key = 0](const std::string& count) mutable {
+    return Commit({{counter, count}, {{"radio", "EN", "c", "msgs", fmt::format("m{:02}", key++)}, R"("<n>Ann</n>")"}});
+  };
+  Refuse(ann, step("2"));
+  for (int count = 1; count <= 31; ++count) Allow(ann, step(std::to_string(count)));
+  for (const char* count : {"32", "30", "\"x\""}) Refuse(ann, step(count));
   Refuse(ann, Write({"radio", "chats", "XX", "c"}, "1"));
 
   Refuse(ann, Write(listeners, "5"));
@@ -123,8 +134,15 @@ TEST_F(AccessTest, ChatCountersMoveInSingleSteps) {
 }
 
 TEST_F(AccessTest, MessagesCarryTheSendersNickAndOnlyTheOldestOfAFullChatGoes) {
+  const Path counter = {"radio", "chats", "EN", "c"};
   const auto message = [](const char* key) { return Path{"radio", "EN", "c", "msgs", key}; };
-  const auto post = [&](const char* key, const std::string& text) { return Write(message(key), QuoteJson(text)); };
+  const auto post = [&](const char* key, const std::string& text) {
+    const int count = Ask(ann, Read(counter)).snapshot.AsInt().value_or(0);
+    return Commit({{message(key), QuoteJson(text)}, {counter, std::to_string(count + 1)}});
+  };
+  for (Player* player : {&ann, &bob, &boss}) {
+    Allow(*player, Write({"radio", "EN", "c", "online", player->UserId()}, "0"));
+  }
   for (const char* text : {"hi", "<n>Boss</n>hi", "<n>Anna</n>hi", "<dev>Ann</dev>hi"}) Refuse(ann, post("a", text));
   Refuse(ann, post("a", "<n>Ann</n>" + std::string(5000, 'x')));
   Refuse(bob, post("a", "<n></n>no profile"));
@@ -132,17 +150,24 @@ TEST_F(AccessTest, MessagesCarryTheSendersNickAndOnlyTheOldestOfAFullChatGoes) {
   Allow(boss, post("b", "<dev>Boss</dev>hi"));
   Refuse(ann, post("a", "<n>Ann</n>rewritten"));
 
-  Refuse(bob, Delete(message("a")));
-  server.Put({"radio", "chats", "EN", "c"}, "31");
-  Refuse(bob, Delete(message("b")));
-  Refuse(bob, Delete(Parent(message("a"))));
-  Allow(bob, Delete(message("a")));
+  // The oldest goes only to make room for a post.
+  const auto replace = [&](const char* oldest) {
+    return Commit({{message(oldest), ""}, {message("z"), QuoteJson("<n>Ann</n>new")}});
+  };
+  Refuse(ann, replace("a"));
+  server.Put(counter, "31");
+  Refuse(ann, replace("b"));
+  Refuse(ann, Commit({{Parent(message("a")), ""}, {message("z"), QuoteJson("<n>Ann</n>new")}}));
+  Refuse(ann, Delete(message("a")));
+  Allow(ann, replace("a"));
 }
 
 TEST_F(AccessTest, PresenceIsPrivateAndProtectsAChat) {
   const Path chat = {"radio", "EN", "c"}, counter = {"radio", "chats", "EN", "c"};
   const Path annOnline = {"radio", "EN", "c", "online", ann.UserId()};
-  const Request open = Commit({{counter, "1"}, {annOnline, "0"}}), close = Commit({{chat, ""}, {counter, ""}});
+  const Request open =
+      Commit({{counter, "1"}, {annOnline, "0"}, {{"radio", "EN", "c", "msgs", "m"}, R"("<n>Ann</n>")"}});
+  const Request close = Commit({{chat, ""}, {counter, ""}});
   Refuse(bob, open);
   Allow(ann, open);
   Allow(ann, Write({"radio", "EN", "c-2", "usrs"}, "0"));
@@ -164,10 +189,11 @@ TEST(AccountsTest, WrongPasswordsAreSlowedDown) {
   const auto storage = OrFatal(OpenSqliteStorage(kInMemory));
   Accounts accounts(*storage);
   const auto attempt = [&](const Request& request, int second) {
-    const auto user = accounts.Begin(request, Accounts::Time(std::chrono::seconds(second))).and_then([&](auto job) {
-      job.Run(kNoPasswordCost);
-      return accounts.Finish(job);
-    });
+    const auto user =
+        accounts.Begin(request, "192.0.2.1", Accounts::Time(std::chrono::seconds(second))).and_then([&](auto job) {
+          job.Run(kNoPasswordCost);
+          return accounts.Finish(job);
+        });
     return user ? Error::None : user.error();
   };
   ASSERT_EQ(attempt(SigningUp("ann"), 0), Error::None);

@@ -33,6 +33,12 @@ class TestServer {
     return OrFatal(Settings::Load(AssetFolder(), dataFolder));
   }
 
+  /// Hashes as a real server does, or cheaply again. Restarts it.
+  void SetPasswordCost(db::PasswordCost cost) {
+    options_.passwordCost = cost;
+    Restart();
+  }
+
   /// Every request fails until `Restart`.
   void Stop() { server_.reset(); }
 
@@ -44,7 +50,7 @@ class TestServer {
   }
 
   /// These go past the access rules: to plant a hostile record, set a version or look at what was saved.
-  void Put(const db::Path& document, const std::string& json) { db::Tree(*OpenStorage()).Put(document, json); }
+  void Put(const db::Path& document, const std::string& json) { db::Tree(*OpenStorage()).PutUnchecked(document, json); }
   std::string Get(const db::Path& document) { return OpenStorage()->Get(document).value_or(db::Document()).json; }
   std::unique_ptr<db::Storage> OpenStorage() { return OrFatal(db::OpenSqliteStorage(options_.file)); }
 

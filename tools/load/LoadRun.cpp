@@ -12,8 +12,8 @@ namespace dunmere {
 namespace {
 
 constexpr std::size_t kBaseBytes = 8 * db::kKiB;
-/// Hashing is slow on purpose; more at once would only wait.
-constexpr std::size_t kSignInsAtOnce = 16;
+/// Hashing is slow on purpose, and the server hashes only so many at once for one address.
+constexpr std::size_t kSignInsAtOnce = db::kMaxHashesPerAddress;
 
 auto Now() { return std::chrono::steady_clock::now(); }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/Json.h"
 #include "data/records/RecordJson.h"
@@ -18,13 +20,18 @@ constexpr float kPatience = 20;
 
 constexpr const char* kWords[] = {"Riley", "", "Ёжик в тумане", "<color=red>x", "secret12", "a/b.c"};
 
+/// Whether a monkey may press it at all.
+bool IsFair(const ui::Widget* widget, MonkeyMode mode) {
+  const auto* button = dynamic_cast<const ui::Button*>(widget);
+  return !button || !(button->LeavesGame() || (mode == MonkeyMode::KeepsBase && button->DestroysProgress()));
+}
+
 /// The controls that a finger could reach, were their lists scrolled to them.
-std::vector<ui::Widget*> ReachableControls(ui::Canvas& canvas) {
+std::vector<ui::Widget*> ReachableControls(ui::Canvas& canvas, MonkeyMode mode) {
   std::vector<ui::Widget*> controls;
   for (ui::Panel* panel : canvas.OpenPanels()) {
     for (ui::Widget* widget : panel->Widgets()) {
-      const auto* button = dynamic_cast<ui::Button*>(widget);
-      if (!widget->IsControl() || !widget->IsEnabled() || (button && button->LeavesGame())) continue;
+      if (!widget->IsControl() || !widget->IsEnabled() || !IsFair(widget, mode)) continue;
       ui::Widget* scroll = widget->Enclosing<ui::Scroll>();
       ui::Widget* hit = canvas.WidgetAt((scroll ? scroll : widget)->rect.Centre());
       if (hit && (scroll ? hit->Enclosing<ui::Scroll>() == scroll : hit == widget)) controls.push_back(widget);
@@ -79,10 +86,10 @@ void CheckStored(Player& player, std::optional<KVMRJSON>& checked) {
 }
 
 /// Gives what it did.
-std::string UseControl(Player& player, Random& random) {
+std::string UseControl(Player& player, Random& random, MonkeyMode mode) {
   ui::Canvas& canvas = player.GetGame().canvas;
   std::vector<ui::Widget*> controls;
-  if (!player.WaitUntil([&] { return !(controls = ReachableControls(canvas)).empty(); }, kPatience)) {
+  if (!player.WaitUntil([&] { return !(controls = ReachableControls(canvas, mode)).empty(); }, kPatience)) {
     throw PlayError("no control is left to press");
   }
   ui::Widget& control = *random.Pick(controls);
@@ -96,13 +103,12 @@ std::string UseControl(Player& player, Random& random) {
   return "tap " + name;
 }
 
-std::string Step(Player& player, Random& random) {
+std::string Step(Player& player, Random& random, MonkeyMode mode) {
   const int roll = random.Range(0, 100);
   const auto anywhere = [&] { return player.GetGame().engine.screenSize * Vec2{random.Value(), random.Value()}; };
   if (roll < 8) {
     const Vec2 from = anywhere();
-    const auto* under = dynamic_cast<ui::Button*>(player.GetGame().canvas.WidgetAt(from / player.PixelOf({1, 1}).x));
-    if (!under || !under->LeavesGame()) player.Drag(from, anywhere());
+    if (IsFair(player.GetGame().canvas.WidgetAt(from / player.PixelOf({1, 1}).x), mode)) player.Drag(from, anywhere());
     return "drag";
   }
   if (roll < 14) {
@@ -113,19 +119,27 @@ std::string Step(Player& player, Random& random) {
     player.Wait(random.Range(0.1f, 3.f));
     return "wait";
   }
-  return UseControl(player, random);
+  return UseControl(player, random, mode);
 }
 
 }  // namespace
 
-void RunMonkey(Player& player, int steps) {
+Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   Random random(player.GetGame().engine.decoration.Next());
   std::string done = "the start";
   std::optional<KVMRJSON> checked;
+  // What the run has covered.
+  std::set<int> days;
+  std::map<std::string, int> scenes;
+  std::string scene;
   for (int step = 0; step < steps; ++step) {
     try {
-      done = Step(player, random);
-      if (const KVMRJSON* base = player.Record()) CheckRecord(*base);
+      done = Step(player, random, mode);
+      if (const std::string now = player.GetGame().SceneName(); now != scene) ++scenes[scene = now];
+      if (const KVMRJSON* base = player.Record()) {
+        days.insert(base->day);
+        CheckRecord(*base);
+      }
       CheckStored(player, checked);
       // Drawing reads state too, and may trip over it.
       player.GetGame().Draw();
@@ -133,6 +147,9 @@ void RunMonkey(Player& player, int steps) {
       throw PlayError(fmt::format("step {}, after {}: {}", step, done, error.what()));
     }
   }
+  Json covered = {{"steps", steps}, {"days", days.size()}, {"scenes", scenes}};
+  if (!days.empty()) covered["from"] = *days.begin(), covered["to"] = *days.rbegin();
+  return covered;
 }
 
 }  // namespace dunmere

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "Player.h"
+#include "core/Json.h"
 
 namespace dunmere {
 
-/// Taps, drags, types and waits at random. Fails when the record breaks or no control is left to press.
-void RunMonkey(Player& player, int steps);
+enum class MonkeyMode {
+  Anything,   ///< Everything but leaving the game.
+  KeepsBase,  ///< Nor what throws the base away, so that a long run stays on the base that it was given.
+};
+
+/// Taps, drags, types and waits at random. Fails when the record breaks or no control is left to press. Gives what
+/// it covered: how many days the base lived through (and from which to which) and how often it entered each scene.
+Json RunMonkey(Player& player, int steps, MonkeyMode mode);
 
 }  // namespace dunmere

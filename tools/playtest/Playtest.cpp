@@ -57,6 +57,13 @@ class Arguments {
 
 Json Execute(Player& player, std::string_view line);
 
+Json Monkey(Player& player, Arguments& arguments) {
+  const int steps = RoundToInt(arguments.Number());
+  if (arguments.IsEmpty()) return RunMonkey(player, steps, MonkeyMode::Anything);
+  if (const std::string mode = arguments.Word(); mode != "keep") throw PlayError("a monkey knows no mode " + mode);
+  return RunMonkey(player, steps, MonkeyMode::KeepsBase);
+}
+
 Json JsonOf(const KVMRJSON& base) { return OrFail(ParseJson(ToJson(base))); }
 
 KVMRJSON Merged(const KVMRJSON& base, const Json& changes) {
@@ -286,7 +293,6 @@ Json Execute(Player& player, std::string_view line) {
       {"set", Set},
       {"expect", Expect},
       {"shot", [](Player& p, Arguments& a) { p.Shot(a.Rest()); }},
-      {"monkey", [](Player& p, Arguments& a) { RunMonkey(p, RoundToInt(a.Number())); }},
       {"restart", [](Player& p, Arguments&) { p.Restart(); }},
   };
   static const std::map<std::string, Json (*)(Player&, Arguments&)> kQuestions = {
@@ -299,6 +305,7 @@ Json Execute(Player& player, std::string_view line) {
       {"scene", [](Player& p, Arguments&) { return Json(p.GetGame().SceneName()); }},
       {"fill", Fill},
       {"audit", [](Player& p, Arguments&) { return Json(ui::Audit(p.GetGame().canvas)); }},
+      {"monkey", Monkey},
   };
   Arguments arguments(line);
   const std::string command = arguments.Word();

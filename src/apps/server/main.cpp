@@ -18,6 +18,9 @@ using namespace dunmere;
 
 constexpr unsigned kMaxPasswordThreads = 4;
 
+/// Enough for a family, or a school class, behind one address.
+constexpr int kNewAccountsPerDay = 30;
+
 void Serve(db::ServerOptions options, const std::string& listen) {
   // Blocked before any thread exists, so that they all leave these signals to `sigwait`.
   sigset_t stop;
@@ -83,6 +86,7 @@ void AddExport(CLI::App& app, const std::filesystem::path& file) {
 
 int main(int argc, char** argv) try {
   db::ServerOptions options;
+  options.accountLimits.newAccountsPerDay = kNewAccountsPerDay;
   std::string listen = "127.0.0.1:7450";
 
   CLI::App app("The database and accounts of Dunmere's online game. Without a command, it serves them.");
@@ -91,6 +95,10 @@ int main(int argc, char** argv) try {
   app.add_option("--listen", listen, "HOST:PORT; port 0 takes a free one")->capture_default_str();
   auto* certificate = app.add_option("--cert", options.certificate, "Certificate chain (PEM), to serve wss://");
   auto* key = app.add_option("--key", options.privateKey, "Its private key (PEM)");
+  app.add_option("--accounts-per-day", options.accountLimits.newAccountsPerDay,
+                 "New accounts that one address may make in a day; 0 for no limit")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   certificate->check(CLI::ExistingFile)->needs(key);
   key->check(CLI::ExistingFile)->needs(certificate);
   AddSetVersion(app, options.file);

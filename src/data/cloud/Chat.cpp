@@ -63,16 +63,19 @@ void Chat::ReplaceOldest(const NodeValue& post, const NodeValue& counter, Handle
   });
 }
 
-void Chat::Join() const {
-  client_->Send({.op = db::Op::RemoveOnDisconnect, .path = presence_});
+std::vector<db::RequestId> Chat::Join() const {
+  const db::Request stayOnline{.op = db::Op::RemoveOnDisconnect, .path = presence_};
+  client_->Send(stayOnline);
   const auto join = [chat = *this](int count, const NodeValue& expected, Handler committed) {
     chat.client_->SendStep(db::Commit({Number(expected.path, count + 1), Number(chat.presence_, 0)}, {expected}),
                            std::move(committed));
   };
   Transact(ListenerCount(), join, Ignore);
+  return {client_->Renew(stayOnline), client_->Renew(db::Commit({Number(presence_, 0)}))};
 }
 
-void Chat::Leave() const {
+void Chat::Leave(const std::vector<db::RequestId>& renewals) const {
+  for (const db::RequestId renewal : renewals) client_->StopRenewing(renewal);
   const auto leave = [chat = *this](int count, const NodeValue& expected, Handler committed) {
     db::Request stepOut = db::Commit({Deletion(chat.presence_)}, {expected});
     if (count > 0) stepOut.writes.push_back(Number(expected.path, count - 1));
@@ -101,7 +104,7 @@ void Chat::Transact(const db::Path& counter, Change change, Handler done, int at
 ChatMembership::ChatMembership(db::Client& client, const std::string& id, Handler onMessage, Handler onCount)
     : client_(client), chat_(client, id) {
   messageListener_ = client_.Listen(db::Op::ListenToChildren, chat_.Messages(), std::move(onMessage));
-  chat_.Join();
+  renewals_ = chat_.Join();
   countListener_ = client_.Listen(db::Op::ListenToValue, chat_.ListenerCount(), std::move(onCount));
 }
 
@@ -109,7 +112,7 @@ void ChatMembership::Leave() {
   if (std::exchange(hasLeft_, true)) return;
   client_.StopListening(messageListener_);
   client_.StopListening(countListener_);
-  chat_.Leave();
+  chat_.Leave(renewals_);
 }
 
 }  // namespace dunmere

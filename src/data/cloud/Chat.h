@@ -21,9 +21,11 @@ class Chat {
 
   db::Request Creation(const std::string& firstMessage) const;
   void Post(const std::string& key, const std::string& message, db::Client::Handler done) const;
-  void Join() const;
+  /// Gives what the client renews on each new connection, since the server forgets who is online in a chat when a
+  /// connection ends or it restarts.
+  std::vector<db::RequestId> Join() const;
   /// The last to leave deletes the chat.
-  void Leave() const;
+  void Leave(const std::vector<db::RequestId>& renewals) const;
 
  private:
   /// Commits what `change` makes of a counter, provided that nobody has changed it since. Otherwise it asks again.
@@ -52,6 +54,7 @@ class ChatMembership {
   Chat chat_;
   db::RequestId messageListener_ = 0;
   db::RequestId countListener_ = 0;
+  std::vector<db::RequestId> renewals_;
   bool hasLeft_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Files.h"
 #include "core/Locale.h"
 #include "core/Log.h"
 #include "core/NumberText.h"
@@ -11,6 +12,7 @@
 #include "database/client/Client.h"
 #include "database/protocol/Path.h"
 #include "database/server/Server.h"
+#include "database/server/SqliteStorage.h"
 
 namespace dunmere {
 namespace {
@@ -27,6 +29,23 @@ constexpr int kChatsShown = 9;
 constexpr int kIndexDecimals = 2;
 
 using Outcome = std::shared_ptr<CloudOutcome>;
+
+/// A damaged file of the game's own database is kept, as a damaged save is, and a new one started. Its journal
+/// goes with it, as it belongs to that file alone.
+bool SetAsideIfDamaged(const std::filesystem::path& file) {
+  if (!db::IsDamagedDatabase(file)) return false;
+  const Result<std::filesystem::path> aside = MoveAside(file);
+  if (!aside) {
+    Log("cannot set the damaged {} aside: {}", file.string(), aside.error());
+    return false;
+  }
+  for (const char* journal : {"-wal", "-shm"}) {
+    std::error_code error;
+    std::filesystem::rename(file.string() + journal, aside->string() + journal, error);
+  }
+  Log("{} was damaged; kept as {}", file.string(), aside->string());
+  return true;
+}
 
 Outcome NewOutcome() { return std::make_shared<CloudOutcome>(); }
 
@@ -70,7 +89,11 @@ void CloudClient::Initialize() {
           return embeddedServer_->ListeningOn();
         });
   };
-  const Result<db::Address> address = address_.empty() ? startEmbedded() : db::Address::Parse(address_);
+  Result<db::Address> address = address_.empty() ? startEmbedded() : db::Address::Parse(address_);
+  if (!address && address_.empty() && SetAsideIfDamaged(dataFolder_ / kEmbeddedFile)) {
+    notice_ = "onlinedamaged";
+    address = startEmbedded();
+  }
   if (!address) return Log("The online game has no database: {}", address.error());
 
   // Whatever was asked too early ends in its error first.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/cloud/ChatSubscription.h"
@@ -39,6 +40,8 @@ class CloudClient {
   /// Until it has succeeded every operation fails with "no connection"; a failure is logged, and it may be tried again.
   void Initialize();
   bool IsInitialized() const { return isInitialized_; }
+  /// The text code of what the player should be told about the start, once; empty when all went well.
+  std::string TakeNotice() { return std::exchange(notice_, {}); }
 
   /// Once a frame.
   void Poll();
@@ -125,6 +128,7 @@ class CloudClient {
   std::string developerId_;
   std::filesystem::path dataFolder_;
   bool isInitialized_ = false;
+  std::string notice_;
   db::PushKeys pushKeys_;
 
   std::unique_ptr<db::Server> embeddedServer_;

@@ -21,7 +21,9 @@ OnlineJSON::OnlineJSON(const std::filesystem::path& dataFolder, const Settings& 
       random_(random) {}
 
 LoadOutcome OnlineJSON::Load() {
-  const LoadOutcome outcome = baseFile.LoadOrStart(kvmrjsonOld, FromJson<KVMRJSON>, [this] { return FirstRun(); });
+  const LoadOutcome outcome = baseFile.LoadOrStart(
+      kvmrjsonOld, [](std::string_view text) { return FromJson<KVMRJSON>(text, Kinds::Require); },
+      [this] { return FirstRun(); });
   ConvertRead();
   return outcome;
 }
@@ -40,7 +42,8 @@ Result<> OnlineJSON::FirstRun() {
 
 LoadOutcome OnlineJSON::LoadScore() {
   offscore = {};
-  return scoreFile.LoadOrStart(offscore, FromJson<OfflineScore>, [this] { return SaveScore(); });
+  return scoreFile.LoadOrStart(
+      offscore, [](std::string_view text) { return FromJson<OfflineScore>(text); }, [this] { return SaveScore(); });
 }
 
 Result<> OnlineJSON::SaveScore() const { return scoreFile.Write(ToJson(offscore)); }

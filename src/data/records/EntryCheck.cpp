@@ -30,6 +30,12 @@ void BoundPosition(Placed& placed) {
   BoundText(placed.posy, kMaxCoordinate, 3);
 }
 
+/// Keeps the first `most`: a forged list of thousands would stall the game, or overrun its physics.
+template <class List>
+void BoundList(List& list, int most) {
+  if (Count(list) > most) list.resize(most);
+}
+
 template <class Stock>
 void CheckStock(Stock& stock) {
   for (const Item item : AllOf<Item>()) {
@@ -37,7 +43,8 @@ void CheckStock(Stock& stock) {
   }
 }
 
-void CheckGuns(std::vector<OnlineGuns>& guns) {
+void CheckGuns(std::vector<OnlineGuns>& guns, int most) {
+  BoundList(guns, most);
   std::erase_if(guns, [](const OnlineGuns& gun) { return !InRange(gun.gun); });
   for (OnlineGuns& gun : guns) {
     Bound(kBrokenCondition, kFullCondition, gun.hp);
@@ -45,7 +52,8 @@ void CheckGuns(std::vector<OnlineGuns>& guns) {
   }
 }
 
-void CheckCards(std::vector<CardOptions>& cards) {
+void CheckCards(std::vector<CardOptions>& cards, int most) {
+  BoundList(cards, most);
   std::erase_if(cards, [](const CardOptions& card) {
     return !(InRange(card.tp) && InRange(card.ab) && InRange(card.gn) && InRange(card.df) && InRange(card.sp));
   });
@@ -57,8 +65,8 @@ void CheckCards(std::vector<CardOptions>& cards) {
 
 /// What has no slot in the deck joins the free cards.
 void CheckCollection(PlayerCards& cards) {
-  CheckCards(cards.pack);
-  CheckCards(cards.free);
+  CheckCards(cards.pack, db::kMaxBaseCards);
+  CheckCards(cards.free, db::kMaxBaseCards - Count(cards.pack));
   std::vector<CardOptions> deck;
   for (CardOptions& card : cards.pack) {
     const bool fits = Count(deck) < kDeckSize && card.tp != CardType::HalfSpec && card.tp != CardType::HalfGun;
@@ -70,6 +78,7 @@ void CheckCollection(PlayerCards& cards) {
 void CheckSurvivors(KVMRJSON& base) {
   std::set<std::string> armed;
   for (const OnlineGuns& gun : base.guns) armed.insert(gun.own);
+  BoundList(base.ppl, db::kMaxBaseSurvivors);
   UniqueIds ids(kShortIdLength);
   for (OnlinePeople& survivor : base.ppl) {
     ids.Claim(survivor.id);
@@ -85,6 +94,7 @@ void CheckSurvivors(KVMRJSON& base) {
 }
 
 void CheckZombies(std::vector<OnlineZZ>& zombies) {
+  BoundList(zombies, db::kMaxBaseZombies);
   UniqueIds ids(kShortIdLength);
   for (OnlineZZ& zombie : zombies) {
     ids.Claim(zombie.id);
@@ -96,6 +106,7 @@ void CheckZombies(std::vector<OnlineZZ>& zombies) {
 }
 
 void CheckFences(std::vector<OnlineFences>& fences) {
+  BoundList(fences, db::kMaxBaseFences);
   std::erase_if(fences, [](const OnlineFences& fence) { return !InRange(fence.type); });
   for (OnlineFences& fence : fences) {
     BoundAmount(fence.hp, 1);
@@ -105,6 +116,7 @@ void CheckFences(std::vector<OnlineFences>& fences) {
 }
 
 void CheckOrders(std::vector<OnlineWanted>& orders) {
+  BoundList(orders, db::kMaxBaseOrders);
   std::erase_if(orders, [](const OnlineWanted& order) { return !ParseEnum<Item>(order.zaw) || !InRange(order.zgn); });
   for (OnlineWanted& order : orders) {
     Bound(0, kLookCount - 1, order.zid);
@@ -116,8 +128,8 @@ void CheckOrders(std::vector<OnlineWanted>& orders) {
 
 void CheckTrader(OnlineTrader& trader) {
   CheckStock(trader);
-  CheckGuns(trader.guns);
-  CheckCards(trader.cards);
+  CheckGuns(trader.guns, db::kMaxTraderGoods);
+  CheckCards(trader.cards, db::kMaxTraderGoods);
   const std::optional<int> slot = ParseInt(trader.schm);
   if (!slot || !InRange(static_cast<GunType>(*slot))) trader.schm.clear();
 }
@@ -160,6 +172,8 @@ void CheckProgress(KVMRJSON& b) {
   Bound(0, kLastEpisode, b.gle);
   Bound(0, kVaccineSteps, b.gl6);
   BoundAmount(b.gl7p, 2);
+  BoundList(b.gl7z, db::kMaxBaseCarriers);
+  BoundList(b.mrkt, db::kMaxBaseLotKeys);
   for (std::string& carrier : b.gl7z) BoundAmount(carrier, 2);
   if (Count(b.prch) > kGrantedPurchasesKept) b.prch.erase(b.prch.begin(), b.prch.end() - kGrantedPurchasesKept);
 }
@@ -172,7 +186,8 @@ void KVMRJSON::Sanitize() {
   CheckBudgets(*this);
   CheckProgress(*this);
   CheckSchemes(schm);
-  CheckGuns(guns);
+  // Before the survivors, who are given a gun each if they lack one.
+  CheckGuns(guns, db::kMaxBaseGuns - db::kMaxBaseSurvivors);
   CheckSurvivors(*this);
   CheckZombies(zmbs);
   CheckFences(fncs);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/protocol/Limits.h"
+
 // The ranges of stored values. Whatever was read with FromJson is within them.
 
 namespace dunmere {
@@ -24,6 +26,9 @@ inline constexpr int kTaskSteps = 3;
 inline constexpr int kLastEpisode = 6;
 inline constexpr int kVaccineSteps = 10;
 inline constexpr int kDeckSize = 22;
+inline constexpr int kSurvivorsPerRoom = 2;
+static_assert(db::kMaxBaseSurvivors == kSurvivorsPerRoom * kMaxRooms);
+static_assert(db::kMaxBaseZombies == kZombiesPerPen * kMaxPens);
 /// Of the purchases granted to a base, as many are remembered. Far more than can be waiting to be completed.
 inline constexpr int kGrantedPurchasesKept = 50;
 

@@ -18,26 +18,32 @@ void Write(std::string& out, const std::string& value) {
   }
 }
 
-void Read(const Json& json, bool& value) {
+bool Read(const Json& json, bool& value) {
   if (json.is_boolean()) value = json.get<bool>();
+  return json.is_boolean() || json.is_null();
 }
 
-void Read(const Json& json, int& value) {
+bool Read(const Json& json, int& value) {
   using Limits = std::numeric_limits<int>;
   if (json.is_number()) value = static_cast<int>(std::clamp<double>(json.get<double>(), Limits::min(), Limits::max()));
+  return json.is_number() || json.is_null();
 }
 
-void Read(const Json& json, float& value) {
+bool Read(const Json& json, float& value) {
   using Limits = std::numeric_limits<float>;
-  if (!json.is_number()) return;
+  if (!json.is_number()) return json.is_null();
   value = static_cast<float>(std::clamp<double>(json.get<double>(), Limits::lowest(), Limits::max()));
+  return true;
 }
 
-void Read(const Json& json, std::string& value) {
+bool Read(const Json& json, std::string& value) {
   if (json.is_string()) value = json.get_ref<const std::string&>();
+  return json.is_string() || json.is_null();
 }
 
 bool IsObject(const Json& json) { return json.is_object(); }
+bool IsArray(const Json& json) { return json.is_array(); }
+bool IsNull(const Json& json) { return json.is_null(); }
 
 const Json* Member(const Json& json, std::string_view key) {
   const auto found = json.find(key);

@@ -31,6 +31,7 @@ Client::Client(ClientOptions options) : options_(std::move(options)) {
   auto sockets = SocketLoop::Open({
       .address = *options_.address,
       .certificate = options_.trustedCertificate,
+      .localAddress = options_.localAddress,
       .maxSockets = kMaxSockets,
       .received = [this](ConnectionId id, std::string_view message) { arrivals_.Post({id, DecodeReply(message)}); },
       .closed =
@@ -133,7 +134,19 @@ void Client::Connect() {
   for (const auto& [id, listener] : listeners_) {
     if (listener.wasSent) sockets_->Send(connection_, Encode(listener.request));
   }
+  for (auto& [id, renewal] : renewals_) {
+    renewal.id = ++lastId_;
+    sockets_->Send(connection_, Encode(renewal));
+  }
 }
+
+RequestId Client::Renew(Request request) {
+  const RequestId id = ++lastId_;
+  renewals_[id] = std::move(request);
+  return id;
+}
+
+void Client::StopRenewing(RequestId renewal) { renewals_.erase(renewal); }
 
 void Client::Disconnect(Error error) {
   if (connection_ != 0) sockets_->Close(std::exchange(connection_, 0));

@@ -21,6 +21,7 @@ struct ClientOptions {
   std::optional<Address> address;  ///< Without one, every request fails as if the server were down.
   std::chrono::milliseconds timeout = kRequestTimeout;
   std::filesystem::path trustedCertificate;  ///< Besides the system's authorities.
+  std::string localAddress;                  ///< To connect from, on a machine with several; empty for any.
 };
 
 /// One user's connection to the database. It belongs to one thread, and calls handlers only inside `Poll`.
@@ -52,6 +53,11 @@ class Client {
   RequestId Listen(Op op, Path path, Handler handler);
   /// The handler is not called again.
   void StopListening(RequestId listener);
+
+  /// Sends `request` again on each new connection, after the sign-in and the listeners, such as a write of what
+  /// the server forgets when a connection ends. Its answers are not awaited. Not sent now.
+  RequestId Renew(Request request);
+  void StopRenewing(RequestId renewal);
 
   void Poll();
   bool IsIdle() const { return held_.empty() && sent_.empty(); }
@@ -97,6 +103,7 @@ class Client {
   std::map<RequestId, Call> sent_;
   bool isStepRunning_ = false;
   std::map<RequestId, Listener> listeners_;
+  std::map<RequestId, Request> renewals_;
 
   std::string userId_;
   std::optional<Request> signIn_;  ///< Repeated on each new connection.

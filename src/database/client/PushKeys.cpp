@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kDigits = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
 constexpr int kBase = kDigits.size();
 constexpr int kTimeDigits = 8;
+constexpr std::size_t kKeyLength = kTimeDigits + 12;
 
 }  // namespace
 
@@ -27,6 +28,17 @@ std::string PushKeys::Next(std::chrono::system_clock::time_point now) {
   }
   for (const int digit : tail_) key += kDigits[digit];
   return key;
+}
+
+}  // namespace dunmere::db
+
+namespace dunmere::db {
+
+std::optional<std::chrono::milliseconds> PushKeys::TimeOf(std::string_view key) {
+  if (key.size() != kKeyLength || key.find_first_not_of(kDigits) != std::string_view::npos) return std::nullopt;
+  std::int64_t milliseconds = 0;
+  for (const char digit : key.substr(0, kTimeDigits)) milliseconds = milliseconds * kBase + kDigits.find(digit);
+  return std::chrono::milliseconds(milliseconds);
 }
 
 }  // namespace dunmere::db

@@ -72,14 +72,6 @@ class Lines {
   std::string_view rest_;
 };
 
-/// What the storage holds, as a client can read it. Only a record that was put there past the checks on writes can be
-/// unreadable: its bytes that are not UTF-8 become the replacement mark, and if it is still no JSON it goes as missing.
-std::string Readable(const std::string& json) {
-  if (IsUtf8(json) && json.find("\\u") == std::string::npos) return json;
-  std::string repaired = EncodeUtf8(DecodeUtf8(json));
-  return IsJson(repaired) ? repaired : "";
-}
-
 void AppendValue(std::string& message, const std::string& json) {
   message += '\n';
   message += json.empty() ? kNull : json;
@@ -136,6 +128,12 @@ bool IsWellFormed(const Query& query) {
 }
 
 }  // namespace
+
+std::string ReadableJson(const std::string& json) {
+  if (IsUtf8(json) && json.find("\\u") == std::string::npos) return json;
+  std::string repaired = EncodeUtf8(DecodeUtf8(json));
+  return IsJson(repaired) ? repaired : "";
+}
 
 std::string_view NameOf(Error error) { return kErrorNames.begin()[static_cast<int>(error)]; }
 
@@ -198,8 +196,8 @@ std::string Encode(const Reply& reply) {
   for (const Snapshot& child : reply.snapshot.children) head["children"].push_back(child.key);
 
   std::string message = DumpJson(head);
-  AppendValue(message, Readable(reply.snapshot.json));
-  for (const Snapshot& child : reply.snapshot.children) AppendValue(message, Readable(child.json));
+  AppendValue(message, reply.snapshot.json);
+  for (const Snapshot& child : reply.snapshot.children) AppendValue(message, child.json);
   return message;
 }
 

@@ -96,7 +96,11 @@ struct Reply {
 };
 
 std::string Encode(const Request& request);
+/// The values go as they are: each was checked once, on its way into the storage.
 std::string Encode(const Reply& reply);
+/// A value that did not come through a request, made fit to be stored: bytes that are not UTF-8 become the
+/// replacement mark, and if it is still no JSON it is missing.
+std::string ReadableJson(const std::string& json);
 std::optional<Request> DecodeRequest(std::string_view message);
 std::optional<Reply> DecodeReply(std::string_view message);
 

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -149,12 +150,21 @@ class LwsLoop final : public SocketLoop {
     info.protocol = kProtocolName;
     info.alpn = "http/1.1";
     info.retry_and_idle_policy = &kKeepAlive;
+    if (!options_.localAddress.empty()) info.iface = options_.localAddress.c_str();
     info.ssl_connection = LCCSCF_HTTP_NO_FOLLOW_REDIRECT | (address.isSecure ? LCCSCF_USE_SSL : 0);
     if (lws* socket = lws_client_connect_via_info(&info)) {
       Adopt(id, socket);
     } else {
       options_.closed(id, "cannot be reached");
     }
+  }
+
+  void Welcome(lws* socket) {
+    Peer& peer = Adopt(++lastId_, socket);
+    peer.isOpen = true;
+    std::array<char, 64> address{};
+    lws_get_peer_simple(socket, address.data(), address.size());
+    if (options_.opened) options_.opened(peer.id, address.data());
   }
 
   Peer& Adopt(ConnectionId id, lws* socket) { return *(peerOf_[socket] = &(peers_[id] = {id, socket})); }
@@ -196,6 +206,8 @@ class LwsLoop final : public SocketLoop {
   bool Receive(Peer& peer, std::string_view piece) {
     const std::size_t limit = options_.isServer ? kMaxRequestBytes : kMaxQueuedBytes;
     if (peer.isDropped || peer.incoming.size() + piece.size() > limit) return false;
+    // The protocol is text, and only what the game itself sends.
+    if (options_.isServer && lws_frame_is_binary(peer.socket)) return false;
     peer.incoming += piece;
     if (lws_is_final_fragment(peer.socket) && lws_remaining_packet_payload(peer.socket) == 0) {
       options_.received(peer.id, std::exchange(peer.incoming, {}));
@@ -206,7 +218,7 @@ class LwsLoop final : public SocketLoop {
   /// False closes the connection.
   bool Handle(lws* socket, lws_callback_reasons reason, const char* data, std::size_t size) {
     if (reason == LWS_CALLBACK_HTTP) return false;
-    if (reason == LWS_CALLBACK_ESTABLISHED) Adopt(++lastId_, socket).isOpen = true;
+    if (reason == LWS_CALLBACK_ESTABLISHED) Welcome(socket);
     const auto found = peerOf_.find(socket);
     if (found == peerOf_.end()) return true;
     Peer& peer = *found->second;

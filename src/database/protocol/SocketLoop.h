@@ -20,9 +20,12 @@ struct SocketOptions {
   bool isServer = false;              ///< Listens on the address instead of connecting to it.
   std::filesystem::path certificate;  ///< A server's own; for a client, one to trust besides the system's.
   std::filesystem::path privateKey;
-  int maxSockets = 0;  ///< 0: as many as the process may open.
+  std::string localAddress;  ///< For a client: the address to connect from; empty for any.
+  int maxSockets = 0;        ///< 0: as many as the process may open.
 
-  /// Both are called on the loop's thread. `closed` also reports a connection that could not be made.
+  /// Called on the loop's thread. `opened` tells a server of each connection and the address that it comes from,
+  /// before any of its messages. `closed` also reports a connection that could not be made.
+  std::function<void(ConnectionId, std::string_view address)> opened;
   std::function<void(ConnectionId, std::string_view message)> received;
   std::function<void(ConnectionId, std::string_view reason)> closed;
 };
@@ -31,7 +34,8 @@ struct SocketOptions {
 void AllowManyConnections();
 
 /// WebSocket connections of either end, served by one thread. Every function may be called from any thread.
-/// A connection that breaks the limit on a message or on queued output is closed.
+/// A connection that breaks the limit on a message or on queued output is closed, and so is a client that sends a
+/// server a binary message.
 /// A process should have one secure loop at a time: the library keeps part of its TLS state in globals.
 class SocketLoop {
  public:

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "database/client/PushKeys.h"
 #include "database/protocol/Limits.h"
 
 namespace dunmere::db {
@@ -25,6 +27,9 @@ constexpr int kBroken = -1;
 constexpr int kMaxCondition = 100;
 constexpr int kOpen = 0;
 constexpr int kBought = 1;
+
+/// How far ahead of the server's clock a new lot's key may be.
+constexpr std::chrono::minutes kPushKeySlack{5};
 
 using Fields = nlohmann::json;
 
@@ -57,9 +62,132 @@ bool IsPurchase(Fields before, const Fields& after) {
   return before == after;
 }
 
-bool IsNewLotOrPurchase(const std::string& before, const std::string& after) {
-  const auto parse = [](const std::string& json) { return Fields::parse(json, nullptr, false); };
-  return before.empty() ? IsLot(parse(after), kOpen) : IsPurchase(parse(before), parse(after));
+Fields Parse(const std::string& json) { return Fields::parse(json, nullptr, false); }
+
+/// Counts the elements of each list that a JSON document reaches through objects alone, by the keys on the way
+/// joined with "/", down to `kDeepest`. The document has been checked already, so one quick pass that looks only at
+/// quotes, brackets and commas will do: every save goes through it.
+class ListSizes {
+ public:
+  explicit ListSizes(std::string_view json) : json_(json) {
+    struct Level {
+      bool isList = false;
+      std::string path;  ///< Of a list.
+      int count = 0;
+    };
+    std::vector<Level> levels;
+    std::string key;
+    bool expectsKey = false;  ///< In an object, before a key.
+    for (std::size_t at = Next(0, kMark); at < json.size(); at = Next(at + 1, kMark)) {
+      const char c = json[at];
+      const bool isInList = !levels.empty() && levels.back().isList;
+      if (c == '"') {
+        const std::size_t start = at + 1;
+        at = StringEnd(at);
+        if (expectsKey) key.assign(json.substr(start, at - start));
+        expectsKey = false;
+      } else if ((c == '{' || c == '[') && (isInList || std::ssize(levels) > kDeepest)) {
+        // Only a list's commas matter, not what its elements hold.
+        at = NestedEnd(at);
+      } else if (c == '{' || c == '[') {
+        Level next{.isList = c == '['};
+        if (next.isList && !levels.empty()) next.path = levels.back().path + "/" + key;
+        if (!next.isList) next.path = levels.empty() ? "" : levels.back().path + "/" + key;
+        // Anything but the end is a first element.
+        if (next.isList && json[Next(at + 1, kAny)] != ']') next.count = 1;
+        expectsKey = !next.isList;
+        levels.push_back(std::move(next));
+      } else if (c == '}' || c == ']') {
+        if (levels.empty()) break;
+        if (levels.back().isList && levels.size() > 1) sizes_[levels.back().path] = levels.back().count;
+        levels.pop_back();
+        expectsKey = false;
+      } else if (c == ',') {
+        isInList ? void(++levels.back().count) : void(expectsKey = true);
+      }
+    }
+  }
+
+  int Of(const std::string& path) const {
+    const auto found = sizes_.find(path);
+    return found == sizes_.end() ? 0 : found->second;
+  }
+
+ private:
+  static constexpr int kDeepest = 2;  ///< As in "/cards/pack".
+
+  // The kinds of character that the pass looks for.
+  static constexpr std::uint8_t kMark = 1;   ///< A quote, bracket or comma.
+  static constexpr std::uint8_t kQuote = 2;  ///< The end of a text, or an escape in it.
+  static constexpr std::uint8_t kNest = 4;   ///< A quote or a bracket.
+  static constexpr std::uint8_t kAny = 8;    ///< Anything but space.
+
+  static constexpr std::array<std::uint8_t, 256> kKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    const auto mark = [&](std::string_view characters, std::uint8_t kind) {
+      for (const char c : characters) kinds[static_cast<unsigned char>(c)] |= kind;
+    };
+    mark("\"{}[],", kMark);
+    mark("\"\\", kQuote);
+    mark("\"{}[]", kNest);
+    for (int c = 0; c < 256; ++c) {
+      if (std::string_view(" \t\r\n").find(static_cast<char>(c)) == std::string_view::npos) kinds[c] |= kAny;
+    }
+    return kinds;
+  }();
+
+  /// Where the next character of a kind is, from `at` on.
+  std::size_t Next(std::size_t at, std::uint8_t kind) const {
+    while (at < json_.size() && (kKinds[static_cast<unsigned char>(json_[at])] & kind) == 0) ++at;
+    return at;
+  }
+
+  /// Of the text that begins at `at`.
+  std::size_t StringEnd(std::size_t at) const {
+    for (at = Next(at + 1, kQuote); at < json_.size() && json_[at] == '\\';) at = Next(at + 2, kQuote);
+    return at;
+  }
+
+  /// Of the list or object that begins at `at`.
+  std::size_t NestedEnd(std::size_t at) const {
+    for (int depth = 0; at < json_.size(); at = Next(at + 1, kNest)) {
+      const char c = json_[at];
+      if (c == '"') {
+        at = StringEnd(at);
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if (--depth == 0) {
+        return at;
+      }
+    }
+    return at;
+  }
+
+  std::string_view json_;
+  std::map<std::string, int> sizes_;
+};
+
+bool IsWithinBounds(const std::string& base) {
+  const ListSizes sizes(base);
+  return sizes.Of("/ppl") <= kMaxBaseSurvivors && sizes.Of("/guns") <= kMaxBaseGuns &&
+         sizes.Of("/zmbs") <= kMaxBaseZombies && sizes.Of("/fncs") <= kMaxBaseFences &&
+         sizes.Of("/cards/pack") + sizes.Of("/cards/free") <= kMaxBaseCards && sizes.Of("/wnt") <= kMaxBaseOrders &&
+         sizes.Of("/mrkt") <= kMaxBaseLotKeys && sizes.Of("/gl7z") <= kMaxBaseCarriers &&
+         sizes.Of("/trdr/guns") <= kMaxTraderGoods && sizes.Of("/trdr/cards") <= kMaxTraderGoods;
+}
+
+bool Writes(const std::vector<NodeValue>& changes, const Path& path) {
+  return std::ranges::any_of(changes, [&](const NodeValue& change) { return change.path == path; });
+}
+
+/// Whether the commit adds a message to the chat, or else takes one away.
+bool ChangesMessages(const std::vector<NodeValue>& changes, const std::string& language, const std::string& chat,
+                     bool isAdded) {
+  return std::ranges::any_of(changes, [&](const NodeValue& change) {
+    const Path& path = change.path;
+    return path.size() == 5 && path[0] == "radio" && path[1] == language && path[2] == chat && path[3] == "msgs" &&
+           change.json.empty() != isAdded;
+  });
 }
 
 }  // namespace
@@ -89,20 +217,23 @@ bool AccessRules::MayListen(const Place& place, Op op) const {
 }
 
 bool AccessRules::MayWrite(const Place& place, const std::string& json) const {
-  if (place.kind == Base) return IsOwn(place);
+  if (place.kind == Base) return IsOwn(place) && IsWithinBounds(json);
   if (json.size() > kMaxListedBytes) return false;
 
   const std::optional<int> count = Snapshot{.json = json}.AsInt();
   switch (place.kind) {
     case Profile:
     case Presence: return IsOwn(place);
-    case Lot: return IsNewLotOrPurchase(Stored(place.node), json);
+    case Lot: {
+      const std::string before = Stored(place.node);
+      return before.empty() ? IsNewLot(place, json) : IsPurchase(Parse(before), Parse(json));
+    }
     case ChatCounter: return count == StoredCount(place.node) + 1 && *count <= kFullChat;
     case ListenerCount:
       // A missing count is 0, so that joining a chat which has just ended opens it again.
       if (Stored(place.node).empty() && count == 0) return true;
       return count >= 0 && std::abs(*count - StoredCount(place.node)) == 1;
-    case Message: return Stored(place.node).empty() && IsSignedByPlayer(json);
+    case Message: return Stored(place.node).empty() && IsSignedByPlayer(json) && HasRoomFor(json);
     default: return false;
   }
 }
@@ -127,6 +258,47 @@ bool AccessRules::MayDelete(const Place& place) const {
 
 bool AccessRules::MayRemoveOnDisconnect(const Place& place) const {
   return place.kind == Presence && place.fields.empty() && IsOwn(place);
+}
+
+bool AccessRules::MayCommitTogether(const std::vector<NodeValue>& changes) const {
+  for (const auto& [path, json] : changes) {
+    const NodeKind kind = Locate(path).value().kind;
+    if (kind == ChatCounter && !json.empty()) {
+      // Each message moves the counter, and nothing else does.
+      if (!ChangesMessages(changes, path[2], path[3], true)) return false;
+    } else if (kind == Message && (!json.empty() || storage_.Get(path))) {
+      const std::string& language = path[1];
+      const std::string& chat = path[2];
+      const Path counter{"radio", "chats", language, chat};
+      if (json.empty() && Is(Role::Operator)) continue;
+      if (!IsPresent(language, chat, changes)) return false;
+      // A post moves the counter, or takes the oldest away from a full chat; that is the only reason to take one.
+      const bool isPost = !json.empty();
+      const bool makesRoom = StoredCount(counter) == kFullChat && ChangesMessages(changes, language, chat, !isPost);
+      if (!makesRoom && !(isPost && Writes(changes, counter))) return false;
+    }
+  }
+  return true;
+}
+
+bool AccessRules::IsNewLot(const Place& place, const std::string& json) const {
+  // A key from the future would hold the first page of the market for as long as it lasts.
+  const auto made = PushKeys::TimeOf(place.node.back());
+  const auto latest = std::chrono::floor<std::chrono::milliseconds>(now_.time_since_epoch() + kPushKeySlack);
+  return made && *made <= latest && IsLot(Parse(json), kOpen) &&
+         storage_.CountCreated(Parent(place.node), userId_) < kMaxOpenLots && HasRoomFor(json);
+}
+
+bool AccessRules::HasRoomFor(const std::string& json) const {
+  return storage_.BytesCreated(userId_) + json.size() <= kMaxStoredBytes;
+}
+
+bool AccessRules::IsPresent(const std::string& language, const std::string& chat,
+                            const std::vector<NodeValue>& changes) const {
+  const Path presence{"radio", language, chat, "online", userId_};
+  return storage_.Get(presence) || std::ranges::any_of(changes, [&](const NodeValue& change) {
+           return change.path == presence && !change.json.empty();
+         });
 }
 
 std::string AccessRules::Stored(const Path& path) const { return storage_.Get(path).value_or(Document()).json; }

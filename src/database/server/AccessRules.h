@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "database/server/Layout.h"
 #include "database/server/Storage.h"
@@ -11,7 +13,10 @@ namespace dunmere::db {
 /// Every write of a commit is judged against the tree as it was before the commit.
 class AccessRules {
  public:
-  AccessRules(Storage& storage, const std::string& userId) : storage_(storage), userId_(userId) {}
+  using Clock = std::chrono::system_clock;
+
+  AccessRules(Storage& storage, const std::string& userId, Clock::time_point now = Clock::now())
+      : storage_(storage), userId_(userId), now_(now) {}
 
   bool MayRead(const Place& place, const Query& query = {}) const;
   bool MayListen(const Place& place, Op op) const;
@@ -19,6 +24,9 @@ class AccessRules {
   bool MayWrite(const Place& place, const std::string& json) const;
   bool MayDelete(const Place& place) const;
   bool MayRemoveOnDisconnect(const Place& place) const;
+  /// What ties the writes of one commit together, each of which the others have allowed. `changes` are documents
+  /// and what they are to hold, empty when they go.
+  bool MayCommitTogether(const std::vector<NodeValue>& changes) const;
 
  private:
   bool Is(Role role) const { return storage_.HasRole(userId_, role); }
@@ -27,11 +35,15 @@ class AccessRules {
   int StoredCount(const Path& path) const;
 
   bool IsSignedByPlayer(const std::string& json) const;
+  bool IsNewLot(const Place& place, const std::string& json) const;
+  bool HasRoomFor(const std::string& json) const;
+  bool IsPresent(const std::string& language, const std::string& chat, const std::vector<NodeValue>& changes) const;
   bool IsOldestOfFullChat(const Path& message) const;
   bool MayDeleteChat(const std::string& language, const std::string& chat) const;
 
   Storage& storage_;
   const std::string& userId_;
+  Clock::time_point now_;
 };
 
 }  // namespace dunmere::db

@@ -29,8 +29,8 @@ std::string NormalEmail(std::string email) {
   return email;
 }
 
-tl::expected<PasswordJob, Error> Accounts::Begin(const Request& request, Time now) {
-  PasswordJob job{.email = NormalEmail(request.email), .password = request.password};
+tl::expected<PasswordJob, Error> Accounts::Begin(const Request& request, const std::string& address, Time now) {
+  PasswordJob job{.address = address, .email = NormalEmail(request.email), .password = request.password};
   if (!IsValidEmail(job.email)) return tl::unexpected(Error::InvalidEmail);
   const std::optional<Account> account = storage_.FindAccount(job.email);
 
@@ -40,7 +40,7 @@ tl::expected<PasswordJob, Error> Accounts::Begin(const Request& request, Time no
     return job;
   }
   if (!account) return tl::unexpected(Error::UserNotFound);
-  if (!AdmitAttempt(account->userId, now)) return tl::unexpected(Error::TooManyRequests);
+  if (!AdmitAttempt({address, account->userId}, now)) return tl::unexpected(Error::TooManyRequests);
   job.userId = account->userId;
   job.hash = account->passwordHash;
   return job;
@@ -48,8 +48,18 @@ tl::expected<PasswordJob, Error> Accounts::Begin(const Request& request, Time no
 
 tl::expected<std::string, Error> Accounts::Finish(const PasswordJob& job) {
   if (!job.userId.empty()) {
-    if (!job.hasSucceeded) return tl::unexpected(Error::WrongPassword);
-    attempts_.erase(job.userId);
+    const auto found = attempts_.find({job.address, job.userId});
+    if (!job.hasSucceeded) {
+      if (found != attempts_.end()) {
+        storage_.PutGuesses(job.address, job.userId, found->second.guesses);
+        found->second.isStored = true;
+      }
+      return tl::unexpected(Error::WrongPassword);
+    }
+    if (found != attempts_.end()) {
+      if (found->second.isStored) storage_.PutGuesses(job.address, job.userId, {});
+      attempts_.erase(found);
+    }
     return job.userId;
   }
   if (!job.hasSucceeded) return tl::unexpected(Error::TooManyRequests);
@@ -60,11 +70,17 @@ tl::expected<std::string, Error> Accounts::Finish(const PasswordJob& job) {
   return account.userId;
 }
 
-bool Accounts::AdmitAttempt(const std::string& userId, Time now) {
-  Attempts& attempts = attempts_[userId];
-  if (now < attempts.blockedUntil) return false;
-  if (++attempts.count >= kFreeAttempts) {
-    attempts.blockedUntil = now + kFirstDelay * (1 << std::min(attempts.count - kFreeAttempts, kMaxDoublings));
+bool Accounts::AdmitAttempt(const Guesser& guesser, Time now) {
+  auto [found, isNew] = attempts_.try_emplace(guesser);
+  Attempts& attempts = found->second;
+  if (isNew) {
+    attempts.guesses = storage_.FindGuesses(guesser.first, guesser.second);
+    attempts.isStored = attempts.guesses.count > 0;
+  }
+  Guesses& guesses = attempts.guesses;
+  if (now < guesses.blockedUntil) return false;
+  if (++guesses.count >= kFreeAttempts) {
+    guesses.blockedUntil = now + kFirstDelay * (1 << std::min(guesses.count - kFreeAttempts, kMaxDoublings));
   }
   return true;
 }

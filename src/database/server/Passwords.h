@@ -20,11 +20,13 @@ inline constexpr PasswordCost kNoPasswordCost = {1, 8 * kKiB};
 /// The slow part of creating an account or of signing in. It needs nothing else, so any thread can do it.
 struct PasswordJob {
   ConnectionId connection = 0;
+  std::string address;  ///< Of the connection.
   std::string email;
   std::string password;
   std::string userId;  ///< Empty for a new account.
   std::string hash;    ///< To check the password against, or made from it for a new account.
   bool hasSucceeded = false;
+  bool wasSkipped = false;  ///< Its connection closed before it ran.
 
   /// Also wipes the password.
   void Run(const PasswordCost& cost);

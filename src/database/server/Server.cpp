@@ -22,10 +22,9 @@ Result<> Prepare(Storage& storage, const ServerOptions& options) try {
 }  // namespace
 
 Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
-  auto storage = OpenSqliteStorage(options.file);
-  if (!storage) return Failure(storage.error());
-  std::unique_ptr<Server> server(new Server(std::move(*storage)));
-  const auto ready = server->Listen(options).and_then([&] { return Prepare(*server->storage_, options); });
+  std::unique_ptr<Server> server(new Server());
+  // Listening first, so that a server that cannot does not leave a new, empty database behind.
+  const auto ready = server->Listen(options).and_then([&] { return server->Open(options); });
   if (!ready) return Failure(ready.error());
 
   Server* self = server.get();
@@ -35,16 +34,25 @@ Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
   self->threads_.emplace_back([self] {
     while (self->work_.Wait()) self->RunBatch(self->work_.Take(kMaxBatch));
   });
+  self->threads_.emplace_back([self] {
+    while (self->made_.Wait()) self->SyncAndDeliver(self->made_.Take());
+  });
   self->sockets_->Start();
   return server;
 }
 
-Server::Server(std::unique_ptr<Storage> storage)
-    : storage_(std::move(storage)),
-      service_(*storage_, [this](PasswordJob job) { passwordJobs_.Post(std::move(job)); }) {}
+Result<> Server::Open(const ServerOptions& options) {
+  auto storage = OpenSqliteStorage(options.file);
+  if (!storage) return Failure(storage.error());
+  storage_ = std::move(*storage);
+  service_ = std::make_unique<Service>(
+      *storage_, [this](PasswordJob job) { passwordJobs_.Post(job.address, std::move(job)); }, options.accountLimits);
+  return Prepare(*storage_, options);
+}
 
 Server::~Server() {
   work_.Close();
+  made_.Close();
   passwordJobs_.Close();
   for (std::thread& thread : threads_) thread.join();
   if (sockets_) sockets_->Stop();
@@ -59,6 +67,7 @@ Result<> Server::Listen(const ServerOptions& options) {
       .certificate = options.certificate,
       .privateKey = options.privateKey,
       .maxSockets = options.maxSockets,
+      .opened = [this](ConnectionId connection, std::string_view address) { OnOpened(connection, address); },
       .received = [this](ConnectionId connection, std::string_view message) { OnMessage(connection, message); },
       .closed = [this](ConnectionId connection, std::string_view) { OnClosed(connection); },
   });
@@ -66,6 +75,10 @@ Result<> Server::Listen(const ServerOptions& options) {
   sockets_ = std::move(*sockets);
   address_.port = sockets_->Port();
   return {};
+}
+
+void Server::OnOpened(ConnectionId connection, std::string_view address) {
+  work_.Post({connection, Opened{std::string(address)}});
 }
 
 void Server::OnMessage(ConnectionId connection, std::string_view message) {
@@ -94,13 +107,11 @@ bool Server::IsOpen(ConnectionId connection) {
 }
 
 void Server::HashPasswords(const PasswordCost& cost) {
-  while (passwordJobs_.Wait()) {
-    for (PasswordJob& job : passwordJobs_.Take(1)) {
-      // Nobody waits for the job of a connection that has gone, so such jobs cannot pile up.
-      if (!IsOpen(job.connection)) continue;
-      job.Run(cost);
-      work_.Post({job.connection, std::move(job)});
-    }
+  while (std::optional<PasswordJob> job = passwordJobs_.Take()) {
+    // Nobody waits for the job of a connection that has gone, so such jobs cannot pile up.
+    job->wasSkipped = !IsOpen(job->connection);
+    if (!job->wasSkipped) job->Run(cost);
+    work_.Post({job->connection, std::move(*job)});
   }
 }
 
@@ -112,20 +123,40 @@ void Server::RunBatch(std::vector<Work> batch) {
   } catch (const StorageError& error) {
     // None of it happened, so none of it may be acknowledged or announced. The clients see a lost connection.
     Log("Storage failed: {}", error.what());
-    service_.TakeOutput();
+    service_->TakeOutput();
     for (const Work& work : batch) {
       sockets_->Close(work.connection);
-      service_.Abandon(work.connection);
+      service_->Abandon(work.connection);
     }
     return;
   }
-  for (const Outgoing& outgoing : service_.TakeOutput()) Deliver(outgoing);
+  Made made{service_->TakeOutput()};
+  for (const Work& work : batch) made.connections.push_back(work.connection);
+  made_.Post(std::move(made));
+}
+
+void Server::SyncAndDeliver(std::vector<Made> made) {
+  try {
+    storage_->Sync();
+  } catch (const StorageError& error) {
+    // What may not be on the disk is never acknowledged; the clients see a lost connection.
+    Log("Storage failed: {}", error.what());
+    for (const Made& transaction : made) {
+      for (const ConnectionId connection : transaction.connections) sockets_->Close(connection);
+    }
+    return;
+  }
+  for (const Made& transaction : made) {
+    for (const Outgoing& outgoing : transaction.output) Deliver(outgoing);
+  }
 }
 
 void Server::Do(Work& work) {
-  if (auto* request = std::get_if<Request>(&work.what)) return service_.Receive(work.connection, std::move(*request));
-  if (const auto* job = std::get_if<PasswordJob>(&work.what)) return service_.Resume(*job);
-  service_.Close(work.connection);
+  if (auto* request = std::get_if<Request>(&work.what)) return service_->Receive(work.connection, std::move(*request));
+  if (const auto* job = std::get_if<PasswordJob>(&work.what)) return service_->Resume(*job);
+  if (auto* opened = std::get_if<Opened>(&work.what))
+    return service_->Open(work.connection, std::move(opened->address));
+  service_->Close(work.connection);
 }
 
 void Server::Deliver(const Outgoing& outgoing) {

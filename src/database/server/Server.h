@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/protocol/Mailbox.h"
+#include "database/server/FairQueue.h"
 #include "database/server/Service.h"
 
 namespace dunmere::db {
@@ -22,10 +23,13 @@ struct ServerOptions {
   int maxSockets = 0;       ///< 0: as many as the process may open.
   int passwordThreads = 1;
   PasswordCost passwordCost;
+  AccountLimits accountLimits;
 };
 
 /// The running database. One thread serves the sockets and decodes; one answers all the requests that have gathered
-/// in one transaction, so that they share a sync; a few hash passwords.
+/// in one transaction; one syncs what the transactions made and then sends their answers, so that the next
+/// transaction is worked out while the last is synced, and one sync covers all that has gathered; a few hash
+/// passwords.
 class Server {
  public:
   static Result<std::unique_ptr<Server>> Start(const ServerOptions& options);
@@ -36,27 +40,39 @@ class Server {
   const Address& ListeningOn() const { return address_; }
 
  private:
+  struct Opened {
+    std::string address;
+  };
   struct Closed {};
   struct Work {
     ConnectionId connection = 0;
-    std::variant<Request, PasswordJob, Closed> what;
+    std::variant<Request, PasswordJob, Opened, Closed> what;
+  };
+  /// A transaction that has been made, and what may be sent once it is on the disk.
+  struct Made {
+    std::vector<Outgoing> output;
+    std::vector<ConnectionId> connections;
   };
 
-  explicit Server(std::unique_ptr<Storage> storage);
+  Server() = default;
 
   Result<> Listen(const ServerOptions& options);
+  Result<> Open(const ServerOptions& options);
+  void OnOpened(ConnectionId connection, std::string_view address);
   void OnMessage(ConnectionId connection, std::string_view message);
   void OnClosed(ConnectionId connection);
   bool IsOpen(ConnectionId connection);
   void HashPasswords(const PasswordCost& cost);
   void RunBatch(std::vector<Work> batch);
+  void SyncAndDeliver(std::vector<Made> made);
   void Do(Work& work);
   void Deliver(const Outgoing& outgoing);
 
   std::unique_ptr<Storage> storage_;
   Mailbox<Work> work_;
-  Mailbox<PasswordJob> passwordJobs_;
-  Service service_;
+  Mailbox<Made> made_;
+  FairQueue<PasswordJob> passwordJobs_;
+  std::unique_ptr<Service> service_;
 
   std::mutex unansweredMutex_;
   std::map<ConnectionId, std::size_t> unanswered_;

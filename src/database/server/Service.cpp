@@ -1,11 +1,38 @@
 #include "database/server/Service.h"
 
+#include <algorithm>
+
 #include "database/server/AccessRules.h"
 
 namespace dunmere::db {
+namespace {
 
-Service::Service(Storage& storage, std::function<void(PasswordJob)> startJob)
-    : storage_(storage), startJob_(std::move(startJob)), tree_(storage), accounts_(storage) {}
+constexpr std::chrono::hours kDay{24};
+
+/// Lots and messages that one account may create: a burst, and then a steady rate.
+constexpr double kLotBurst = 20;
+constexpr double kLotsPerSecond = 1.0 / 6;
+constexpr double kMessageBurst = 40;
+constexpr double kMessagesPerSecond = 1;
+
+/// New documents of one kind that a commit would make.
+int Creations(Storage& storage, const Request& commit, NodeKind kind) {
+  return static_cast<int>(std::ranges::count_if(commit.writes, [&](const NodeValue& write) {
+    const auto place = Locate(write.path);
+    return place && place->kind == kind && !write.json.empty() && !storage.Get(place->node);
+  }));
+}
+
+}  // namespace
+
+Service::Service(Storage& storage, std::function<void(PasswordJob)> startJob, AccountLimits limits)
+    : storage_(storage), startJob_(std::move(startJob)), tree_(storage), accounts_(storage), limits_(limits) {}
+
+void Service::Open(ConnectionId connection, std::string address) {
+  Peer& peer = peers_[connection];
+  peer.id = connection;
+  peer.address = std::move(address);
+}
 
 void Service::Receive(ConnectionId connection, Request request) {
   Peer& peer = peers_[connection];
@@ -15,7 +42,12 @@ void Service::Receive(ConnectionId connection, Request request) {
 }
 
 void Service::Resume(const PasswordJob& job) {
+  if (const auto hashes = hashesOf_.find(job.address); hashes != hashesOf_.end() && --hashes->second == 0) {
+    hashesOf_.erase(hashes);
+  }
+  if (job.wasSkipped) return;
   const auto userId = accounts_.Finish(job);
+  if (userId && job.userId.empty()) accountsMade_[job.address].push_back(std::chrono::system_clock::now());
   const auto found = peers_.find(job.connection);
   if (found == peers_.end() || !found->second.signingIn) return;
 
@@ -70,12 +102,41 @@ std::optional<Reply> Service::Answer(Peer& peer, const Request& request) {
 }
 
 std::optional<Reply> Service::BeginSignIn(Peer& peer, const Request& request) {
-  auto job = accounts_.Begin(request, std::chrono::steady_clock::now());
-  if (!job) return Reply{.error = job.error()};
+  // However many connections an address opens, it waits for its own hashes, and others do not.
+  int& hashes = hashesOf_[peer.address];
+  const auto now = std::chrono::system_clock::now();
+  if (hashes >= kMaxHashesPerAddress || (request.op == Op::CreateAccount && !MayMakeAccount(peer.address, now))) {
+    if (hashes == 0) hashesOf_.erase(peer.address);
+    return Reply{.error = Error::TooManyRequests};
+  }
+  auto job = accounts_.Begin(request, peer.address, now);
+  if (!job) {
+    if (hashes == 0) hashesOf_.erase(peer.address);
+    return Reply{.error = job.error()};
+  }
+  ++hashes;
   job->connection = peer.id;
   peer.signingIn = request.id;
   startJob_(std::move(*job));
   return std::nullopt;
+}
+
+bool Service::MayMakeAccount(const std::string& address, Time now) {
+  if (limits_.newAccountsPerDay <= 0) return true;
+  const auto found = accountsMade_.find(address);
+  if (found == accountsMade_.end()) return true;
+  std::deque<Time>& made = found->second;
+  while (!made.empty() && made.front() <= now - kDay) made.pop_front();
+  if (made.empty()) accountsMade_.erase(found);
+  return std::ssize(made) < limits_.newAccountsPerDay;
+}
+
+bool Service::Allowance::Has(int count, Time now, double burst, double perSecond) {
+  if (count == 0) return true;
+  const double elapsed = std::chrono::duration<double>(now - refilled).count();
+  left = left < 0 ? burst : std::min(burst, left + std::max(0.0, elapsed) * perSecond);
+  refilled = now;
+  return left >= count;
 }
 
 void Service::SignOut(Peer& peer) {
@@ -85,8 +146,23 @@ void Service::SignOut(Peer& peer) {
 }
 
 Reply Service::Apply(const Peer& peer, const Request& commit) {
-  return tree_.Commit(peer.userId, commit,
-                      [this](const Path& path, const std::string& json) { listeners_.Announce(path, json, output_); });
+  Allowances& allowances = allowances_[peer.userId];
+  const auto now = std::chrono::system_clock::now();
+  const int lots = Creations(storage_, commit, NodeKind::Lot);
+  const int messages = Creations(storage_, commit, NodeKind::Message);
+  if (!allowances.lots.Has(lots, now, kLotBurst, kLotsPerSecond) ||
+      !allowances.messages.Has(messages, now, kMessageBurst, kMessagesPerSecond)) {
+    return {.error = Error::TooManyRequests};
+  }
+  Reply reply = tree_.Commit(peer.userId, commit, [this](const Path& path, const std::string& json) {
+    listeners_.Announce(path, json, output_);
+  });
+  // Only what took effect counts.
+  if (reply.error == Error::None) {
+    allowances.lots.left -= lots;
+    allowances.messages.left -= messages;
+  }
+  return reply;
 }
 
 Error Service::Listen(const Peer& peer, const Request& request) {

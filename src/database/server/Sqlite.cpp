@@ -65,6 +65,11 @@ Sqlite::Run& Sqlite::Run::Bind(int number) {
   return *this;
 }
 
+Sqlite::Run& Sqlite::Run::Bind(std::int64_t number) {
+  file_.Check(sqlite3_bind_int64(statement_, ++bound_, number));
+  return *this;
+}
+
 Sqlite::Run& Sqlite::Run::Bind(Highest) {
   file_.Check(sqlite3_bind_zeroblob(statement_, ++bound_, 1));
   return *this;
@@ -75,6 +80,8 @@ bool Sqlite::Run::Step() {
   file_.Check(status);
   return status == SQLITE_ROW;
 }
+
+std::int64_t Sqlite::Run::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
 std::string_view Sqlite::Run::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));

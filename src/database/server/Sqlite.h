@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,11 +30,13 @@ class Sqlite {
     Run& Bind(const std::string& text);
     Run& Bind(const SortValue& value);
     Run& Bind(int number);
+    Run& Bind(std::int64_t number);
     Run& Bind(Highest);
 
     /// False when there is no further row.
     bool Step();
     std::string_view Text(int column) const;
+    std::int64_t Integer(int column) const;
 
    private:
     Sqlite& file_;

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -13,11 +16,12 @@
 namespace dunmere::db {
 namespace {
 
-// `rank` has no type, so that a text such as "0.37" stays a text. `json` comes last, so that the other columns can be
-// read without its overflow pages.
+// A commit only appends to the journal, and `Sync` syncs it, so that the next transaction need not wait for the disk.
+// A checkpoint syncs what it copies, as it always does. `rank` has no type, so that a text such as "0.37" stays a text.
+// `json` comes last, so that the other columns can be read without its overflow pages.
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
-  PRAGMA synchronous = FULL;
+  PRAGMA synchronous = NORMAL;
   PRAGMA wal_autocheckpoint = 8000;
   PRAGMA journal_size_limit = 67108864;
   PRAGMA cache_size = -32768;
@@ -28,6 +32,10 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
     email TEXT PRIMARY KEY, user_id TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS roles (user_id TEXT NOT NULL, role TEXT NOT NULL, PRIMARY KEY (user_id, role));
+  CREATE INDEX IF NOT EXISTS documents_by_creator ON documents (creator, list) WHERE creator != '';
+  CREATE TABLE IF NOT EXISTS guesses (
+    address TEXT NOT NULL, user_id TEXT NOT NULL, count INTEGER NOT NULL, blocked_until INTEGER NOT NULL,
+    PRIMARY KEY (address, user_id));
   COMMIT;
 )";
 
@@ -61,7 +69,27 @@ bool IsSet(const SortValue& value) { return !std::holds_alternative<std::monosta
 
 class SqliteStorage final : public Storage {
  public:
-  explicit SqliteStorage(const std::filesystem::path& file) : file_(file) { file_.Execute(kSchema); }
+  using Clock = std::chrono::system_clock;
+
+  explicit SqliteStorage(const std::filesystem::path& file)
+      : file_(file), journal_(file == kInMemory ? "" : file.string() + "-wal"), folder_(file.parent_path()) {
+    file_.Execute(kSchema);
+  }
+
+  void Sync() override {
+    if (journal_.empty()) return;
+    const int journal = open(journal_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (journal < 0) {
+      if (errno == ENOENT) return;  // Nothing has been written since the file was opened.
+      throw StorageError(fmt::format("{}: {}", journal_, std::strerror(errno)));
+    }
+    const bool isSynced = fdatasync(journal) == 0;
+    const int error = errno;
+    close(journal);
+    if (!isSynced) throw StorageError(fmt::format("{} cannot be synced: {}", journal_, std::strerror(error)));
+    // A new journal is only found again after a crash once its name is on the disk too.
+    if (!isJournalNamed_) isJournalNamed_ = SyncFolder();
+  }
 
   void Transact(const std::function<void()>& work) override {
     file_.Prepare("BEGIN IMMEDIATE").Step();
@@ -129,6 +157,46 @@ class SqliteStorage final : public Storage {
     while (run.Step()) visit(Child(ParseListName(run.Text(0)), std::string(run.Text(1))), run.Text(2));
   }
 
+  int CountCreated(const Path& list, const std::string& creator) override {
+    auto run = file_.Prepare("SELECT COUNT(*) FROM documents WHERE creator = ? AND list = ?");
+    run.Bind(creator).Bind(ListName(list)).Step();
+    return run.Integer(0);
+  }
+
+  std::size_t BytesCreated(const std::string& creator) override {
+    auto run = file_.Prepare("SELECT TOTAL(LENGTH(CAST(json AS BLOB))) FROM documents WHERE creator = ?");
+    run.Bind(creator).Step();
+    return static_cast<std::size_t>(run.Integer(0));
+  }
+
+  Guesses FindGuesses(const std::string& address, const std::string& userId) override {
+    auto run = file_.Prepare("SELECT count, blocked_until FROM guesses WHERE address = ? AND user_id = ?");
+    if (!run.Bind(address).Bind(userId).Step()) return {};
+    return {static_cast<int>(run.Integer(0)), Clock::time_point(std::chrono::milliseconds(run.Integer(1)))};
+  }
+
+  void PutGuesses(const std::string& address, const std::string& userId, const Guesses& guesses) override {
+    if (guesses.count == 0) {
+      file_.Prepare("DELETE FROM guesses WHERE address = ? AND user_id = ?").Bind(address).Bind(userId).Step();
+      return;
+    }
+    const auto until = std::chrono::floor<std::chrono::milliseconds>(guesses.blockedUntil.time_since_epoch());
+    file_.Prepare("INSERT OR REPLACE INTO guesses (address, user_id, count, blocked_until) VALUES (?, ?, ?, ?)")
+        .Bind(address)
+        .Bind(userId)
+        .Bind(guesses.count)
+        .Bind(until.count())
+        .Step();
+  }
+
+  bool SyncFolder() const {
+    const int folder = open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool isSynced = fsync(folder) == 0;
+    close(folder);
+    return isSynced;
+  }
+
   std::optional<Account> FindAccount(const std::string& email) override {
     auto run = file_.Prepare("SELECT user_id, password_hash FROM accounts WHERE email = ?");
     if (!run.Bind(email).Step()) return std::nullopt;
@@ -152,6 +220,9 @@ class SqliteStorage final : public Storage {
 
  private:
   Sqlite file_;
+  const std::string journal_;  ///< Empty for a database in memory.
+  const std::filesystem::path folder_;
+  bool isJournalNamed_ = false;
 };
 
 }  // namespace
@@ -165,6 +236,29 @@ Result<std::unique_ptr<Storage>> OpenSqliteStorage(const std::filesystem::path& 
   return std::make_unique<SqliteStorage>(file);
 } catch (const StorageError& error) {
   return Failure(error.what());
+}
+
+}  // namespace dunmere::db
+
+namespace dunmere::db {
+
+bool IsDamagedDatabase(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return false;
+  sqlite3* handle = nullptr;
+  int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+  std::string verdict;
+  if (status == SQLITE_OK) {
+    status = sqlite3_exec(
+        handle, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+          if (values[0]) *static_cast<std::string*>(out) += values[0];
+          return 0;
+        },
+        &verdict, nullptr);
+  }
+  sqlite3_close(handle);
+  return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || (status == SQLITE_OK && verdict != "ok");
 }
 
 }  // namespace dunmere::db

@@ -14,4 +14,7 @@ inline constexpr const char* kInMemory = ":memory:";
 /// Creates the file if need be, so that only its owner can read it. Several processes may have it open.
 Result<std::unique_ptr<Storage>> OpenSqliteStorage(const std::filesystem::path& file);
 
+/// Whether the file is there but holds no database, or a damaged one. Changes nothing.
+bool IsDamagedDatabase(const std::filesystem::path& file);
+
 }  // namespace dunmere::db

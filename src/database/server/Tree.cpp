@@ -72,6 +72,7 @@ Reply Tree::Commit(const std::string& userId, const Request& request, const Obse
     if (std::ranges::any_of(changes, overlaps)) return Refusal(Error::InvalidRequest);
     changes.push_back({place->node, std::move(*json)});
   }
+  if (!rules.MayCommitTogether(changes)) return Refusal(Error::PermissionDenied);
 
   for (const auto& [path, json] : changes) {
     json.empty() ? storage_.Remove(path) : Put(path, json, userId);
@@ -110,6 +111,8 @@ std::optional<std::string> Tree::DocumentAfter(const Place& place, const std::st
 void Tree::Put(const Path& document, const std::string& json, const std::string& creator) {
   storage_.Put(document, {json, RankOf(json, Locate(document).value().order), creator});
 }
+
+void Tree::PutUnchecked(const Path& document, const std::string& json) { Put(document, ReadableJson(json)); }
 
 void Tree::ClearPresence() {
   std::vector<Path> entries;

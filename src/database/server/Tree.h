@@ -20,8 +20,10 @@ class Tree {
   Reply Read(const std::string& userId, const Path& path, const Query& query = {});
   Reply Commit(const std::string& userId, const Request& request, const Observer& observer);
 
-  /// Writes without asking the rules: for the server's own commands.
+  /// Writes what a commit has checked.
   void Put(const Path& document, const std::string& json, const std::string& creator = "");
+  /// Writes without asking the rules, and mends what is no readable JSON: for the server's own commands.
+  void PutUnchecked(const Path& document, const std::string& json);
   /// Nobody is online in any chat when the server starts, however it ended.
   void ClearPresence();
   /// Writes the whole tree as one JSON object, without holding it in memory.

@@ -65,6 +65,7 @@ ui::Nodes PausePanel::Layout() {
                         .Visible(operations.tutorialRestart != nullptr),
                     ui::Button("ResetProgress", "baseresettitle", [this] { ResetProgress(); })
                         .Icon("ui/trash")
+                        .Destroys()
                         .Visible(operations.reset != nullptr)),
       ui::ButtonRow(
           ui::Button("QuitOpen", "quittitle", [this] { QuitOpen(); })

@@ -48,6 +48,7 @@ AccountEntry::AccountEntry(MenuContext& menu, ui::Panel& modePanel)
 
 void AccountEntry::OpenOnline() {
   if (!carrier_.cloud.IsInitialized()) carrier_.cloud.Initialize();
+  if (const std::string notice = carrier_.cloud.TakeNotice(); !notice.empty()) return menu_.WarningOpen(Tr(notice));
   if (accounts_.Load() == LoadOutcome::Unreadable) return menu_.WarningOpen(Tr("accunreadable"));
   cameFromModes_ = modePanel_.IsOpen();
   modePanel_.Close();

@@ -10,8 +10,9 @@ ui::Nodes ClearPanel::Layout() {
       ui::Row(ui::Image("icons/skull", 160),
               ui::Column(ui::Caption("menuclearask"), ui::Caption("menuclearkept").Note()).Grow())
           .Gap(28),
-      ui::ButtonRow(ui::Button("CloseClearData", "uicancel", [this] { CloseClearData(); }).Cancels(),
-                    ui::Button("ClearData", "menuerase", [this] { ClearData(); }).Icon("ui/trash").Danger()));
+      ui::ButtonRow(
+          ui::Button("CloseClearData", "uicancel", [this] { CloseClearData(); }).Cancels(),
+          ui::Button("ClearData", "menuerase", [this] { ClearData(); }).Icon("ui/trash").Danger().Destroys()));
 }
 
 void ClearPanel::ClearData() {

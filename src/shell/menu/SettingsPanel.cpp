@@ -49,8 +49,9 @@ ui::Nodes SettingsPanel::Layout() {
                                             ui::Caption("menulanguage").Bold().OneLine().Width(200), languages.Grow()))
           .On(ui::Surface::Well)
           .Pad(28),
-      ui::ButtonRow(ui::Button("OpenGDPR", "menuconsent", [this] { gdprPanel_.OpenGDPR(); }).Icon("ui/lock"),
-                    ui::Button("OpenClearData", "menuclear", [this] { OpenClearData(); }).Icon("ui/trash").Danger()));
+      ui::ButtonRow(
+          ui::Button("OpenGDPR", "menuconsent", [this] { gdprPanel_.OpenGDPR(); }).Icon("ui/lock"),
+          ui::Button("OpenClearData", "menuclear", [this] { OpenClearData(); }).Icon("ui/trash").Danger().Destroys()));
 }
 
 int SettingsPanel::LanguagePosition() const {

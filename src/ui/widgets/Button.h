@@ -34,6 +34,8 @@ class Button : public WidgetOf<Button> {
   Button&& PressedBy(Key key) { return Set(key_, key); }
   /// It exits, or opens a link: no playtest presses it at random.
   Button&& Leaves() { return Set(leaves_, true); }
+  /// It throws away what the player has built, such as a reset: a careful playtest never presses it.
+  Button&& Destroys() { return Set(destroys_, true); }
   /// Hears true when it goes down, and false when it is let go for whatever reason.
   Button&& Held(std::function<void(bool)> onHold) { return Set(onHold_, std::move(onHold)); }
 
@@ -42,6 +44,7 @@ class Button : public WidgetOf<Button> {
   bool IsCancel() const { return cancels_; }
   Key PressKey() const { return key_; }
   bool LeavesGame() const { return leaves_; }
+  bool DestroysProgress() const { return destroys_; }
   void OnPointer(const PointerEvent& event) override;
   void Click();
 
@@ -65,6 +68,7 @@ class Button : public WidgetOf<Button> {
   bool cancels_ = false;
   Key key_ = Key::None;
   bool leaves_ = false;
+  bool destroys_ = false;
   bool isDown_ = false;
   float depth_ = 0;
 };

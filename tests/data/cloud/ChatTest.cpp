@@ -77,6 +77,7 @@ TEST_F(ChatTest, AVisitorCannotCloseItBeforeItsCreatorHasJoined) {
 
 TEST_F(ChatTest, RacingPostsAllArriveAndTheNewest31Stay) {
   const Listener listener(ann, chat);
+  const Listener other(bob, chat);
   std::vector<CloudRequest> posts;
   for (int i = 0; i < 20; ++i) {
     posts.push_back(ann.AddMessage(chat, fmt::format("<n>ann</n>{}", i)));
@@ -98,9 +99,12 @@ TEST_F(ChatTest, ListeningResumesAfterALostConnection) {
 
   server.Restart();
   EXPECT_TRUE(Stored("online").empty());
+  const Listener other(bob, chat);
   Succeed(bob, bob.AddMessage(chat, "<n>bob</n>anyone?"));
   CatchUp(ann);
   EXPECT_THAT(listener.messages, ElementsAre("<n>ann</n>hello", "<n>bob</n>anyone?"));
+  // Back online, so that nobody else can close the chat.
+  EXPECT_EQ(Stored("online").size(), 2u);
 }
 
 TEST_F(ChatTest, TheListHasTheNineNewestOfTheLanguage) {

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "CloudFixture.h"
 #include "core/Json.h"
@@ -154,15 +155,39 @@ TEST_F(CloudClientTest, RatingsOpponentsAndVersion) {
   EXPECT_EQ(Succeed(cloud, cloud.GetVersion())->MinimumVersion(), 1.25f);
 }
 
+TEST(EmbeddedCloudTest, ADamagedFileIsKeptAsideAndANewOneStarted) {
+  const TempFolder folder;
+  const Settings settings = OrFatal(Settings::Load(AssetFolder(), folder.Path()));
+  const std::string damaged = "SQLite format 3" + std::string(5000, '\x7f');
+  ASSERT_TRUE(WriteFileAtomic(folder / "online.db", damaged));
+  CloudClient cloud(settings, folder.Path());
+  cloud.Initialize();
+  EXPECT_EQ(cloud.TakeNotice(), "onlinedamaged");
+  EXPECT_EQ(cloud.TakeNotice(), "");
+  const CloudRequest signUp = cloud.CreateUser("ann@test", "secret-1");
+  cloud.WaitUntilIdle();
+  EXPECT_FALSE(signUp->haveErrors) << signUp->errorMessage;
+  EXPECT_EQ(ReadFile(folder / "online.db.damaged").value(), damaged);
+}
+
 TEST_F(CloudClientTest, MarketPagesGoBackInTime) {
   CloudClient& cloud = NewPlayer("ann");
   std::vector<std::string> all, food;
+  // Each player may have only a few lots at a time.
+  CloudClient* seller = &cloud;
   for (int i = 0; i < 70; ++i) {
+    if (i > 0 && i % db::kMaxOpenLots == 0) {
+      seller->WaitUntilIdle();
+      // So that the next player's keys are later.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      seller = &NewPlayer(fmt::format("seller{}", i));
+    }
     OnlineMarket lot = kLot;
     if (i % 2) lot.lot = i % 4 == 1 ? "Bullets" : "Water";
-    all.push_back(cloud.AddMarketLot(lot)->pushID);
+    all.push_back(seller->AddMarketLot(lot)->pushID);
     if (i % 2 == 0) food.push_back(all.back());
   }
+  seller->WaitUntilIdle();
   const auto slice = [](const auto& keys, int from, int to) {
     return std::vector(keys.begin() + from, keys.begin() + to);
   };

@@ -12,7 +12,7 @@ namespace {
 constexpr int kLeastWorkerYield = 4;
 constexpr int kMostWorkerYield = 12;
 constexpr int kMostTrapYield = 2;
-constexpr int kPlacesPerRoom = 2;
+constexpr int kPlacesPerRoom = kSurvivorsPerRoom;
 constexpr int kLeastNewcomerCondition = 25;
 constexpr int kRaidHoursWithCar = 14;
 constexpr int kShotgunDay = 2;
