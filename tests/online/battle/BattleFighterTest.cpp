@@ -1,3 +1,4 @@
+#include "online/battle/fighters/OnlineBattleFence.h"
 #include "online/battle/fighters/OnlineBattleSurv.h"
 #include "online/combat/Arena.h"
 #include "support/GameData.h"
@@ -143,6 +144,68 @@ TEST_F(BattleFighterTest, RunningAwayTheSquadWalksOffTheFieldAndTheOpponentStays
   ASSERT_TRUE(RunUntil([&] { return member.OnPosition(); }, 5));
   EXPECT_EQ(member.Position(), (Vec2{-20, -3}));
   EXPECT_EQ(enemy.Position(), (Vec2{6, -3}));
+}
+
+TEST(BattleCoverLooks, EveryFourthIsMetalAndTheLastTenAreExplosiveMetal) {
+  const struct {
+    int look;
+    bool isWood;
+    bool isBoom;
+  } cases[] = {{0, false, false}, {1, true, false},  {3, true, false},  {4, false, false}, {16, false, false},
+               {17, true, false}, {18, true, false}, {19, false, true}, {24, false, true}, {28, false, true}};
+  for (const auto& [look, isWood, isBoom] : cases) {
+    EXPECT_EQ(OnlineBattleFence::IsWood(look), isWood) << look;
+    EXPECT_EQ(OnlineBattleFence::IsBoom(look), isBoom) << look;
+  }
+}
+
+TEST_F(BattleFighterTest, ABrokenCoverIsGoneAtOnceAndLostToHimWhoseCoverItWas) {
+  OnlineBattleSurv& member = Member(squad, GunType::AK47, -6);
+  auto& cover = world.Spawn<OnlineBattleFence>(arena, 1);
+  cover.position = {-6, -3.2f};
+  int lost = 0;
+  cover.onLost = [&](OnlineBattleFence&) { ++lost; };
+  member.TakeCover(&cover);
+  RunFrames(1);
+  cover.TakeHit(999, -6);
+  EXPECT_EQ(cover.hp, 1);
+  cover.TakeHit(1, -6);
+  RunFrames(1);
+  EXPECT_EQ(lost, 1);
+  EXPECT_EQ(member.CoverTaken(), nullptr);
+}
+
+// Through a blast nobody dodges, not even at the top of his dodge.
+TEST_F(BattleFighterTest, AnExplosiveCoverBurnsForSecondsAndItsBlastStrikesThoseNearItOnBothSides) {
+  OnlineBattleSurv& behind = Member(squad, GunType::AK47, -6);
+  OnlineBattleSurv& enemy = Member(opponent, GunType::AK47, -4.7f);
+  OnlineBattleSurv& far = Member(squad, GunType::AK47, -8.5f);
+  for (OnlineBattleSurv* fighter : {&behind, &enemy, &far}) {
+    OnlinePeople& person = *(fighter->isEnemy ? opponent : squad).FindSurvivor(fighter->peopleID);
+    person.lv = 10;
+    fighter->vitals.ReadStats(person);
+  }
+  auto& cover = world.Spawn<OnlineBattleFence>(arena, 20);
+  cover.position = {-6, -3.2f};
+  int lost = 0;
+  cover.onLost = [&](OnlineBattleFence&) { ++lost; };
+  behind.TakeCover(&cover);
+  RunFrames(1);
+  const float health = behind.vitals.Health;
+  cover.TakeHit(OnlineBattleFence::kMaxHp, -6);
+  RunFrames(1);
+  ASSERT_TRUE(cover.IsBurning());
+  // Burning, it still takes its share of what is aimed at him, to no further harm.
+  for (int i = 0; i < 100; ++i) behind.TakeBlow(0.01f, Blow::Shot);
+  EXPECT_GT(behind.vitals.Health, health - 0.2f);
+
+  RunSeconds(3.7f);
+  EXPECT_TRUE(cover.IsBurning());
+  ASSERT_TRUE(RunUntil([&] { return behind.CoverTaken() == nullptr; }, 1.9f));
+  EXPECT_EQ(lost, 1);
+  EXPECT_LE(behind.vitals.Health, health - OnlineBattleFence::kBlastDamage + 0.5f);
+  EXPECT_EQ(enemy.vitals.Health, enemy.vitals.MaxHealth() - OnlineBattleFence::kBlastDamage);
+  EXPECT_EQ(far.vitals.Health, far.vitals.MaxHealth());
 }
 
 }  // namespace
