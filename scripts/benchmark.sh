@@ -4,7 +4,7 @@
 #
 #     scripts/benchmark.sh [BUILD-FOLDER]    (default build/release; build it first)
 #
-# It takes a little over a minute. Each part is bounded: the load runs for a few seconds on 127.0.0.1 and then stops.
+# It takes about two minutes. Each part is bounded: the load runs for a few seconds on 127.0.0.1 and then stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/release}")
@@ -46,3 +46,6 @@ server=
 
 heading "start-up: the real game in a window on a virtual display"
 xvfb-run -a -s "-screen 0 1280x720x24" python3 scripts/startup.py "$build" 5
+
+heading "the idle main menu beside a bare window, on a virtual 1920x1080 display"
+xvfb-run -a -s "-screen 0 1920x1080x24" python3 scripts/idle.py "$build" 10

@@ -67,8 +67,7 @@ constexpr float kPuffSeconds = 26;
 }  // namespace
 
 Landscape::Landscape(Atlases& atlases)
-    : haze_(atlases.Get("outdoors/sky/haze")),
-      puff_(atlases.Get("outdoors/sky/halo")),
+    : puff_(atlases.Get("outdoors/sky/halo")),
       farCity_(atlases, {.pieces = kFarCity, .period = 26.2f, .baseY = kSkylineY, .parallax = kFarParallax}),
       city_(atlases, {.pieces = kCity, .period = 31.5f, .baseY = kSkylineY, .parallax = kCityParallax}),
       woods_(atlases, {.pieces = kWoods, .period = 36, .baseY = -3.95f, .parallax = kWoodsParallax}),
@@ -81,31 +80,41 @@ Landscape::Landscape(Atlases& atlases)
 
 void Landscape::Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds,
                      const Depth& depth) const {
-  const auto layer = [&](const Strip& strip, float parallax, Color color, int order, float at = 0) {
-    DrawAtDepth(list, view, depth, parallax, [&](const Rect& seen) { strip.Draw(list, seen, color, order, at); });
+  const auto layer = [&](DrawList& into, const Strip& strip, float parallax, Color color, int order, float at = 0) {
+    DrawAtDepth(into, view, depth, parallax, [&](const Rect& seen) { strip.Draw(into, seen, color, order, at); });
   };
-  DrawAtDepth(list, view, depth, kFarParallax, [&](const Rect& seen) {
-    DrawSmoke(list, seen, colors, seconds);
-    farCity_.Draw(list, seen, colors.farCity, kLandOrder);
-    DrawHaze(list, seen, 2.6f, colors.mist);
+  DrawAtDepth(list, view, depth, kFarParallax, [&](const Rect& seen) { DrawSmoke(list, seen, colors, seconds); });
+  // What stands still between the sky and the road is drawn once and kept while the view rests.
+  DrawList& distance = distance_.Begin(list);
+  DrawAtDepth(distance, view, depth, kFarParallax, [&](const Rect& seen) {
+    farCity_.Draw(distance, seen, colors.farCity, kLandOrder);
+    DrawHaze(distance, seen, 2.6f, colors.mist);
   });
-  DrawAtDepth(list, view, depth, kCityParallax, [&](const Rect& seen) {
-    city_.Draw(list, seen, colors.city, kLandOrder);
-    DrawHaze(list, seen, 1.6f, colors.mist);
+  DrawAtDepth(distance, view, depth, kCityParallax, [&](const Rect& seen) {
+    city_.Draw(distance, seen, colors.city, kLandOrder);
+    DrawHaze(distance, seen, 1.6f, colors.mist);
   });
-  layer(woods_, kWoodsParallax, colors.woods, kLandOrder);
-  layer(hills_, kWoodsParallax, colors.woods, kLandOrder);
-  layer(fog_, kFogParallax, colors.mist.Faded(0.22f), kLandOrder, seconds);
-  road_.Draw(list, view, colors.ambient, kLandOrder);
-  verge_.Draw(list, view, colors.ambient, kLandOrder);
-  grass_.Draw(list, view, colors.ambient, kLandOrder);
-  layer(foreground_, kForegroundParallax, colors.foreground, kForegroundOrder);
+  layer(distance, woods_, kWoodsParallax, colors.woods, kLandOrder);
+  layer(distance, hills_, kWoodsParallax, colors.woods, kLandOrder);
+  distance_.End(list, kLandOrder);
+  layer(list, fog_, kFogParallax, colors.mist.Faded(0.22f), kLandOrder, seconds);
+  DrawList& roadside = roadside_.Begin(list);
+  road_.Draw(roadside, view, colors.ambient, kLandOrder);
+  verge_.Draw(roadside, view, colors.ambient, kLandOrder);
+  grass_.Draw(roadside, view, colors.ambient, kLandOrder);
+  roadside_.End(list, kLandOrder);
+  layer(list, foreground_, kForegroundParallax, colors.foreground, kForegroundOrder);
   if (view.min.y < kEarthY) list.AddRect({view.min, {view.max.x, kEarthY}}, kEarth * colors.ambient, kSkyOrder);
 }
 
 void Landscape::DrawHaze(DrawList& list, const Rect& view, float height, Color color) const {
-  list.Add(haze_, Transform::At({view.min.x, kSkylineY}, 0, {view.Width() / haze_.box.Width(), height}), color,
-           kLandOrder);
+  // Thick at the skyline, thinning to a quarter at three fifths of its height and to nothing at its top.
+  constexpr float kKnee = 0.6f;
+  constexpr float kAtKnee = 0.25f;
+  const float knee = kSkylineY + height * kKnee;
+  list.AddGradient({{view.min.x, kSkylineY}, {view.max.x, knee}}, color, color.Faded(kAtKnee), kLandOrder);
+  list.AddGradient({{view.min.x, knee}, {view.max.x, kSkylineY + height}}, color.Faded(kAtKnee), color.Faded(0),
+                   kLandOrder);
 }
 
 void Landscape::DrawSmoke(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Layer.h"
 #include "scenery/SkyColors.h"
 #include "scenery/Strip.h"
 
@@ -19,7 +20,6 @@ class Landscape {
   void DrawHaze(DrawList& list, const Rect& view, float height, Color color) const;
   void DrawSmoke(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const;
 
-  const Sprite& haze_;
   const Sprite& puff_;
   Strip farCity_;
   Strip city_;
@@ -30,6 +30,9 @@ class Landscape {
   Strip road_;
   Strip grass_;
   Strip foreground_;
+  /// What stands still while the camera does: from the far city to the hills, and the road with its verge.
+  mutable Layer distance_;
+  mutable Layer roadside_;
 };
 
 }  // namespace dunmere

@@ -108,6 +108,10 @@ void Panel::Draw(DrawList& list) {
     shade.AddRect({{}, screen}, Color::Hex(0x08090d, Dimming() * shown));
     list.Append(shade);
   }
+  if (shown == 1) {
+    still_.Show(list, *lastDrawn_);
+    return;
+  }
   const float zoom = level_ == Level::Modal ? Lerp(0.92f, 1.f, Eased(Ease::OutBack, shown)) : 1;
   list.Append(*lastDrawn_, Transform::At(screen / 2 * (1 - zoom), 0, {zoom, zoom}), Eased(Ease::Out, shown));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Layer.h"
 #include "engine/routine/Routines.h"
 #include "ui/Widget.h"
 
@@ -95,6 +96,8 @@ class Panel {
   float shown_ = 0;
   /// What fades out after it has closed, when its widgets may no longer be true.
   std::optional<DrawList> lastDrawn_;
+  /// Keeps the pixels of a panel that is left alone.
+  Layer still_;
 };
 
 }  // namespace dunmere::ui

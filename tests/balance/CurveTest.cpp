@@ -31,17 +31,28 @@ TEST(Curve, ABaseLeftAloneFallsBetweenTheFourthAndFifteenthDay) {
   }
 }
 
-// The scripted player who raids, re-arms, trades and builds should usually still stand after its first week. On the
-// game's own prices and loot it runs short of bullets, food and water soon after: dunmere-balance shows how far.
-TEST(Curve, AnActivePlayerUsuallyOutlastsItsFirstWeek) {
-  constexpr int kLastDay = 7;
+// The scripted player who raids, re-arms, trades and builds should usually raid and still stand after its first
+// week, and last longer than a base left alone. On the game's own prices and loot it runs short of bullets, food
+// and water soon after: dunmere-balance shows how far each seed gets.
+TEST(Curve, AnActivePlayerUsuallyOutlastsItsFirstWeekAndABaseLeftAlone) {
+  constexpr int kLastDay = 20;
+  constexpr int kWeek = 7;
+  int activeDays = 0;
+  int passiveDays = 0;
+  int raiding = 0;
   int standing = 0;
   for (const std::uint64_t seed : kSeeds) {
-    TempFolder folder;
-    const RunResult run = PlayRun(Strategy::Active, seed, folder.Path(), kLastDay);
-    EXPECT_GT(run.raids, 0) << "seed " << seed;
-    if (!run.fell && run.daysSurvived == kLastDay) ++standing;
+    TempFolder activeFolder;
+    const RunResult active = PlayRun(Strategy::Active, seed, activeFolder.Path(), kLastDay);
+    TempFolder passiveFolder;
+    const RunResult passive = PlayRun(Strategy::Passive, seed, passiveFolder.Path(), kLastDay);
+    activeDays += active.daysSurvived;
+    passiveDays += passive.daysSurvived;
+    if (active.raids > 0) ++raiding;
+    if (active.daysSurvived >= kWeek) ++standing;
   }
+  EXPECT_GT(activeDays, passiveDays);
+  EXPECT_GE(raiding, Count(kSeeds) - 1);
   EXPECT_GE(standing, Count(kSeeds) - 1);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Playtest.h"
+#include "support/DisplayDrivers.h"
 #include "support/TempFolder.h"
 
 // Every allocation of this program is counted, so that a test can tell whether memory is given back. The counts are
@@ -57,17 +58,6 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { F
 
 namespace dunmere {
 namespace {
-
-/// The sanitisers would report what the display drivers leak, so under them frames are drawn into lists only.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUsesDisplayDrivers = false;
-#else
-constexpr bool kUsesDisplayDrivers = true;
-#endif
-#else
-constexpr bool kUsesDisplayDrivers = true;
-#endif
 
 constexpr std::array kRound = {"OfflineHome", "OfflineRaid", "MM", "OnlineLab"};
 constexpr int kRounds = 25;

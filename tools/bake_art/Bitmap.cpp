@@ -32,6 +32,10 @@ Bitmap Bitmap::Cropped(const PixelRect& area) const {
   return cropped;
 }
 
+bool Bitmap::IsOpaque() const {
+  return !pixels.empty() && std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
 void Bitmap::Paste(const Bitmap& source, int left, int top, int extrusion) {
   const int right = std::min(left + source.width + extrusion, width);
   const int bottom = std::min(top + source.height + extrusion, height);

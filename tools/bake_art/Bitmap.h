@@ -27,6 +27,8 @@ struct Bitmap {
   std::uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
+  /// Every pixel covers what lies under it.
+  bool IsOpaque() const;
   /// What is not transparent, with one clear pixel around it for smooth edges. Empty when nothing is drawn.
   PixelRect UsedArea() const;
   Bitmap Cropped(const PixelRect& area) const;

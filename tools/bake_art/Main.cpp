@@ -46,6 +46,8 @@ void Bake(const fs::path& folder, const fs::path& output, const fs::path& depend
                                                         {"box", drawings[i].box},
                                                         {"quad", pictures[i].quad},
                                                         {"points", drawings[i].points}};
+    // Drawn with no blending.
+    if (pictures[i].bitmap.IsOpaque()) index["sprites"][atlas + "/" + drawings[i].name]["opaque"] = true;
   }
   const fs::path indexFile = output / (atlas + ".json");
   WriteText(indexFile, index.dump());

@@ -35,8 +35,6 @@ constexpr int kBatchesBought = 2;
 /// Food and water for that many nights are kept in store.
 constexpr int kSupplyNights = 2;
 constexpr int kFencesWanted = 4;
-/// The active player raids every other night, from the second.
-constexpr int kRaidEvery = 2;
 /// One survivor always stays at home, so that a lost fight at the ruins cannot end the run: a raid needs at least
 /// this many, to send out a squad of two.
 constexpr int kLeastSurvivorsToRaid = 3;
@@ -280,13 +278,16 @@ class Run {
       want(item, kept[item] - *Base().Counter(item));
     }
     want(Item::Medkits, kMedkitsPerFighter * survivors - Base().meds);
-    const bool isShortOfBullets = Base().blts < kBulletsPerSurvivor * survivors;
+    // The second room takes in two more survivors and makes the raids safe, which outweighs any stock of bullets:
+    // until it stands, the bullets beyond the reserve go to pay for it.
+    const bool isSavingForRoom = Base().rms < 2;
+    const bool isShortOfBullets = !isSavingForRoom && Base().blts < kBulletsPerSurvivor * survivors;
     if (isShortOfBullets) want(Item::Bullets, kBulletsPerSurvivor * survivors - Base().blts);
     // With a workbench, metal and wood bought for bullets come back as more bullets.
     if (Base().tls > 0 && isShortOfBullets) {
       plan(QuoteBuild(Base(), BuildCard::Of(Supply::Bullets50)).price, kBatchesBought);
     }
-    if (Base().rms < kRoomsWanted) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
+    if (isSavingForRoom) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
     kept[Item::Bullets] = isShortOfBullets ? Base().blts : kReservedBullets * survivors;
 
     const auto valueOf = [](Item item, bool isTraders) { return OnlineHelpers::Price(NameOf(item), isTraders, 0, 0); };
@@ -462,7 +463,8 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
     run.ClearNight();
     if (strategy == Strategy::Active) {
       run.Muster();
-      if (night % kRaidEvery == 0 && run.CanRaidSafely() && run.Raid(result)) {
+      // Every raid brings loot and experience home, so the player goes whenever it can do so safely.
+      if (run.CanRaidSafely() && run.Raid(result)) {
         if (run.HasFallen()) {
           result.fell = true;
           return result;

@@ -76,6 +76,10 @@ void Player::Frame(std::span<const InputEvent> events) {
   clock_.Advance(std::chrono::nanoseconds(1'000'000'000 / Time::kFramesPerSecond + 1));
   game_->Frame(events);
   game_->carrier.cloud.WaitUntilIdle();
+  if (!options_.drawsEveryFrame) return;
+  if (!screen_) screen_ = std::make_unique<Screen>(Screen::Mode::Offscreen);
+  if (std::exchange(drawnScene_, game_->SceneName()) != game_->SceneName()) screen_->ReleaseUnused();
+  screen_->Present(game_->Draw());
 }
 
 void Player::Wait(float seconds) {
@@ -179,6 +183,13 @@ void Player::Shot(const std::filesystem::path& file) {
   if (!screen_) screen_ = std::make_unique<Screen>(Screen::Mode::Offscreen);
   const Result<> saved = screen_->Capture(game_->Draw(), options_.size).SavePng(file);
   if (!saved) throw PlayError(saved.error());
+}
+
+Screen::Fill Player::Fill() {
+  if (!screen_) screen_ = std::make_unique<Screen>(Screen::Mode::Offscreen);
+  // The last of three pictures of the same moment: what is kept once it has stayed the same is not counted again.
+  for (int picture = 0; picture < 3; ++picture) screen_->Capture(game_->Draw(), options_.size);
+  return screen_->LastFill();
 }
 
 }  // namespace dunmere

@@ -11,6 +11,8 @@ struct PlaytestOptions {
   Vec2 size{1920, 1080};
   std::uint64_t seed = 1;
   DateTime start = *ParseDate("2026-12-26 12:00:00");
+  /// Draws every frame off screen as the window does, making and freeing its textures, instead of only for shots.
+  bool drawsEveryFrame = false;
 };
 
 /// A command that could not be carried out.
@@ -59,6 +61,8 @@ class Player {
   void Tap(std::string_view name, float seconds = 0);
   void Type(std::string_view name, const std::string& text);
   void Shot(const std::filesystem::path& file);
+  /// Draws the screen as `Shot` does, and tells what it painted.
+  Screen::Fill Fill();
 
  private:
   void Start();
@@ -66,6 +70,7 @@ class Player {
   void Settle();
 
   PlaytestOptions options_;
+  std::string drawnScene_;
   ManualClock clock_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<Screen> screen_;

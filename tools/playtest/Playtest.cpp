@@ -253,6 +253,14 @@ Json ListWidgets(Player& player, Arguments&) {
   return all;
 }
 
+/// The pixels that a picture of the screen paints, as so many screens.
+Json Fill(Player& player, Arguments&) {
+  const Screen::Fill fill = player.Fill();
+  const Vec2 size = player.GetGame().engine.screenSize;
+  const auto screens = [&](double pixels) { return std::round(pixels / (size.x * size.y) * 100) / 100; };
+  return {{"blended", screens(fill.blended)}, {"opaque", screens(fill.opaque)}};
+}
+
 Json PartOf(const Json& json, Arguments& arguments) { return json.at(Json::json_pointer(arguments.Rest())); }
 
 Json Execute(Player& player, std::string_view line) {
@@ -289,6 +297,7 @@ Json Execute(Player& player, std::string_view line) {
       {"count",
        [](Player& p, Arguments& a) { return Json(p.GetGame().CurrentScene().world.FindByTag(a.Word()).size()); }},
       {"scene", [](Player& p, Arguments&) { return Json(p.GetGame().SceneName()); }},
+      {"fill", Fill},
       {"audit", [](Player& p, Arguments&) { return Json(ui::Audit(p.GetGame().canvas)); }},
   };
   Arguments arguments(line);

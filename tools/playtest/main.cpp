@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "The window's size")->delimiter('x')->check(CLI::Range(16, 8192));
   app.add_option("--seed", options.seed, "The seed of the game's random numbers");
   app.add_option("--clock", clock, "The date and time at the start");
+  app.add_flag("--draw", options.drawsEveryFrame, "Draw every frame off screen, as the game's window would");
   app.add_option("script", script, "The commands; without it they are read from standard input")
       ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);

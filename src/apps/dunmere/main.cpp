@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <thread>
 
 #include "apps/game/Game.h"
@@ -23,6 +24,8 @@ void Play(Game& game, Screen& screen, bool reportsStart) {
   constexpr int kMostFramesPerPicture = 4;
 
   std::string shownScene;
+  // How long each picture took to draw and show, for the log.
+  std::vector<double> drawing;
   for (Pace::time_point due = Pace::now(); !game.engine.IsQuitting(); std::this_thread::sleep_until(due)) {
     const std::vector<InputEvent> events = screen.PollEvents();
     game.engine.screenSize = screen.Size();
@@ -36,8 +39,14 @@ void Play(Game& game, Screen& screen, bool reportsStart) {
 
     const bool isNewScene = std::exchange(shownScene, game.SceneName()) != game.SceneName();
     if (isNewScene) screen.ReleaseUnused();
+    const Pace::time_point drawn = Pace::now();
     screen.Present(game.Draw());
+    if (reportsStart) drawing.push_back(std::chrono::duration<double, std::milli>(Pace::now() - drawn).count());
     if (isNewScene && reportsStart) Log("showing {}", shownScene);
+  }
+  if (!drawing.empty()) {
+    std::ranges::sort(drawing);
+    Log("drew {} pictures, median {:.2f} ms", drawing.size(), drawing[drawing.size() / 2]);
   }
 }
 
@@ -54,7 +63,7 @@ int main(int argc, char** argv) {
   app.add_option("--data", dataFolder, "The folder for saves and settings (default: ~/.local/share/dunmere)");
   app.add_option("--size", size, "The window's size, such as 1280x720 (default: as it was last time)")->delimiter('x');
   app.add_flag("--fullscreen", isFullscreen, "Fill the screen (F11 switches back and forth)");
-  app.add_flag("--verbose", isVerbose, "Log each scene as it is first drawn");
+  app.add_flag("--verbose", isVerbose, "Log each scene as it is first drawn, and how long pictures took to draw");
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -177,10 +177,17 @@ CloudRequest CloudClient::GetKVMRData() { return SendOwn(db::Read({"kvmr", UserI
 
 CloudRequest CloudClient::CreateKVMRData(const KVMRJSON& base) { return SendOwn(db::Commit({OwnBase(base)})); }
 
-CloudRequest CloudClient::GetEnemies(int count, Random& random) {
-  const std::string start = FormatFixed(random.Value(), kIndexDecimals);
+CloudRequest CloudClient::GetEnemies(int count, Random& random) { return GetEnemiesFrom(DrawIndex(random), count); }
+
+CloudRequest CloudClient::GetEnemiesFrom(const std::string& start, int count) {
   return Send(db::Read({"users"}, {.orderBy = "indx", .start = start, .first = count}));
 }
+
+CloudRequest CloudClient::GetEnemiesUpTo(const std::string& end, int count) {
+  return Send(db::Read({"users"}, {.orderBy = "indx", .end = end, .first = count}));
+}
+
+std::string CloudClient::DrawIndex(Random& random) { return FormatFixed(random.Value(), kIndexDecimals); }
 
 CloudRequest CloudClient::GetEnemiesKVMR(const std::string& userId) { return Send(db::Read({"kvmr", userId})); }
 

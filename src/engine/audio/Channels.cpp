@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Log.h"
+
 namespace dunmere {
 
 Channels::Channels() {
@@ -17,10 +19,19 @@ namespace {
 constexpr int kStartingQueue = 3;
 constexpr int kLongestQueue = 18;
 
+/// Music and other sounds this long are read as they play: decoded whole, a piece of music takes some 15 MiB.
+constexpr float kStreamedSeconds = 20;
+/// A long sound keeps this much queued, enough to ride out the slow frame of a scene change.
+constexpr int kPieces = 8;
+constexpr float kPieceSeconds = 0.25f;
+
 }  // namespace
 
 Channels::~Channels() {
-  for (Channel& channel : channels_) alDeleteSources(1, &channel.source);
+  for (Channel& channel : channels_) {
+    alDeleteSources(1, &channel.source);
+    alDeleteBuffers(static_cast<ALsizei>(channel.pieces.size()), channel.pieces.data());
+  }
   for (auto& [id, stream] : streams_) Close(stream);
 }
 
@@ -91,9 +102,6 @@ void Channels::Play(const std::vector<Voice>& voices) {
   for (const Voice& voice : voices) {
     if (Channel* channel = ChannelFor(voice)) Follow(*channel, voice);
   }
-  buffers_.DropLongSounds([this](const Sound& sound) {
-    return std::ranges::any_of(channels_, [&](const Channel& channel) { return channel.voice.sound == &sound; });
-  });
 }
 
 void Channels::Release(Channel& channel) {
@@ -103,7 +111,9 @@ void Channels::Release(Channel& channel) {
     return;
   }
   alSourceStop(channel.source);
+  // Also takes the pieces of a long sound off the source's queue.
   alSourcei(channel.source, AL_BUFFER, AL_NONE);
+  alDeleteBuffers(static_cast<ALsizei>(channel.pieces.size()), channel.pieces.data());
   channel = {channel.source};
 }
 
@@ -119,9 +129,15 @@ Channels::Channel* Channels::ChannelFor(const Voice& voice) {
 void Channels::Follow(Channel& channel, const Voice& voice) {
   alSourcef(channel.source, AL_GAIN, voice.gain);
   alSourcef(channel.source, AL_PITCH, voice.pitch);
-  alSourcei(channel.source, AL_LOOPING, voice.loops);
+  // A long sound loops as it is read.
+  alSourcei(channel.source, AL_LOOPING, voice.loops && voice.sound->length <= kStreamedSeconds);
   alSource3f(channel.source, AL_POSITION, voice.pan, 0, -std::sqrt(1 - voice.pan * voice.pan));
+  if (channel.stream) KeepStreaming(channel, voice.loops);
   if (channel.state != State::Loading) return;
+  if (voice.sound->length > kStreamedSeconds) {
+    StartStream(channel);
+    return;
+  }
 
   const ALuint buffer = buffers_.Find(*voice.sound);
   if (buffer == 0) return;
@@ -129,6 +145,51 @@ void Channels::Follow(Channel& channel, const Voice& voice) {
   alSourcef(channel.source, AL_SEC_OFFSET, static_cast<float>(channel.voice.position));
   alSourcePlay(channel.source);
   channel.state = State::Playing;
+}
+
+void Channels::StartStream(Channel& channel) {
+  // Whether or not it opens, the channel is taken until the voice ends, so a damaged file is reported once.
+  channel.state = State::Playing;
+  Result<SoundStream> opened = SoundStream::Open(channel.voice.sound->file);
+  if (!opened) {
+    Log("{}", opened.error());
+    return;
+  }
+  channel.stream = std::make_unique<SoundStream>(std::move(*opened));
+  channel.stream->Seek(channel.voice.position);
+  channel.pieces.resize(kPieces);
+  alGenBuffers(kPieces, channel.pieces.data());
+  for (const ALuint piece : channel.pieces) {
+    if (!FillPiece(channel, piece, channel.voice.loops)) break;
+    alSourceQueueBuffers(channel.source, 1, &piece);
+  }
+  alSourcePlay(channel.source);
+}
+
+void Channels::KeepStreaming(Channel& channel, bool loops) {
+  ALint processed = 0;
+  alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &processed);
+  for (; processed > 0; --processed) {
+    ALuint piece = 0;
+    alSourceUnqueueBuffers(channel.source, 1, &piece);
+    if (FillPiece(channel, piece, loops)) alSourceQueueBuffers(channel.source, 1, &piece);
+  }
+  ALint queued = 0;
+  ALint state = 0;
+  alGetSourcei(channel.source, AL_BUFFERS_QUEUED, &queued);
+  alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+  // A source that ran dry during a long frame has stopped; it goes on from where it was.
+  if (queued > 0 && state != AL_PLAYING && state != AL_PAUSED) alSourcePlay(channel.source);
+}
+
+bool Channels::FillPiece(Channel& channel, unsigned buffer, bool loops) {
+  SoundStream& stream = *channel.stream;
+  const std::vector<std::int16_t> samples =
+      stream.Read(static_cast<std::int64_t>(kPieceSeconds * static_cast<float>(stream.Rate())), loops);
+  if (samples.empty()) return false;
+  alBufferData(buffer, stream.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), stream.Rate());
+  return true;
 }
 
 }  // namespace dunmere

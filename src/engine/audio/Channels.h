@@ -2,8 +2,10 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 #include "engine/audio/SoundBuffers.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/StreamSource.h"
 #include "engine/audio/Voice.h"
 
@@ -26,11 +28,18 @@ class Channels {
     unsigned source = 0;
     State state = State::Free;
     Voice voice;  ///< As it was when it took the channel.
+    /// A long sound, read as it plays into the buffers queued on the source.
+    std::unique_ptr<SoundStream> stream;
+    std::vector<unsigned> pieces;
   };
 
   void Release(Channel& channel);
   Channel* ChannelFor(const Voice& voice);
   void Follow(Channel& channel, const Voice& voice);
+  void StartStream(Channel& channel);
+  /// Refills the pieces that have been heard.
+  static void KeepStreaming(Channel& channel, bool loops);
+  static bool FillPiece(Channel& channel, unsigned buffer, bool loops);
 
   struct Streaming {
     unsigned source = 0;

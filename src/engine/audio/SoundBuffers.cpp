@@ -10,10 +10,6 @@
 namespace dunmere {
 namespace {
 
-constexpr float kLongSoundSeconds = 20;
-
-bool IsLong(const Sound& sound) { return sound.length > kLongSoundSeconds; }
-
 template <class T>
 bool IsBusy(const std::future<T>& work) {
   return work.valid() && work.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
@@ -28,19 +24,9 @@ SoundBuffers::~SoundBuffers() {
 unsigned SoundBuffers::Find(const Sound& sound) {
   const auto [place, isNew] = entries_.try_emplace(&sound);
   Entry& entry = place->second;
-  if (isNew)
-    entry.decoding = std::async(IsLong(sound) ? std::launch::async : std::launch::deferred, Decode, sound.file);
+  if (isNew) entry.decoding = std::async(std::launch::deferred, Decode, sound.file);
   if (entry.decoding.valid() && !IsBusy(entry.decoding)) entry.buffer = Upload(entry.decoding.get());
   return entry.buffer;
-}
-
-void SoundBuffers::DropLongSounds(const std::function<bool(const Sound&)>& isInUse) {
-  std::erase_if(entries_, [&](const auto& item) {
-    const auto& [sound, entry] = item;
-    if (!IsLong(*sound) || IsBusy(entry.decoding) || isInUse(*sound)) return false;
-    alDeleteBuffers(1, &entry.buffer);
-    return true;
-  });
 }
 
 Result<SoundBuffers::Samples> SoundBuffers::Decode(const std::filesystem::path& file) {

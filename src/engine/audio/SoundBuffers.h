@@ -11,15 +11,14 @@
 
 namespace dunmere {
 
-/// Decodes sounds into OpenAL buffers when they are first asked for. Needs an open `SoundCard`.
+/// Decodes short sounds into OpenAL buffers when they are first asked for; long ones are streamed (`SoundStream`).
+/// Needs an open `SoundCard`.
 class SoundBuffers {
  public:
   ~SoundBuffers();
 
-  /// The sound's buffer; 0 while a long one is being decoded in the background, and for a damaged file.
+  /// The sound's buffer; 0 for a damaged file.
   unsigned Find(const Sound& sound);
-  /// Music takes some 15 MiB a piece, so it is kept only while it plays.
-  void DropLongSounds(const std::function<bool(const Sound&)>& isInUse);
 
  private:
   struct Samples {

@@ -81,7 +81,8 @@ Atlases::Atlas Atlases::Read(std::string_view name) const {
                 .page = atlas.pages.at(entry.at("page").get<std::size_t>()).get(),
                 .source = Rect::FromSize(ReadPair(entry.at("rect")), ReadPair(entry.at("rect"), 2)),
                 .box = ReadFrame(entry.at("box")),
-                .quad = ReadFrame(entry.at("quad"))};
+                .quad = ReadFrame(entry.at("quad")),
+                .isOpaque = entry.value("opaque", false)};
       const Json points = entry.value("points", Json::object());
       for (const auto& [anchor, point] : points.items()) sprite.points.emplace_back(anchor, ToWorld(ReadPair(point)));
     }

@@ -8,6 +8,12 @@ constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 /// How many batches back a shape looks for one with its texture.
 constexpr int kBatchLookBack = 12;
 
+/// The screen's filter picks a smaller copy of a picture only below about this scale (with its bias, at a level of
+/// detail of 0.85); above it, plain bilinear filtering gives the same pixels for less work.
+constexpr float kSmallerCopyBelow = 0.55f;
+
+float TwiceArea(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)); }
+
 /// With premultiplied colours, light that covers nothing is added: both blends share one draw call.
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
   const float opacity = Clamp01(color.a) * 255;
@@ -26,6 +32,7 @@ void DrawList::Reset(Vec2 screenSize) {
   view = {};
   clip = {{}, screenSize};
   tint = kWhite;
+  screenSize_ = screenSize;
   vertices_.clear();
   indices_.clear();
   shapes_.clear();
@@ -35,12 +42,11 @@ void DrawList::Add(const Sprite& sprite, const Transform& place, Color color, in
   if (color.a <= 0) return;
   const auto& [low, high] = sprite.quad;
   const auto& [topLeft, bottomRight] = sprite.source;
-  AddQuad(sprite.page,
-          {{{place * Vec2{low.x, high.y}, color, topLeft},
-            {place * high, color, {bottomRight.x, topLeft.y}},
-            {place * Vec2{high.x, low.y}, color, bottomRight},
-            {place * low, color, {topLeft.x, bottomRight.y}}}},
-          order, blend);
+  const std::array<Corner, 4> corners{{{place * Vec2{low.x, high.y}, color, topLeft},
+                                       {place * high, color, {bottomRight.x, topLeft.y}},
+                                       {place * Vec2{high.x, low.y}, color, bottomRight},
+                                       {place * low, color, {topLeft.x, bottomRight.y}}}};
+  AddTriangles(sprite.page, corners, kQuadIndices, order, blend, sprite.isOpaque);
 }
 
 void DrawList::AddGradient(const Rect& rect, Color atMin, Color atMax, int order) {
@@ -55,23 +61,38 @@ void DrawList::AddQuad(Texture* texture, const std::array<Corner, 4>& corners, i
 }
 
 void DrawList::AddTriangles(Texture* texture, std::span<const Corner> corners, std::span<const int> indices, int order,
-                            Blend blend) {
+                            Blend blend, bool isOpaquePicture) {
   if (corners.empty()) return;
   const int first = Count(vertices_);
   Rect bounds{view * corners[0].position, view * corners[0].position};
   Color lastColor = corners[0].color;
   auto bytes = Premultiplied(lastColor * tint, blend);
+  bool isOpaque = !texture || isOpaquePicture;
   for (const Corner& corner : corners) {
     if (corner.color != lastColor) bytes = Premultiplied((lastColor = corner.color) * tint, blend);
     const Vec2 pixel = view * corner.position;
     vertices_.push_back({pixel, bytes, corner.source});
     bounds = Union(bounds, {pixel, pixel});
+    isOpaque = isOpaque && bytes[3] == 255;
   }
   if (!bounds.Overlaps(clip)) {
     vertices_.resize(first);
     return;
   }
-  shapes_.push_back({order, texture, clip, bounds.Intersection(clip), Count(indices_), Count(indices)});
+  // The first triangle stands for all: a sprite is mapped by one transform, and a mesh nearly so.
+  float shrink = 1;
+  if (texture && indices.size() >= 3) {
+    const Corner& a = corners[indices[0]];
+    const Corner& b = corners[indices[1]];
+    const Corner& c = corners[indices[2]];
+    const float onTexture = TwiceArea(a.source, b.source, c.source);
+    const Vertex* placed = &vertices_[first];
+    const float onScreen =
+        TwiceArea(placed[indices[0]].position, placed[indices[1]].position, placed[indices[2]].position);
+    if (onTexture > 0) shrink = onScreen / onTexture;
+  }
+  shapes_.push_back(
+      {order, texture, clip, bounds.Intersection(clip), Count(indices_), Count(indices), isOpaque, shrink});
   for (const int index : indices) indices_.push_back(first + index);
 }
 
@@ -85,7 +106,9 @@ void DrawList::Append(const DrawList& other, const Transform& place, float opaci
   const auto placed = [&](const Rect& rect) { return Rect{place * rect.min, place * rect.max}; };
   for (const Shape* shape : other.SortedShapes()) {
     const Rect shapeClip = shape->clip == clip ? clip : placed(shape->clip).Intersection(clip);
-    shapes_.push_back({order, shape->texture, shapeClip, placed(shape->bounds), Count(indices_), shape->indexCount});
+    const float area = std::abs(place.xAxis.x * place.yAxis.y - place.xAxis.y * place.yAxis.x);
+    shapes_.push_back({order, shape->texture, shapeClip, placed(shape->bounds), Count(indices_), shape->indexCount,
+                       shape->isOpaque && opacity >= 1, shape->shrink * area});
     for (int i = 0; i < shape->indexCount; ++i) indices_.push_back(first + other.indices_[shape->firstIndex + i]);
   }
 }
@@ -98,18 +121,48 @@ std::vector<const DrawList::Shape*> DrawList::SortedShapes() const {
   return sorted;
 }
 
+Rect DrawList::Bounds() const {
+  if (shapes_.empty()) return {};
+  Rect bounds = shapes_[0].bounds;
+  for (const Shape& shape : shapes_) bounds = Union(bounds, shape.bounds);
+  return bounds;
+}
+
+std::vector<Rect> DrawList::ShapeBounds() const {
+  std::vector<Rect> all;
+  all.reserve(shapes_.size());
+  for (const Shape& shape : shapes_) all.push_back(shape.bounds);
+  return all;
+}
+
+bool DrawList::IsSameAs(const DrawList& other) const {
+  return screenSize_ == other.screenSize_ && shapes_ == other.shapes_ && indices_ == other.indices_ &&
+         vertices_ == other.vertices_;
+}
+
 std::vector<DrawList::Batch> DrawList::Batches() const {
   std::vector<Batch> batches;
   for (const Shape* shape : SortedShapes()) {
+    const bool isShrunk = shape->shrink < kSmallerCopyBelow * kSmallerCopyBelow;
+    // A picture shares a draw call whatever its opacity and size, which then suit the most demanding of them; plain
+    // colour is cheap enough to keep what needs no blending apart.
+    const auto joins = [&](const Batch& batch) {
+      return batch.texture == shape->texture && batch.clip == shape->clip &&
+             (shape->texture || batch.isOpaque == shape->isOpaque);
+    };
     Batch* home = nullptr;
     for (int i = Count(batches) - 1; i >= std::max(0, Count(batches) - kBatchLookBack) && !home; --i) {
-      if (batches[i].texture == shape->texture && batches[i].clip == shape->clip) {
+      if (joins(batches[i])) {
         home = &batches[i];
       } else if (batches[i].bounds.Overlaps(shape->bounds)) {
         break;
       }
     }
-    if (!home) home = &batches.emplace_back(Batch{shape->texture, shape->clip, shape->bounds});
+    if (!home) {
+      home = &batches.emplace_back(Batch{shape->texture, shape->clip, shape->bounds, {}, shape->isOpaque, isShrunk});
+    }
+    home->isOpaque = home->isOpaque && shape->isOpaque;
+    home->isShrunk = home->isShrunk || isShrunk;
     home->bounds = Union(home->bounds, shape->bounds);
     const auto begin = indices_.begin() + shape->firstIndex;
     home->indices.insert(home->indices.end(), begin, begin + shape->indexCount);

@@ -25,6 +25,8 @@ class DrawList {
     Vec2 position;
     std::array<std::uint8_t, 4> color;
     Vec2 source;
+
+    bool operator==(const Vertex&) const = default;
   };
 
   /// Triangles that one draw call can show. With no texture they are plain colour.
@@ -33,9 +35,13 @@ class DrawList {
     Rect clip;
     Rect bounds;
     std::vector<int> indices;
+    /// Covers what lies under it: it needs no blending.
+    bool isOpaque = false;
+    /// Shows its picture so much smaller than its pixels that it needs the smaller copies of a mipmapped texture.
+    bool isShrunk = false;
   };
 
-  explicit DrawList(Vec2 screenSize) : clip{{}, screenSize} {}
+  explicit DrawList(Vec2 screenSize) : clip{{}, screenSize}, screenSize_(screenSize) {}
 
   /// From the caller's coordinates to pixels.
   Transform view;
@@ -54,13 +60,21 @@ class DrawList {
   /// From `atMin` at the rectangle's lowest y to `atMax` at its highest.
   void AddGradient(const Rect& rect, Color atMin, Color atMax, int order = 0);
   void AddQuad(Texture* texture, const std::array<Corner, 4>& corners, int order = 0, Blend blend = Blend::Normal);
+  /// `isOpaquePicture` when every pixel of the texture that the triangles show is opaque.
   void AddTriangles(Texture* texture, std::span<const Corner> corners, std::span<const int> indices, int order = 0,
-                    Blend blend = Blend::Normal);
+                    Blend blend = Blend::Normal, bool isOpaquePicture = false);
 
   /// Adds a whole list, with its own orders settled, as if it were one shape. `place` maps pixels to pixels.
   void Append(const DrawList& other, const Transform& place = {}, float opacity = 1, int order = 0);
 
   const std::vector<Vertex>& Vertices() const { return vertices_; }
+  /// The pixels that anything added covers, within the clip.
+  Rect Bounds() const;
+  /// Those of each shape.
+  std::vector<Rect> ShapeBounds() const;
+  /// Whether both would draw the same pixels, shape for shape.
+  bool IsSameAs(const DrawList& other) const;
+  Vec2 ScreenSize() const { return screenSize_; }
   /// As few draw calls as give the same picture: a shape joins an earlier batch if nothing between overlaps it.
   std::vector<Batch> Batches() const;
 
@@ -72,10 +86,16 @@ class DrawList {
     Rect bounds;
     int firstIndex;
     int indexCount;
+    bool isOpaque;
+    /// Its area on the screen over its area on the texture.
+    float shrink;
+
+    bool operator==(const Shape&) const = default;
   };
 
   std::vector<const Shape*> SortedShapes() const;
 
+  Vec2 screenSize_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Shape> shapes_;

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "core/Log.h"
@@ -35,6 +37,9 @@ template <class Function>
 Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
+
+/// A drawn texture is shown in squares of this many pixels, each opaque, see-through or left out.
+constexpr int kPart = 16;
 
 /// Beyond this level, neighbours on an atlas page would bleed in.
 constexpr int kSmallestMipmap = 2;
@@ -70,7 +75,8 @@ void FillWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
   }
   set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.35f);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  // Bilinear until a picture is drawn small enough to need the smaller copies (`Screen::Shrink`).
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   store(GL_UNPACK_ROW_LENGTH, 0);
   Bitmap smaller;
   for (int level = 0; level <= kSmallestMipmap; ++level) {
@@ -79,6 +85,41 @@ void FillWithMipmaps(SDL_Texture* texture, const Bitmap& bitmap) {
     fill(GL_TEXTURE_2D, level, GL_RGBA8, own.width, own.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, own.pixels.data());
   }
   SDL_GL_UnbindTexture(texture);
+}
+
+/// Twice the area of the part of a triangle that lies within `clip`.
+float TwiceAreaWithin(const std::array<Vec2, 3>& triangle, const Rect& clip) {
+  const auto twiceArea = [](std::span<const Vec2> polygon) {
+    float sum = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 a = polygon[i];
+      const Vec2 b = polygon[(i + 1) % polygon.size()];
+      sum += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(sum);
+  };
+  if (std::ranges::all_of(triangle, [&](Vec2 corner) { return clip.Contains(corner); })) return twiceArea(triangle);
+
+  // Cut by each of the clip's four edges in turn.
+  std::vector<Vec2> polygon(triangle.begin(), triangle.end());
+  std::vector<Vec2> cut;
+  for (int edge = 0; edge < 4 && !polygon.empty(); ++edge) {
+    const bool isX = edge % 2 == 0;
+    const float limit = edge < 2 ? (isX ? clip.min.x : clip.min.y) : (isX ? clip.max.x : clip.max.y);
+    const auto inside = [&](Vec2 p) { return edge < 2 ? (isX ? p.x : p.y) >= limit : (isX ? p.x : p.y) <= limit; };
+    cut.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 a = polygon[i];
+      const Vec2 b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) cut.push_back(a);
+      if (inside(a) != inside(b)) {
+        const float t = ((isX ? a.x : a.y) - limit) / ((isX ? a.x : a.y) - (isX ? b.x : b.y));
+        cut.push_back(a + (b - a) * t);
+      }
+    }
+    std::swap(polygon, cut);
+  }
+  return polygon.size() < 3 ? 0 : twiceArea(polygon);
 }
 
 SDL_Rect ToSdl(const Rect& rect) {
@@ -150,7 +191,7 @@ void Screen::Open(Mode mode, const WindowPlace& place) {
 }
 
 void Screen::Close() {
-  for (const auto& [texture, uploaded] : uploaded_) texture->isOnScreen = false;
+  for (auto& [texture, uploaded] : uploaded_) Forget(uploaded);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   // Paired with the opening, so that another screen of the same process keeps the display.
@@ -206,8 +247,16 @@ WindowPlace Screen::Place() const {
 }
 
 void Screen::Present(const DrawList& list) {
+  fill_ = {};
+  Clear(255);
   Render(list);
   SDL_RenderPresent(renderer_);
+}
+
+void Screen::Clear(std::uint8_t opacity) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, opacity);
+  SDL_RenderClear(renderer_);
 }
 
 Bitmap Screen::Capture(const DrawList& list, Vec2 size) {
@@ -216,6 +265,8 @@ Bitmap Screen::Capture(const DrawList& list, Vec2 size) {
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
       SDL_DestroyTexture);
   if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) Fail("draw a screenshot");
+  fill_ = {};
+  Clear(255);
   Render(list);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) != 0) {
     Fail("read a screenshot");
@@ -224,51 +275,187 @@ Bitmap Screen::Capture(const DrawList& list, Vec2 size) {
   return shot;
 }
 
-void Screen::Render(const DrawList& list) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
+void Screen::Render(const DrawList& list, Vec2 origin) {
   std::vector<SDL_Vertex> corners;
   for (const DrawList::Batch& batch : list.Batches()) {
-    const Uploaded uploaded = batch.texture ? Upload(*batch.texture) : Uploaded{.size = {1, 1}};
+    const Rect clip = batch.clip.Moved(-origin);
+    Uploaded plain{.size = {1, 1}};
+    Uploaded& uploaded = batch.texture ? Upload(*batch.texture) : plain;
+    if (batch.texture && !uploaded.texture) continue;
+    if (batch.texture && batch.texture->Drawing()) {
+      RenderDrawn(list, batch, uploaded, origin);
+      continue;
+    }
     corners.clear();
     for (const int index : batch.indices) {
       const auto& [position, color, source] = list.Vertices()[index];
-      corners.push_back({{position.x, position.y},
+      corners.push_back({{position.x - origin.x, position.y - origin.y},
                          {color[0], color[1], color[2], color[3]},
                          {Clamp01(source.x / uploaded.size.x), Clamp01(source.y / uploaded.size.y)}});
     }
-    const SDL_Rect clip = ToSdl(batch.clip);
-    if (clip.w <= 0 || clip.h <= 0) continue;
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_RenderGeometry(renderer_, uploaded.texture, corners.data(), Count(corners), nullptr, 0);
+    if (uploaded.hasMipmaps) Shrink(uploaded, batch.isShrunk);
+    RenderGeometry(corners, uploaded.texture, batch.isOpaque, clip);
   }
 }
 
-const Screen::Uploaded& Screen::Upload(Texture& texture) {
+void Screen::RenderDrawn(const DrawList& list, const DrawList::Batch& batch, const Uploaded& uploaded, Vec2 origin) {
+  // Shown pixel for pixel, wherever its first corner is.
+  const DrawList::Vertex& first = list.Vertices()[batch.indices.front()];
+  const Vec2 shift = first.position - first.source - origin;
+  const Rect clip = batch.clip.Moved(-origin);
+  std::vector<SDL_Vertex> corners;
+  for (const bool isOpaque : {true, false}) {
+    corners.clear();
+    for (const Rect& part : isOpaque ? uploaded.opaque : uploaded.seeThrough) {
+      const Rect at = part.Moved(shift);
+      const auto corner = [&](Vec2 position, Vec2 source) {
+        corners.push_back(
+            {{position.x, position.y}, {255, 255, 255, 255}, {source.x / uploaded.size.x, source.y / uploaded.size.y}});
+      };
+      corner(at.min, part.min);
+      corner({at.max.x, at.min.y}, {part.max.x, part.min.y});
+      corner(at.max, part.max);
+      corner(at.min, part.min);
+      corner(at.max, part.max);
+      corner({at.min.x, at.max.y}, {part.min.x, part.max.y});
+    }
+    if (!corners.empty()) RenderGeometry(corners, uploaded.texture, isOpaque, clip);
+  }
+}
+
+void Screen::RenderGeometry(const std::vector<SDL_Vertex>& corners, SDL_Texture* texture, bool isOpaque,
+                            const Rect& clip) {
+  const SDL_Rect pixels = ToSdl(clip);
+  if (pixels.w <= 0 || pixels.h <= 0) return;
+
+  const Rect within = Rect::FromSize({static_cast<float>(pixels.x), static_cast<float>(pixels.y)},
+                                     {static_cast<float>(pixels.w), static_cast<float>(pixels.h)});
+  double covered = 0;
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+    const auto at = [&](std::size_t k) { return Vec2{corners[k].position.x, corners[k].position.y}; };
+    covered += TwiceAreaWithin({at(i), at(i + 1), at(i + 2)}, within) / 2;
+  }
+  (isOpaque ? fill_.opaque : fill_.blended) += covered;
+
+  const SDL_BlendMode blend = isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+  }
+  SDL_RenderSetClipRect(renderer_, &pixels);
+  SDL_RenderGeometry(renderer_, texture, corners.data(), Count(corners), nullptr, 0);
+}
+
+void Screen::Shrink(Uploaded& uploaded, bool isShrinking) {
+  if (uploaded.isShrinking == isShrinking) return;
+  // What was queued must be drawn with the filter it was queued with.
+  SDL_RenderFlush(renderer_);
+  const auto set = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
+  if (!set || SDL_GL_BindTexture(uploaded.texture, nullptr, nullptr) != 0) Fail("use OpenGL's textures");
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isShrinking ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  SDL_GL_UnbindTexture(uploaded.texture);
+  uploaded.isShrinking = isShrinking;
+}
+
+Screen::Uploaded& Screen::Upload(Texture& texture) {
   Uploaded& uploaded = uploaded_[&texture];
+  if (uploaded.id != texture.Id()) {
+    Forget(uploaded);
+    uploaded = {.id = texture.Id()};
+  }
   uploaded.isUsed = true;
   if (uploaded.revision == texture.Revision()) return uploaded;
 
-  const Bitmap loaded = texture.IsPainted() ? Bitmap{} : texture.Load();
-  const Bitmap& bitmap = texture.IsPainted() ? texture.Painted() : loaded;
-  if (!uploaded.texture) {
-    uploaded.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          texture.IsPainted() ? bitmap.width : 1, texture.IsPainted() ? bitmap.height : 1);
-    if (!uploaded.texture) Fail("create a texture");
-    SDL_SetTextureBlendMode(uploaded.texture, PremultipliedBlend());
-    uploaded.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-  }
-  if (texture.IsPainted()) {
-    SDL_UpdateTexture(uploaded.texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  if (texture.Drawing()) {
+    DrawInto(uploaded, texture);
   } else {
-    FillWithMipmaps(uploaded.texture, bitmap);
+    const Bitmap loaded = texture.IsPainted() ? Bitmap{} : texture.Load();
+    const Bitmap& bitmap = texture.IsPainted() ? texture.Painted() : loaded;
+    if (!uploaded.texture) {
+      uploaded.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                            texture.IsPainted() ? bitmap.width : 1, texture.IsPainted() ? bitmap.height : 1);
+      if (!uploaded.texture) Fail("create a texture");
+      uploaded.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    }
+    if (texture.IsPainted()) {
+      SDL_UpdateTexture(uploaded.texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    } else {
+      FillWithMipmaps(uploaded.texture, bitmap);
+      uploaded.hasMipmaps = true;
+      uploaded.isShrinking = false;
+      uploaded.page = &texture;
+      texture.isOnScreen = true;
+    }
   }
   uploaded.revision = texture.Revision();
-  texture.isOnScreen = true;
   return uploaded;
+}
+
+void Screen::DrawInto(Uploaded& uploaded, const Texture& texture) {
+  const Rect& area = texture.Area();
+  const Vec2 size = area.Size();
+  if (size.x < 1 || size.y < 1) return;
+  if (!uploaded.texture || uploaded.size != size) {
+    if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+    uploaded.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         RoundToInt(size.x), RoundToInt(size.y));
+    if (!uploaded.texture) Fail("create a texture to draw in");
+    // Shown pixel for pixel.
+    SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeNearest);
+    uploaded.size = size;
+  }
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, uploaded.texture) != 0) Fail("draw into a texture");
+  Clear(0);
+  Render(*texture.Drawing(), area.min);
+  Divide(uploaded);
+  SDL_SetRenderTarget(renderer_, target);
+}
+
+void Screen::Divide(Uploaded& uploaded) {
+  const int width = RoundToInt(uploaded.size.x);
+  const int height = RoundToInt(uploaded.size.y);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+    Fail("read a drawn texture");
+  }
+  uploaded.opaque.clear();
+  uploaded.seeThrough.clear();
+  enum class Kind { Clear, Opaque, SeeThrough };
+  const auto kindOf = [&](int left, int top) {
+    bool isClear = true;
+    bool isOpaque = true;
+    for (int y = top; y < std::min(top + kPart, height); ++y) {
+      for (int x = left; x < std::min(left + kPart, width); ++x) {
+        const std::uint32_t opacity = pixels[static_cast<std::size_t>(y) * width + x] >> 24;
+        isClear = isClear && opacity == 0;
+        isOpaque = isOpaque && opacity == 255;
+      }
+    }
+    return isClear ? Kind::Clear : isOpaque ? Kind::Opaque : Kind::SeeThrough;
+  };
+  // Each row of parts as runs of one kind.
+  for (int top = 0; top < height; top += kPart) {
+    const float bottom = static_cast<float>(std::min(top + kPart, height));
+    for (int left = 0; left < width;) {
+      const Kind kind = kindOf(left, top);
+      int right = left + kPart;
+      while (right < width && kindOf(right, top) == kind) right += kPart;
+      const Rect run{{static_cast<float>(left), static_cast<float>(top)},
+                     {static_cast<float>(std::min(right, width)), bottom}};
+      if (kind == Kind::Opaque) uploaded.opaque.push_back(run);
+      if (kind == Kind::SeeThrough) uploaded.seeThrough.push_back(run);
+      left = right;
+    }
+  }
+}
+
+void Screen::Forget(Uploaded& uploaded) {
+  if (uploaded.page) uploaded.page->isOnScreen = false;
+  if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+  uploaded.texture = nullptr;
 }
 
 void Screen::ReleaseUnused() {
@@ -277,8 +464,7 @@ void Screen::ReleaseUnused() {
       ++entry;
       continue;
     }
-    entry->first->isOnScreen = false;
-    SDL_DestroyTexture(entry->second.texture);
+    Forget(entry->second);
     entry = uploaded_.erase(entry);
   }
 }

@@ -21,6 +21,8 @@ struct Sprite {
   /// The part of the frame that holds pixels.
   Rect quad;
   std::vector<std::pair<std::string, Vec2>> points;
+  /// Every pixel of it is opaque, so it needs no blending.
+  bool isOpaque = false;
 
   /// An anchor that the artist marked, such as "muzzle". A missing one is fatal.
   Vec2 Point(std::string_view anchor) const;

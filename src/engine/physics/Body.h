@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/Geometry.h"
+#include "engine/physics/Shape.h"
 
 class b2Body;
+struct b2Transform;
 
 namespace dunmere {
 
@@ -26,13 +30,15 @@ struct BodyDef {
   Layers layer = 1;
   /// Two bodies meet only when each lists the other's layer.
   Layers touches = kAllLayers;
-  /// A box, in world units around the owner's position. It does not scale with the owner.
+  /// Its one shape, unless it is given shapes of its own: a box, in world units around the owner's position. It does
+  /// not scale with the owner.
   Vec2 size{1, 1};
   Vec2 offset;
   /// Above 0: a circle in place of the box.
   float radius = 0;
   /// Reports contacts, but stops nothing.
   bool isSensor = false;
+  /// Turns, and turns its owner, which can also turn it.
   bool canRotate = false;
   float gravityScale = 1;
   float density = 1;
@@ -40,10 +46,14 @@ struct BodyDef {
 };
 
 /// An object's presence in the physics; keep it as a member. It follows its owner's position, and a dynamic one moves
-/// its owner. It is out of every contact and cast while it is disabled or its owner is inactive.
+/// its owner. It is out of every contact and cast while it is disabled or its owner is inactive. Making, changing and
+/// removing one is safe in any of the world's calls, contact and joint callbacks included, since those all come
+/// between steps.
 class Body {
  public:
   Body(Object& owner, const BodyDef& def);
+  /// Made of these shapes, in place of the box or circle of `def`.
+  Body(Object& owner, const BodyDef& def, std::vector<Shape> shapes);
   ~Body();
   Body(const Body&) = delete;
   Body& operator=(const Body&) = delete;
@@ -52,12 +62,22 @@ class Body {
   /// The physics may move it only up and down. Setting the owner's position still moves it.
   bool freezeX = false;
 
+  /// Keeps its place; the velocity starts again from nothing.
   void SetMotion(Motion motion);
+  void SetShapes(std::vector<Shape> shapes);
+
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
+  /// At the centre of mass, in mass times units a second. Only a dynamic body feels it.
+  void ApplyImpulse(Vec2 impulse);
+  /// Turns it anticlockwise, by `impulse` over its moment of inertia in radians a second. Only a dynamic body that can
+  /// rotate feels it.
+  void ApplyAngularImpulse(float impulse);
 
   /// In the world, around the owner's present position.
   Rect Bounds() const;
+  /// Where it touches `other` now, as far as their solid shapes do; sensors touch at no point.
+  std::optional<Vec2> ContactPoint(const Object& other) const;
 
  private:
   friend class Physics;
@@ -65,15 +85,23 @@ class Body {
   bool IsLive() const;
   /// A kinematic sensor box needs no simulation. It is kept out of Box2D's steps, where a horde of them costs most of
   /// a frame, and touches by its bounds alone.
-  bool IsProbe() const { return def_.isSensor && def_.motion == Motion::Kinematic && def_.radius == 0; }
-  void MakeShape();
+  bool IsProbe() const;
+  /// In degrees: what the owner's parents add to its own rotation.
+  float ParentsRotation() const;
+  /// Where the owner is now, which Box2D learns only at the next step.
+  b2Transform Place() const;
+  void MakeShapes();
   void FollowOwner();
   void MoveOwner();
 
   Object& owner_;
   BodyDef def_;
+  std::vector<Shape> shapes_;
   b2Body* body_;
   Vec2 synced_;
+  /// Of a body that can rotate: the owner's rotation in the world, and the body's angle, as they last agreed.
+  float syncedRotation_ = 0;
+  float syncedAngle_ = 0;
 };
 
 }  // namespace dunmere

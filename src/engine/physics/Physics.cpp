@@ -23,6 +23,23 @@ b2Transform Identity() { return {b2Vec2_zero, b2Rot(0)}; }
 
 bool IsFinite(const Rect& area) { return std::isfinite(area.Width()) && std::isfinite(area.Height()); }
 
+/// Whether the two share a point, even when one of them is a line.
+bool Meet(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+/// What the area covers in the frame of a body placed so.
+Rect InFrame(const Rect& area, const b2Transform& place) {
+  const b2Vec2 corners[] = {ToBox2D(area.min), ToBox2D(area.max), {area.min.x, area.max.y}, {area.max.x, area.min.y}};
+  Rect covered{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (const b2Vec2 corner : corners) {
+    const b2Vec2 local = b2MulT(place, corner);
+    covered.min = {std::min(covered.min.x, local.x), std::min(covered.min.y, local.y)};
+    covered.max = {std::max(covered.max.x, local.x), std::max(covered.max.y, local.y)};
+  }
+  return covered;
+}
+
 b2CircleShape Circle(Vec2 centre, float radius) {
   b2CircleShape circle;
   circle.m_p = ToBox2D(centre);
@@ -32,31 +49,32 @@ b2CircleShape Circle(Vec2 centre, float radius) {
 
 /// Whether the circle overlaps the shape. Most of the shapes near a cast lie well apart from where it starts, and
 /// their bounds say so for a fraction of what the exact test costs.
-bool Overlaps(const b2CircleShape& circle, const b2Shape& shape, const b2Transform& place) {
+bool Overlaps(const b2CircleShape& circle, const b2Shape& shape, int child, const b2Transform& place) {
   // The exact test allows a little more than the skins' sum.
   constexpr float kTolerance = 1e-4f;
   b2AABB bounds;
-  shape.ComputeAABB(&bounds, place, 0);
+  shape.ComputeAABB(&bounds, place, child);
   const float reach = circle.m_radius + kTolerance;
   const b2Vec2 centre = circle.m_p;
   if (centre.x < bounds.lowerBound.x - reach || centre.x > bounds.upperBound.x + reach ||
       centre.y < bounds.lowerBound.y - reach || centre.y > bounds.upperBound.y + reach) {
     return false;
   }
-  return b2TestOverlap(&circle, 0, &shape, 0, Identity(), place);
+  return b2TestOverlap(&circle, 0, &shape, child, Identity(), place);
 }
 
 /// The share of `travel` after which the circle first touches the shape.
-std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Shape& shape, const b2Transform& place) {
-  if (Overlaps(circle, shape, place)) return 0.f;
+std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Shape& shape, int child,
+                           const b2Transform& place) {
+  if (Overlaps(circle, shape, child, place)) return 0.f;
   if (travel.Length() < b2_linearSlop) return std::nullopt;
   if (circle.m_radius == 0) {
     b2RayCastOutput ray;
-    if (!shape.RayCast(&ray, {circle.m_p, circle.m_p + ToBox2D(travel), 1}, place, 0)) return std::nullopt;
+    if (!shape.RayCast(&ray, {circle.m_p, circle.m_p + ToBox2D(travel), 1}, place, child)) return std::nullopt;
     return ray.fraction;
   }
   b2ShapeCastInput input;
-  input.proxyA.Set(&shape, 0);
+  input.proxyA.Set(&shape, child);
   input.proxyB.Set(&circle, 0);
   input.transformA = place;
   input.transformB = Identity();
@@ -68,13 +86,27 @@ std::optional<float> Sweep(const b2CircleShape& circle, Vec2 travel, const b2Sha
 
 }  // namespace
 
+/// Hears of the joints that Box2D removes with a body.
+class Physics::Goodbyes : public b2DestructionListener {
+ public:
+  explicit Goodbyes(Physics& physics) : physics_(physics) {}
+
+  void SayGoodbye(b2Joint* joint) override { physics_.Forget(*reinterpret_cast<Joint*>(joint->GetUserData().pointer)); }
+  void SayGoodbye(b2Fixture* /*fixture*/) override {}
+
+ private:
+  Physics& physics_;
+};
+
 bool Physics::Pair::operator<(const Pair& other) const {
   return std::pair(first->Id(), second->Id()) < std::pair(other.first->Id(), other.second->Id());
 }
 
-Physics::Physics() : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
+Physics::Physics()
+    : world_(std::make_unique<b2World>(b2Vec2(0, kGravity))), goodbyes_(std::make_unique<Goodbyes>(*this)) {
   // Bodies are moved by position, which would not wake what lies on them.
   world_->SetAllowSleeping(false);
+  world_->SetDestructionListener(goodbyes_.get());
 }
 
 Physics::~Physics() = default;
@@ -98,7 +130,7 @@ void Physics::SetLayer(Layers layer, const Object& root) {
   for (Body* body : moved) {
     Remove(*body);
     body->def_.layer = layer;
-    body->MakeShape();
+    body->MakeShapes();
     Add(*body);
   }
 }
@@ -110,9 +142,26 @@ void Physics::ForEachNear(const Rect& area, Layers layers, Action action) const 
   const Rect near = area.Grown(2 * b2_polygonRadius);
   for (; layers != 0; layers &= layers - 1) {
     for (const Body* body : bodies_[std::countr_zero(layers)]) {
-      if (!body->IsLive() || !body->Bounds().Overlaps(near)) continue;
-      const b2Transform place(ToBox2D(body->owner_.Position()), body->body_->GetTransform().q);
-      action(body->owner_, *body->body_->GetFixtureList()->GetShape(), place);
+      if (!body->IsLive() || !Meet(body->Bounds(), near)) continue;
+      const b2Transform place = body->Place();
+      for (b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const b2Shape& shape = *fixture->GetShape();
+        if (shape.GetType() != b2Shape::e_chain) {
+          action(body->owner_, shape, 0, place);
+          continue;
+        }
+        // A road has thousands of edges, of which a cast meets a few. Box2D has them backwards.
+        const Shape& chain = *reinterpret_cast<const Shape*>(fixture->GetUserData().pointer);
+        const Rect local = InFrame(near, place);
+        const int edges = shape.GetChildCount();
+        for (std::size_t stretch = 0; stretch < chain.stretches_.size(); ++stretch) {
+          if (!Meet(chain.stretches_[stretch], local)) continue;
+          const int first = static_cast<int>(stretch * Shape::kStretch);
+          for (int edge = first; edge < std::min(first + static_cast<int>(Shape::kStretch), edges); ++edge) {
+            action(body->owner_, shape, edges - 1 - edge, place);
+          }
+        }
+      }
     }
   }
 }
@@ -126,8 +175,8 @@ CastHit Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float lengt
   const Rect swept = Rect::FromCentre(from + travel / 2, {std::abs(travel.x), std::abs(travel.y)}).Grown(radius);
   const b2CircleShape circle = Circle(from, radius);
   CastHit first;
-  ForEachNear(swept, layers, [&](Object& object, const b2Shape& shape, const b2Transform& place) {
-    const std::optional<float> share = Sweep(circle, travel, shape, place);
+  ForEachNear(swept, layers, [&](Object& object, const b2Shape& shape, int child, const b2Transform& place) {
+    const std::optional<float> share = Sweep(circle, travel, shape, child, place);
     if (share && (!first || *share * length < first.distance)) first = {&object, *share * length};
   });
   return first;
@@ -135,8 +184,8 @@ CastHit Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float lengt
 
 std::vector<Object*> Physics::Overlap(const b2Shape& shape, const Rect& area, Layers layers) const {
   std::vector<Object*> found;
-  ForEachNear(area, layers, [&](Object& object, const b2Shape& other, const b2Transform& place) {
-    if (b2TestOverlap(&shape, 0, &other, 0, Identity(), place)) found.push_back(&object);
+  ForEachNear(area, layers, [&](Object& object, const b2Shape& other, int child, const b2Transform& place) {
+    if (b2TestOverlap(&shape, 0, &other, child, Identity(), place)) found.push_back(&object);
   });
   std::ranges::sort(found, {}, &Object::Id);
   found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -155,8 +204,9 @@ std::vector<Object*> Physics::OverlapBox(const Rect& box, Layers layers) const {
 
 std::vector<Object*> Physics::OverlapPoint(Vec2 point, Layers layers) const { return OverlapCircle(point, 0, layers); }
 
-std::vector<Physics::Contact> Physics::Step() {
+Physics::Events Physics::Step() {
   for (const auto& layer : bodies_) std::ranges::for_each(layer, &Body::FollowOwner);
+  for (const auto& joint : joints_) joint->Apply();
   world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
   for (const auto& layer : bodies_) std::ranges::for_each(layer, &Body::MoveOwner);
 
@@ -170,7 +220,7 @@ std::vector<Physics::Contact> Physics::Step() {
   };
   report(before, touching_, false);
   report(touching_, before, true);
-  return changes;
+  return {std::move(changes), BreakOverloaded()};
 }
 
 std::vector<Physics::Pair> Physics::TouchingPairs() const {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/physics/Body.h"
+#include "engine/physics/Joints.h"
 
+class b2Joint;
 class b2Shape;
 class b2World;
 
@@ -43,9 +45,28 @@ class Physics {
   /// Moves the bodies of an object, and of everything below it, onto one layer.
   void SetLayer(Layers layer, const Object& root);
 
+  /// The wheel turns about its owner's position and gives along `def.axis`, which turns with the chassis. The two do
+  /// not collide.
+  Handle<WheelJoint> AddWheel(Body& chassis, Body& wheel, const WheelDef& def);
+  /// The two do not collide.
+  Handle<HingeJoint> AddHinge(Body& first, Body& second, const HingeDef& def);
+
  private:
   friend class Body;
+  friend class Joint;
   friend class World;
+
+  class Goodbyes;
+
+  /// The owners of a joint that broke.
+  struct Break {
+    Object* first;
+    Object* second;
+  };
+  struct Events {
+    std::vector<Contact> contacts;
+    std::vector<Break> breaks;
+  };
 
   /// Two touching objects, the older first.
   struct Pair {
@@ -55,8 +76,9 @@ class Physics {
     bool operator<(const Pair& other) const;
   };
 
-  /// Gives what changed, once for each pair of objects: ends, then beginnings.
-  std::vector<Contact> Step();
+  /// Gives what changed, once for each pair of objects: ends, then beginnings; then the joints that broke, which are
+  /// gone by then.
+  Events Step();
   /// Ends the contacts of an object that is about to be removed.
   std::vector<Contact> EndContacts(const Object& object);
   std::vector<Pair> TouchingPairs() const;
@@ -67,8 +89,14 @@ class Physics {
   template <class Action>
   void ForEachNear(const Rect& area, Layers layers, Action action) const;
   std::vector<Object*> Overlap(const b2Shape& shape, const Rect& area, Layers layers) const;
+  template <class T, class Def>
+  Handle<T> Keep(b2Joint* joint, const Def& def);
+  void Forget(Joint& joint);
+  std::vector<Break> BreakOverloaded();
 
   std::unique_ptr<b2World> world_;
+  std::unique_ptr<Goodbyes> goodbyes_;
+  std::vector<std::unique_ptr<Joint>> joints_;
   /// By layer, so that a zombie looking for survivors does not wade through the horde.
   std::array<std::vector<Body*>, 16> bodies_;
   std::vector<Pair> touching_;

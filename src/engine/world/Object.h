@@ -60,6 +60,8 @@ class Object : public Tracked {
   virtual void OnContactBegin(Object& /*other*/) {}
   /// Also when the other's body was disabled, or the other is about to be removed.
   virtual void OnContactEnd(Object& /*other*/) {}
+  /// A joint between this object's body and the other's broke in the step just taken.
+  virtual void OnJointBreak(Object& /*other*/) {}
   /// The pointer went down on this object's body. Return true to take it and hear of its release.
   virtual bool OnPress() { return false; }
   virtual void OnRelease() {}

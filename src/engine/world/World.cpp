@@ -69,9 +69,13 @@ void World::StepPhysics() {
   for (unsteppedSeconds_ += time.Delta(); unsteppedSeconds_ >= Physics::kStepSeconds;
        unsteppedSeconds_ -= Physics::kStepSeconds) {
     ForEachRunning([](Object& object) { object.OnFixedUpdate(); });
-    const std::vector<Physics::Contact> contacts = physics.Step();
-    Deliver(contacts);
-    if (!contacts.empty()) StartNewObjects();
+    const Physics::Events events = physics.Step();
+    Deliver(events.contacts);
+    for (const auto& [first, second] : events.breaks) {
+      first->OnJointBreak(*second);
+      if (second != first) second->OnJointBreak(*first);
+    }
+    if (!events.contacts.empty() || !events.breaks.empty()) StartNewObjects();
   }
 }
 

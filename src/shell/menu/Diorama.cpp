@@ -47,7 +47,7 @@ void Diorama::Show(const Tableau& tableau) {
 void Diorama::Assemble() {
   Atlases& atlases = carrier_.engine.atlases;
   const Tables& tables = carrier_.tables;
-  cast_.emplace(Sky(atlases), Landscape(atlases));
+  cast_.emplace(atlases);
   for (const Tableau::Person& person : tableau_->people) {
     const BodyParts& look = tables.peopleData[person.look];
     if (person.gun) {

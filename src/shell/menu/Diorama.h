@@ -53,6 +53,8 @@ class Diorama {
 
  private:
   struct Cast {
+    explicit Cast(Atlases& atlases) : sky(atlases), landscape(atlases) {}
+
     Sky sky;
     Landscape landscape;
     std::vector<SurvivorFigure> people;

@@ -1,3 +1,4 @@
+#include <set>
 #include "core/Text.h"
 #include "core/TextLimits.h"
 #include "data/cloud/CloudFixture.h"
@@ -13,18 +14,19 @@ namespace {
 
 class OpponentLoaderTest : public CloudFixture {
  protected:
-  void Load(int count) {
+  void Load(int count) { Await(loader.LoadOnline(count)); }
+  void Await(Routine routine) {
     Routines routines(time);
-    const RoutineHandle loading = routines.Run(loader.LoadOnline(count));
+    const RoutineHandle loading = routines.Run(std::move(routine));
     while (loading.IsRunning()) {
       cloud.Poll();
       routines.Update();
     }
   }
 
-  /// Every profile's key comes after any sample's start.
-  void AddPlayer(const std::string& id, std::optional<std::string> base) {
-    server.Put({"users", id}, ToJson(OnlineUser{.nick = "<b>" + id, .indx = "0.99"}));
+  /// Every profile's key comes after any sample's start, unless `indx` is given.
+  void AddPlayer(const std::string& id, std::optional<std::string> base, std::string indx = "0.99") {
+    server.Put({"users", id}, ToJson(OnlineUser{.nick = "<b>" + id, .indx = std::move(indx)}));
     if (base) server.Put({"kvmr", id}, *base);
   }
 
@@ -72,13 +74,34 @@ TEST_F(OpponentLoaderTest, AHostileProfileAndBaseAreCleanedOnTheWayIn) {
   EXPECT_TRUE(loader.opponents[1].IsGenerated());
 }
 
+// Real bases only: those before the drawn start are reached by going round once, and too few found is not an error.
+TEST_F(OpponentLoaderTest, RealBasesAreFoundOnBothSidesOfTheStart) {
+  AddPlayer("low", ToJson(FirstRunBase()), "0.00");
+  AddPlayer("empty", std::nullopt, "0.00");
+  AddPlayer("high", ToJson(FirstRunBase()), "1.00");
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    random = Random(seed);
+    Await(loader.LoadReal(3));
+    ASSERT_FALSE(loader.error);
+    std::set<std::string> found;
+    for (const Opponent& opponent : loader.opponents) found.insert(opponent.userID);
+    EXPECT_EQ(found, (std::set<std::string>{"low", "high"}));
+  }
+  AddPlayer("middle", ToJson(FirstRunBase()), "0.50");
+  Await(loader.LoadReal(3));
+  EXPECT_EQ(Count(loader.opponents), 3);
+  for (const Opponent& opponent : loader.opponents) EXPECT_FALSE(opponent.IsGenerated());
+}
+
 TEST_F(OpponentLoaderTest, AFailedRequestIsReportedAndBuildsNothing) {
   AddPlayer("a", ToJson(FirstRunBase()));
   server.Stop();
-  Load(2);
-  ASSERT_TRUE(loader.error);
-  EXPECT_FALSE(loader.error->empty());
-  EXPECT_TRUE(loader.opponents.empty());
+  for (const bool real : {false, true}) {
+    Await(real ? loader.LoadReal(2) : loader.LoadOnline(2));
+    ASSERT_TRUE(loader.error);
+    EXPECT_FALSE(loader.error->empty());
+    EXPECT_TRUE(loader.opponents.empty());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Screen.h"
 #include "scenery/Backdrop.h"
 #include "support/HomeYard.h"
 
@@ -14,7 +15,8 @@ constexpr int kWarmUpFrames = 150;
 /// A late base under a siege that never ends: the fallen are replaced, and stocks and defences made good.
 class Siege {
  public:
-  explicit Siege(int zombies) : zombies_(zombies) {
+  explicit Siege(int zombies, Vec2 screenSize = {1920, 1080}) : zombies_(zombies) {
+    engine_.screenSize = screenSize;
     world_.Spawn<Backdrop>();
     world_.camera.position.y = kOutdoorCameraY;
     yard_.base = LateGameBase();
@@ -42,6 +44,11 @@ class Siege {
     DrawList list(engine_.screenSize);
     world_.Draw(list);
     return Count(list.Batches());
+  }
+
+  void Draw(DrawList& list) const {
+    list.Reset(engine_.screenSize);
+    world_.Draw(list);
   }
 
  private:
@@ -87,6 +94,28 @@ void WaveLogicAndDrawList(benchmark::State& state) {
   state.counters["mostDrawCalls"] = most;
 }
 BENCHMARK(WaveLogicAndDrawList)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+/// The pixels that a frame against 300 zombies paints at 1280 x 720, as so many screens, blended and opaque. The
+/// time includes the software renderer's and reading the picture back.
+void WaveFill(benchmark::State& state) {
+  constexpr Vec2 kScreen{1280, 720};
+  Siege siege(300, kScreen);
+  Screen screen(Screen::Mode::Offscreen);
+  DrawList list(kScreen);
+  double blended = 0;
+  double opaque = 0;
+  for (auto _ : state) {
+    siege.Frame();
+    siege.Draw(list);
+    benchmark::DoNotOptimize(screen.Capture(list, kScreen));
+    blended += screen.LastFill().blended;
+    opaque += screen.LastFill().opaque;
+  }
+  const double frames = static_cast<double>(state.iterations()) * kScreen.x * kScreen.y;
+  state.counters["blendedScreens"] = blended / frames;
+  state.counters["opaqueScreens"] = opaque / frames;
+}
+BENCHMARK(WaveFill)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dunmere

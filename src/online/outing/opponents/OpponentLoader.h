@@ -22,11 +22,16 @@ class OpponentLoader {
   /// Online: samples profiles, skips the player's own and those with no readable base, and reads the bases of up to
   /// `count` others. The rest are made up. Await it; until it ends, the last map's opponents stay.
   Routine LoadOnline(int count);
+  /// Online, and only real bases: from a random `indx` on, past the player's own and those with no readable base,
+  /// then once round from the lowest `indx`. Fewer than `count` with no `error` means that no more bases exist.
+  Routine LoadReal(int count);
   /// Offline: `count` made-up ones.
   void Generate(int count);
 
  private:
   void Fill(int count);
+  /// Keeps the base that `read` brought for `profile`, cleaned, if it has one. False when the read failed.
+  bool Take(const CloudRequest& read, Keyed<OnlineUser>& profile, std::vector<Opponent>& found);
 
   CloudClient& cloud_;
   const Names& names_;

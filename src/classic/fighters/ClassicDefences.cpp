@@ -1,0 +1,94 @@
+#include "classic/fighters/ClassicDefences.h"
+
+#include "engine/Engine.h"
+#include "engine/world/World.h"
+
+namespace dunmere::classic {
+namespace {
+
+/// A fallen defence lingers this long, out of every contact, so that the zombies at it walk on first.
+constexpr int kFallFrames = 6;
+constexpr float kSpinPerFrame = -15;
+
+BodyDef DefenceBody(Layers layer, Vec2 size) {
+  return {.motion = Motion::Dynamic,
+          .layer = layer,
+          .size = size,
+          .offset = {0, 1.2f},
+          .isSensor = true,
+          .gravityScale = 0};
+}
+
+/// Out of every contact at once, and gone a few frames later.
+Routine Vanish(Body* body, Object* owner) {
+  body->isEnabled = false;
+  co_await Frames{kFallFrames};
+  owner->SetActive(false);
+}
+
+}  // namespace
+
+ClassicDefence::ClassicDefence(World& world, KVMRXML& record, Layers layer, Vec2 size, float KVMRXML::* health)
+    : Object(world), record_(record), health_(health), body_(*this, DefenceBody(layer, size)) {}
+
+void ClassicDefence::Raise() {
+  curhealth = record_.*health_;
+  falling_ = false;
+  body_.isEnabled = true;
+  SetActive(curhealth > 0);
+}
+
+bool ClassicDefence::Stands() {
+  if (falling_) return false;
+  if (curhealth > 0) return true;
+  record_.*health_ = 0;
+  falling_ = true;
+  Run(Vanish(&body_, this));
+  return false;
+}
+
+ClassicBarricade::ClassicBarricade(World& world, KVMRXML& record)
+    : ClassicDefence(world, record, kBlockLayer, kSize, &KVMRXML::blocksHealth),
+      sound_(world.engine.audio, world.engine.audio.effects) {
+  tag = kBlockTag;
+}
+
+void ClassicBarricade::Enable() {
+  type_ = record_.blocksType;
+  Raise();
+  lasthealth_ = curhealth;
+  state_ = BarricadeState(curhealth, Grade(type_));
+}
+
+void ClassicBarricade::TakeDamage(int damage) {
+  if (!sound_.IsSounding()) {
+    sound_.x = Position().x;
+    sound_.PlayOneShot("hit/impact");
+  }
+  curhealth -= static_cast<float>(damage);
+}
+
+void ClassicBarricade::OnUpdate() {
+  if (!Stands()) return;
+  if (const int state = BarricadeStateAfter(lasthealth_, curhealth, Grade(type_)); state >= 0) {
+    state_ = state;
+    lasthealth_ = curhealth;
+  }
+}
+
+ClassicSpikes::ClassicSpikes(World& world, KVMRXML& record)
+    : ClassicDefence(world, record, kPinsLayer, kSize, &KVMRXML::pinsHealth) {
+  tag = kPinsTag;
+}
+
+void ClassicSpikes::Enable() {
+  type_ = record_.pinsType;
+  spin_ = 0;
+  Raise();
+}
+
+void ClassicSpikes::OnUpdate() {
+  if (Stands() && type_ == PinsType::Circular) spin_ += kSpinPerFrame;
+}
+
+}  // namespace dunmere::classic

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "data/classic/KVMRXML.h"
+#include "data/tables/GunsData.h"
+
+// The night's random events: windfalls, found guns, losses, mishaps, deaths and desertion.
+
+namespace dunmere::classic {
+
+inline constexpr int kEventCount = 13;
+/// The first six are the mild ones; the harsh ones join on this day.
+inline constexpr int kHarshEventsDay = 8;
+
+/// One piece of an event's report: a text code, or words as they stand (a name, a number).
+struct ReportPiece {
+  std::string text;
+  bool code = false;
+  bool operator==(const ReportPiece&) const = default;
+};
+using Report = std::vector<ReportPiece>;
+
+struct EventOutcome {
+  int event = 0;
+  Report report;
+  /// People died or left, so the figures are loaded again.
+  bool peopleChanged = false;
+};
+
+int DrawEvent(const KVMRXML& record, Random& random);
+/// Applies one event; none when its precondition fails, which leaves the record as it was.
+std::optional<EventOutcome> ApplyEvent(KVMRXML& record, int event, int gamelvl, const GunsData& guns, Random& random);
+/// Draws one event and applies it.
+std::optional<EventOutcome> RandomEvent(KVMRXML& record, int gamelvl, const GunsData& guns, Random& random);
+
+}  // namespace dunmere::classic
