@@ -48,6 +48,14 @@ KVMRJSON LateBase() {
   base.wtm = "2026-12-28 12:00:00";
   base.wnt = {{"Bartholomew-Augustin", 5, 6, "Cards", 1}, {"Wilhelmina-Margarete", 7, 8, "Gun", 70, GunType::AK47, 3}};
   std::ranges::fill(base.schm.begin(), base.schm.begin() + 12, '4');
+  // Spare cards of every type, with the longest gun's and specialisation's names, and zombies that pair up.
+  base.cards.free = {{.sk = 3, .id = "fs1", .tp = CardType::Survivor, .gn = CardGun::SpringfieldM1903},
+                     {.lv = 2, .sk = 7, .id = "fz1", .tp = CardType::Zombie},
+                     {.lv = 2, .sk = 7, .id = "fz2", .tp = CardType::Zombie},
+                     {.id = "fd1", .tp = CardType::Defend, .df = CardDefend::ElectroWall},
+                     {.id = "fa1", .tp = CardType::Additional, .ab = CardAbility::Repair},
+                     {.id = "fh1", .tp = CardType::HalfSpec, .sp = CardSpec::Mechanic},
+                     {.id = "fg1", .tp = CardType::HalfGun, .gn = CardGun::SpringfieldM1903}};
   return base;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/draw/Shapes.h"
 #include "online/cards/CardGame.h"
 #include "online/cards/CardView.h"
+#include "online/cards/SmallCard.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -21,7 +22,6 @@ constexpr Color kChipRed = Color::Hex(0xb5452f);
 constexpr Color kChipBlue = Color::Hex(0x456a84);
 constexpr Color kBack = Color::Hex(0x5a2a22);
 
-constexpr Vec2 kSmallCard{126, 176};
 constexpr float kSmallCorner = 14;
 constexpr float kBarHeight = 110;
 constexpr float kLineHeight = 186;
@@ -83,15 +83,7 @@ Box Bubble(std::string name, int value, Color color) {
       .Sized(50, 50);
 }
 
-/// What a small card shows besides its face.
-struct SmallLook {
-  const ShownCard* shown = nullptr;  ///< On the table: its health, its abilities, its motions.
-  bool isSelected = false;
-  std::string name = "card";
-  Action onClick;
-};
-
-// The table's buttons are silent: the game plays its own click where a control calls for one.
+}  // namespace
 
 /// A card at the size of the table and the hand: its picture, its damage and its health, and its two ability slots.
 Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook look) {
@@ -133,6 +125,8 @@ Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook lo
   if (!look.onClick) return view;
   return Stack(Button(look.name, std::move(view), std::move(look.onClick)).Plain().Silent());
 }
+
+namespace {
 
 /// A card lying face down, turned a little.
 Painting Back(float spin) {

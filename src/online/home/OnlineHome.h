@@ -1,6 +1,10 @@
 #pragma once
 
+#include "online/cards/CardChangePanel.h"
 #include "online/cards/CardGame.h"
+#include "online/cards/CardPackPanel.h"
+#include "online/cards/SurvivorUpgradePanel.h"
+#include "online/cards/ZombieMergePanel.h"
 #include "online/home/HomeContext.h"
 #include "online/home/award/NightAward.h"
 #include "online/home/build/BuildPanel.h"
@@ -67,7 +71,16 @@ class OnlineHome : public SceneSkeleton {
   CarModesPanel carModes_{home_};
   RatingPanel ratings_{home_};
   CardGame cardGame_{context};
-  ZombokerPanel zomboker_{home_, {.OpenGame = [this](bool gameisTraining) { cardGame_.OpenGame(gameisTraining); }}};
+  CardPackPanel cardpack_{context};
+  CardChangePanel cardchange_{context};
+  ZombieMergePanel upgradeZ_{context};
+  SurvivorUpgradePanel upgradeS_{context};
+  ZombokerPanel zomboker_{home_,
+                          {.OpenCardPack = [this] { cardpack_.OpenCardPack(); },
+                           .OpenCardChange = [this] { cardchange_.OpenCardChange(); },
+                           .OpenUpgradeZCards = [this] { upgradeZ_.OpenUpgradeZCards(); },
+                           .OpenUpgradeSCards = [this] { upgradeS_.OpenUpgradeSCards(); },
+                           .OpenGame = [this](bool gameisTraining) { cardGame_.OpenGame(gameisTraining); }}};
   NightAward award_{home_};
 
   // Trade.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/cards/CardData.h"
+#include "ui/widgets/Button.h"
+
+namespace dunmere {
+
+/// Pages of free cards, eight to a page, with one card chosen; the deck editor, the exchange and the upgrade browse
+/// the collection with it.
+class CardBrowser {
+ public:
+  static constexpr int kPerPage = 8;
+
+  /// Starts on page 1 with the first card chosen.
+  void Open(std::vector<CardOptions> cards);
+
+  int MaxPage() const { return std::max(1, (Count(cards_) + kPerPage - 1) / kPerPage); }
+  int page() const { return page_; }
+  /// The chosen card's place in the list.
+  int selected() const { return selected_; }
+  const std::vector<CardOptions>& cards() const { return cards_; }
+  const CardOptions* Selected() const { return selected_ < Count(cards_) ? &cards_[selected_] : nullptr; }
+
+  /// Stops on the last page, and on the first.
+  void Next() { page_ = std::min(page_ + 1, MaxPage()); }
+  void Prev() { page_ = std::max(page_ - 1, 1); }
+  /// A place beyond the list is no card, and changes nothing.
+  bool Select(int position);
+
+  /// The page's cards and the blanks that fill it, the arrows and the page counter. `prefix` names the widgets.
+  ui::Nodes Layout(const std::string& prefix, const CardData& cardData, const std::function<void()>& click);
+
+ private:
+  std::vector<CardOptions> cards_;
+  int page_ = 1;
+  int selected_ = 0;
+};
+
+}  // namespace dunmere
