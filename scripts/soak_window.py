@@ -21,6 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import soak  # noqa: E402
 import startup  # noqa: E402
 
+# A scene change takes a second or two; longer means a click missed, and the round tries again.
+startup.LONGEST_WAIT = 20
+
 AT_HOME = 8  # seconds of each round at the home base, played at the top speed
 AT_MENU = 8
 
@@ -40,6 +43,9 @@ def main():
     quit_open = startup.centre_of(playtest, "QuitOpen", f"{home}\ntap TutorialSkip\ntap PauseOpen\nwait 1")
     quit_yes = startup.centre_of(playtest, "QuitYes", f"{home}\ntap TutorialSkip\ntap PauseOpen\nwait 1\n"
                                  "tap QuitOpen\nwait 1")
+    # What a night may bring, where a first base's window shows it: a newcomer's "Welcome", and "Next day".
+    welcome = (640, 570)
+    next_day = (1147, 110)
     # The backup question that may greet the return to the menu: a point of its "Not now" that lies on no button of
     # the menu, so that a click there does nothing when the question is not asked.
     x, y, _, height = next(w["rect"] for w in startup_ui(playtest, f"{home}\ntap TutorialSkip\ntap PauseOpen\n"
@@ -62,13 +68,24 @@ def main():
             startup.click(speed)
             while time.monotonic() - started < minutes * 60:
                 time.sleep(AT_HOME)
+                # Once the wave is over: welcome whoever came in the night, and begin the next day.
+                for point in (welcome, next_day):
+                    startup.click(point)
+                    time.sleep(1)
                 game.shown.clear()
-                startup.click(pause)
-                time.sleep(1)
-                startup.click(quit_open)
-                time.sleep(1)
-                startup.click(quit_yes)
-                game.await_scene("MainMenu")
+                for tries in range(3):
+                    startup.click(pause)
+                    time.sleep(1)
+                    startup.click(quit_open)
+                    time.sleep(1)
+                    startup.click(quit_yes)
+                    try:
+                        game.await_scene("MainMenu")
+                        break
+                    except SystemExit:
+                        if tries == 2:
+                            raise
+                        startup.click(welcome)
                 time.sleep(2)
                 startup.click(not_now)
                 time.sleep(AT_MENU)
