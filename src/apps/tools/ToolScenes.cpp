@@ -1,0 +1,24 @@
+#include "apps/tools/ToolScenes.h"
+
+#include "apps/tools/cleaner/ChatsCleaner.h"
+#include "apps/tools/report/CheatersFinder.h"
+#include "apps/tools/restore/OnlineRestore.h"
+
+namespace dunmere {
+namespace {
+
+constexpr SceneEntry kScenes[] = {
+    {"cleaner", MakeEntry<ChatsCleaner>},
+    {"cheaters", MakeEntry<CheatersFinder>},
+    {"restore", MakeEntry<OnlineRestore>},
+};
+
+}  // namespace
+
+SceneTable ToolScenes(std::string_view first) {
+  return {.has = [](std::string_view name) { return HasEntry(kScenes, name); },
+          .make = [](std::string_view name, Carrier& carrier) { return MakeEntry(kScenes, name, carrier); },
+          .first = first};
+}
+
+}  // namespace dunmere
