@@ -1,5 +1,6 @@
 #include "apps/tools/ToolScenes.h"
 
+#include "apps/tools/bots/BotsGenerator.h"
 #include "apps/tools/cleaner/ChatsCleaner.h"
 #include "apps/tools/report/CheatersFinder.h"
 #include "apps/tools/restore/OnlineRestore.h"
@@ -8,6 +9,7 @@ namespace dunmere {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
+    {"bots", MakeEntry<BotsGenerator>},
     {"cleaner", MakeEntry<ChatsCleaner>},
     {"cheaters", MakeEntry<CheatersFinder>},
     {"restore", MakeEntry<OnlineRestore>},

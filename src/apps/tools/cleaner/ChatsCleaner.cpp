@@ -12,11 +12,11 @@ ChatsCleaner::ChatsCleaner(Carrier& carrier) : ConsoleScene(carrier, "Chat clean
 ui::Nodes ChatsCleaner::Controls() {
   std::vector<ui::Choice> languages;
   for (const std::string_view code : Locale::kCodes) languages.push_back({.text = Literal(code)});
-  return ui::Nodes::Of(
-      ToolButton("LoginUser", "Login", [this] { LoginUser(); }),
-      ui::Dropdown("langDrop", "", std::move(languages), language, [this](int chosen) { language = chosen; }),
-      ToolButton("CheckChats", "Check chats", [this] { CheckChats(); }),
-      ToolButton("CleanChats", "Clean chats", [this] { CleanChats(); }));
+  return ui::Nodes::Of(ToolButton("LoginUser", "Login", [this] { LoginUser(); }),
+                       ui::Dropdown("langDrop", "menulanguage", std::move(languages), language,
+                                    [this](int chosen) { language = chosen; }),
+                       ToolButton("CheckChats", "Check chats", [this] { CheckChats(); }),
+                       ToolButton("CleanChats", "Clean chats", [this] { CleanChats(); }));
 }
 
 void ChatsCleaner::LoginUser() { Run(LoginUserProcess()); }

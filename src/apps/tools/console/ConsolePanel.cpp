@@ -1,5 +1,7 @@
 #include "apps/tools/console/ConsolePanel.h"
 
+#include <ranges>
+
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -25,17 +27,24 @@ void ConsolePanel::Append(std::string_view text) {
 }
 
 ui::Nodes ConsolePanel::Layout() {
-  auto report =
-      ui::Scroll("reportScroll", ui::Nodes::Of(ui::Label("debugText", Literal(debugText)).Typed().Size(30))).Grow();
-  return ui::Nodes::Of(ui::Painting(PaintDesk).Fill(),
-                       ui::Column(ui::Label("consoleTitle", Literal(title_)).Heading().Outlined(),
-                                  ui::Row(ui::Column(controls_()).Gap(18).Width(560).On(ui::Surface::Sheet).Pad(28),
-                                          ui::Column(std::move(report)).Grow().On(ui::Surface::Well).Pad(28))
-                                      .Gap(32)
-                                      .Grow())
-                           .Gap(24)
-                           .Pad(48)
-                           .Grow());
+  // A line of the report is a label of its own, as a label keeps to one paragraph.
+  ui::Nodes lines;
+  for (const auto line : std::views::split(std::string_view(debugText), '\n')) {
+    lines.Add(ui::Label(Literal(std::string_view(line.begin(), line.end()))).Typed().Size(30));
+  }
+  return ui::Nodes::Of(
+      ui::Painting(PaintDesk).Fill(),
+      ui::Column(ui::Label("consoleTitle", Literal(title_)).Heading().Inked(ui::kLightPaper),
+                 ui::Row(ui::Column(controls_()).Gap(18).Width(560).On(ui::Surface::Sheet).Pad(28),
+                         ui::Column(ui::Scroll("debugText", ui::Nodes::Of(ui::Column(std::move(lines)).Gap(6))))
+                             .Grow()
+                             .On(ui::Surface::Well)
+                             .Pad(28))
+                     .Gap(32)
+                     .Grow())
+          .Gap(24)
+          .Pad(48)
+          .Fill());
 }
 
 WaitPanel::Wait WaitPanel::WaitStart(std::string text) {
@@ -65,6 +74,15 @@ ui::Nodes WaitPanel::Layout() {
 ui::Nodes ToolButton(std::string name, std::string text, std::function<void()> action) {
   return ui::Nodes::Of(
       ui::Button(std::move(name), ui::Nodes::Of(ui::Label(Literal(text)).Bold().Centred()), std::move(action)));
+}
+
+}  // namespace dunmere
+
+namespace dunmere {
+
+ui::Nodes ToolDialog::Layout() {
+  if (title_.empty()) return body_();
+  return ui::DialogOf(ui::Label(Literal(title_)), {}, body_());
 }
 
 }  // namespace dunmere

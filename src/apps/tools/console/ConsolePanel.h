@@ -52,3 +52,22 @@ class WaitPanel : public ui::Panel {
 ui::Nodes ToolButton(std::string name, std::string text, std::function<void()> action);
 
 }  // namespace dunmere
+
+namespace dunmere {
+
+/// A dialog of an operator's scene, titled with a fixed text, whose body the scene declares.
+class ToolDialog : public ui::Panel {
+ public:
+  ToolDialog(ui::Canvas& canvas, std::string name, std::string title, std::function<ui::Nodes()> body,
+             ui::Level level = ui::Level::Modal)
+      : Panel(canvas, std::move(name), level), title_(std::move(title)), body_(std::move(body)) {}
+
+ protected:
+  ui::Nodes Layout() override;
+
+ private:
+  std::string title_;
+  std::function<ui::Nodes()> body_;
+};
+
+}  // namespace dunmere
