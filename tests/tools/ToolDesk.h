@@ -45,7 +45,8 @@ class ToolDesk {
     return dynamic_cast<T&>(playtest_->player.GetGame().CurrentScene());
   }
 
-  CloudClient& Cloud() { return playtest_->player.GetGame().carrier.cloud; }
+  Game& GetGame() { return playtest_->player.GetGame(); }
+  CloudClient& Cloud() { return GetGame().carrier.cloud; }
   CloudRequest Await(CloudRequest request) {
     Cloud().WaitUntilIdle();
     return request;

@@ -4,15 +4,15 @@
 #include "apps/tools/cleaner/ChatsCleaner.h"
 #include "apps/tools/report/CheatersFinder.h"
 #include "apps/tools/restore/OnlineRestore.h"
+#include "apps/tools/savetest/TestsScript.h"
 
 namespace dunmere {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
-    {"bots", MakeEntry<BotsGenerator>},
-    {"cleaner", MakeEntry<ChatsCleaner>},
-    {"cheaters", MakeEntry<CheatersFinder>},
-    {"restore", MakeEntry<OnlineRestore>},
+    {"bots", MakeEntry<BotsGenerator>},      {"cleaner", MakeEntry<ChatsCleaner>},
+    {"cheaters", MakeEntry<CheatersFinder>}, {"restore", MakeEntry<OnlineRestore>},
+    {"save-test", MakeEntry<TestsScript>},
 };
 
 }  // namespace
