@@ -5,6 +5,7 @@
 #include "apps/tools/report/CheatersFinder.h"
 #include "apps/tools/restore/OnlineRestore.h"
 #include "apps/tools/savetest/TestsScript.h"
+#include "apps/tools/trailer/TrailerBuild.h"
 
 namespace dunmere {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr SceneEntry kScenes[] = {
     {"bots", MakeEntry<BotsGenerator>},      {"cleaner", MakeEntry<ChatsCleaner>},
     {"cheaters", MakeEntry<CheatersFinder>}, {"restore", MakeEntry<OnlineRestore>},
-    {"save-test", MakeEntry<TestsScript>},
+    {"save-test", MakeEntry<TestsScript>},   {"trailer-build", MakeEntry<TrailerBuild>},
 };
 
 }  // namespace
