@@ -13,6 +13,7 @@
 
 #include "Panels.h"
 #include "Playtest.h"
+#include "apps/tools/ToolScenes.h"
 #include "data/records/RecordJson.h"
 #include "support/GameData.h"
 #include "support/TempFolder.h"
@@ -88,7 +89,8 @@ std::string StartScript(Start start) {
   if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
-    case Start::Menu: return "";
+    case Start::Menu:
+    case Start::Tool: return "";
     case Start::Day: return prepared + "enter OfflineHome\nuntil PauseOpen 10";
     case Start::Dusk:
     case Start::Night: return prepared + "enter OfflineHome\nuntil nextdayButton 10";
@@ -132,7 +134,10 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
     SCOPED_TRACE(fmt::format("{} at {}", visit.className, SizeName(GetParam())));
     if (!starts.contains(visit.start)) starts[visit.start] = StartScript(visit.start);
     TempFolder folder;
-    Playtest playtest({.dataFolder = folder.Path(), .size = GetParam(), .seed = visit.seed});
+    Playtest playtest({.dataFolder = folder.Path(),
+                       .size = GetParam(),
+                       .seed = visit.seed,
+                       .scenes = visit.tool.empty() ? GameScenes() : ToolScenes(visit.tool)});
     Result<> opened = playtest.RunScript(
         fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n{}\n{}", starts[visit.start], visit.steps));
     const std::shared_ptr<void> held = opened && visit.hold ? visit.hold(playtest.player) : nullptr;

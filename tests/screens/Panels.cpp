@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Player.h"
+#include "apps/tools/console/ConsoleScene.h"
 #include "online/scene/OnlineScene.h"
 
 namespace dunmere {
@@ -14,6 +15,12 @@ using enum Start;
 std::shared_ptr<void> WaitForTheCloud(Player& player) {
   auto* scene = dynamic_cast<OnlineScene*>(&player.GetGame().CurrentScene());
   return scene ? scene->context.busy.WaitStart() : nullptr;
+}
+
+/// The overlay of an operator's scene, for as long as a request would take.
+std::shared_ptr<void> WaitForTheTool(Player& player) {
+  auto* scene = dynamic_cast<ConsoleScene*>(&player.GetGame().CurrentScene());
+  return scene ? scene->Wait().WaitStart("3/9") : nullptr;
 }
 
 // One line a panel: its class, its name, where the walk starts and the taps from there. The late-game base that each
@@ -181,6 +188,17 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
      "awardgunPanel 400"},
     {"OutingResultPanel", "awardPanel", Raid,
      "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
+
+    // The operator's scenes, which the game never opens.
+    {"ConsolePanel", "consolePanel", Tool, "type loginField ann\ntype passField secret-1", 1, nullptr, "restore"},
+    {"ConsolePanel", "consolePanel", Tool, "tap FindCheaters", 1, nullptr, "cheaters"},
+    {"WaitPanel", "busyOverlay", Tool, "", 1, WaitForTheTool, "cleaner"},
+    {"ToolDialog", "topPanel", Tool, "", 1, nullptr, "bots"},
+    {"ToolDialog", "playerPanel", Tool, "tap PlayerOpen\ntap PlayerRandom", 1, nullptr, "bots"},
+    {"ToolDialog", "resPanel", Tool, "tap ResOpen\ntap ResRandom", 1, nullptr, "bots"},
+    {"ToolDialog", "buildPanel", Tool, "tap BuildOpen", 1, nullptr, "bots"},
+    {"ToolDialog", "peoplePanel", Tool, "tap PeopleOpen", 1, nullptr, "bots"},
+    {"ToolDialog", "testsPanel", Tool, "wait 1", 1, nullptr, "save-test"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};

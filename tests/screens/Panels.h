@@ -18,6 +18,7 @@ enum class Start {
   OnlineNight,  ///< The same base at night, signed in to a test account, on a server with rivals.
   Raid,         ///< The map of a raid from that base.
   OnlineRaid,   ///< The map of a raid from the signed-in base, among the rivals' bases.
+  Tool,         ///< One of the operator's scenes, named by `tool`, in a program of their own.
 };
 
 /// A panel a player can open, and the taps that open it from `start`.
@@ -30,6 +31,8 @@ struct PanelVisit {
   std::uint64_t seed = 1;
   /// For a panel that no tap keeps open: keeps it open for as long as what it returns lives.
   std::shared_ptr<void> (*hold)(Player&) = nullptr;
+  /// The operator's scene that a `Tool` walk starts in.
+  std::string_view tool;
 };
 
 /// Every panel of the game. A new panel gets one line here.
