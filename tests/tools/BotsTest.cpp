@@ -137,16 +137,8 @@ TEST(BotsTest, ABotIsBuiltSavedAndMetInARaid) {
   squad.rdtm = 14;
   Seat bob(server, "bob", squad);
   bob.Register({.nick = "Bob", .cntr = 1, .indx = "0.00"});
-  ASSERT_TRUE(bob.Play(R"(pref TutorH3 1
-                          enter OnlineHome
-                          until peopleButton 10
-                          tap raidButton
-                          tap forestButton
-                          until mapPanel 10)"));
-  for (int map = 0; map < 8 && !bob.Play(R"(expect get baseHouse0 == {"visible":true})"); ++map) {
-    ASSERT_TRUE(
-        bob.Play("tap ReloadMap\ntap ReloadYes\nuntil adCloseButton 20\nwait 12\ndismiss adCloseButton\nwait 1"));
-  }
+  ASSERT_TRUE(bob.OpenRaidMap());
+  ASSERT_TRUE(bob.RedrawMapUntilABase());
   const std::string flagLine = "Boris (" + Literal(RealTables().countriesData.countrydata[kCountry].name) + ")";
   ASSERT_TRUE(bob.Play(fmt::format(R"(tap baseHouse0
                                       expect get onlineInfo == {{"text":"{}"}}

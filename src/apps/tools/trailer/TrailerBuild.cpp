@@ -78,33 +78,26 @@ void TrailerBuild::Click() {
 
 void TrailerBuild::Run(const TrailerStep& step) {
   using enum TrailerStep::Kind;
-  Buildings& buildings = house_.buildings;
   switch (step.kind) {
     case People: NewPeople(step.x, step.y, step.look, step.gun); break;
     case Fence: NewFence(step.x, step.y, step.fence); break;
     case Room: BuildRoom(); break;
-    case Verstak:
-      shown_.tls = 1;
-      house_.Load(shown_);
-      Show(buildings.PlaceOf(Building::Verstak), "ui/build");
-      break;
-    case Zagon:
-      shown_.zgn = 1;
-      house_.Load(shown_);
-      Show(buildings.PlaceOf(Building::Pen), "ui/build");
-      break;
+    case Verstak: Build(shown_.tls, Building::Verstak); break;
+    case Zagon: Build(shown_.zgn, Building::Pen); break;
     case Generator:
       shown_.gen = 1;
       garrison_.LoadGenerator();
       Show(garrison_.Generator().Position(), "ui/build");
       break;
-    case Safe:
-      shown_.safe = 1;
-      house_.Load(shown_);
-      Show(buildings.PlaceOf(Building::Safe), "ui/build");
-      break;
+    case Safe: Build(shown_.safe, Building::Safe); break;
   }
   if (step.snapshot > 0) SaveJSON(step.snapshot);
+}
+
+void TrailerBuild::Build(int& count, Building building) {
+  count = 1;
+  house_.Load(shown_);
+  Show(house_.buildings.PlaceOf(building), "ui/build");
 }
 
 void TrailerBuild::NewPeople(float x, float y, int skin, GunType gun) {

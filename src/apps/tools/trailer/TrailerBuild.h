@@ -30,6 +30,8 @@ class TrailerBuild : public Scene {
   void NewPeople(float x, float y, int skin, GunType gun);
   void NewFence(float x, float y, FenceType kind);
   void BuildRoom();
+  /// A building of the house: the workbench, the pen or the safe.
+  void Build(int& count, Building building);
   void Show(Vec2 at, std::string_view sound);
   void SaveJSON(int n);
 
