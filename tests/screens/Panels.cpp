@@ -168,6 +168,15 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"BusyOverlay", "busyOverlay", OnlineNight, "", 1, WaitForTheCloud},
     {"LostConnectionPanel", "lostConnectPanel", OnlineNight, "signout\ntap ratingButton\nuntil lostConnectPanel 5"},
 
+    // The classic home.
+    {"HomeHud", "homeHud", ClassicDay, ""},
+    {"HomeHud", "homeHud", ClassicNight, ""},
+    {"PausePanel", "pausePanel", ClassicDay, "tap PauseOpen"},
+    {"QuestionPanel", "quitPanel", ClassicNight, "tap PauseOpen\ntap QuitOpen"},
+    {"NewSurvPanel", "newsurvPanel", ClassicDusk, ""},
+    {"GameOverOv", "gameoverPanel", ClassicNight,
+     "tap nextdayButton\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
+
     // A raid.
     {"RaidMap", "mapPanel", Raid, ""},
     {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},

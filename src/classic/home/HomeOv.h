@@ -1,0 +1,43 @@
+#pragma once
+
+#include "classic/home/GameOverOv.h"
+#include "classic/home/HomeHud.h"
+#include "classic/home/HomeTurn.h"
+#include "classic/home/HomeYard.h"
+#include "classic/home/NightNotes.h"
+#include "scenery/Backdrop.h"
+
+namespace dunmere::classic {
+
+/// The classic home: its record, its yard under the sky, the turn of day and night, and the panels that tell of
+/// them.
+class HomeOv : public FramedScene {
+ public:
+  explicit HomeOv(Carrier& carrier);
+
+ private:
+  void ConnectTurn();
+  /// Shows a change of the stock.
+  void LoadRes();
+  void NextDay();
+  void TellNight(const NightNews& news);
+  void GameOver(GameOverReason reason, const FinalScore& run);
+  Routine NightSky();
+  Routine DaySky();
+  void PlayMusic(std::string_view name);
+  void OnUpdate() override;
+
+  HomeRecord home_{frame};
+  Backdrop& sky_;
+  HomeYard& yard_;
+  HomeTurn turn_;
+  HomeHud hud_;
+  DeadSurv deadSurv_;
+  NewSurvPanel newSurv_;
+  EventPanel event_;
+  GameOverOv gameOver_;
+  AudioSource music_;
+  RoutineHandle skyFade_;
+};
+
+}  // namespace dunmere::classic
