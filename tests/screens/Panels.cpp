@@ -174,6 +174,9 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"PausePanel", "pausePanel", ClassicDay, "tap PauseOpen"},
     {"QuestionPanel", "quitPanel", ClassicNight, "tap PauseOpen\ntap QuitOpen"},
     {"NewSurvPanel", "newsurvPanel", ClassicDusk, ""},
+    {"BuildPanel", "buildPanel", ClassicNight, "tap buildButton"},
+    {"WarningPanel", "warningPanel", ClassicNight, "tap buildButton\ntap build11Button"},
+    {"GunsPanel", "gunsPanel", ClassicNight, "tap gunsButton"},
     {"GameOverOv", "gameoverPanel", ClassicNight,
      "tap nextdayButton\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
 

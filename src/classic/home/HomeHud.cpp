@@ -11,6 +11,8 @@ namespace {
 
 constexpr Color kDayInk = Color::Hex(0x323232);
 constexpr float kCornerWidth = 420;
+constexpr Vec2 kButtonSize{150, 130};
+constexpr float kStockHeight = 104;
 
 ui::Box Counter(std::string name, std::string icon, std::string text) {
   return ui::Row(ui::Image(std::move(icon), 56),
@@ -46,9 +48,26 @@ ui::Box HomeHud::Stock() const {
       .At(ui::kTopLeft);
 }
 
+ui::Box HomeHud::NightButtons() const {
+  ui::Nodes buttons;
+  for (const NightButton& button : nightButtons) {
+    buttons.Add(ui::Button(button.name,
+                           ui::Column(ui::Image(button.icon, 72),
+                                      ui::Caption(button.caption).Size(ui::kSmallText).Bold().Centred().OneLine())
+                               .Gap(0),
+                           button.open)
+                    .Face(ui::kSteel, ui::kLightPaper)
+                    .Sized(kButtonSize.x, kButtonSize.y)
+                    .Pad(6, 8, 6, 12)
+                    .Enabled(!record_.isDay));
+  }
+  return ui::Row(buttons).Gap(16).Pad(24, kStockHeight, 0, 0).At(ui::kTopLeft).Named("nightButtons");
+}
+
 ui::Nodes HomeHud::Layout() {
   ui::Nodes nodes = record_.isDay ? DayCorner() : NightCorner();
   nodes.Add(Stock());
+  nodes.Add(NightButtons());
   return nodes;
 }
 

@@ -22,6 +22,8 @@ HomeOv::HomeOv(Carrier& carrier)
   music_.loop = true;
   pause.operations = home_.Operations();
   hud_.nextDay = [this] { NextDay(); };
+  hud_.nightButtons = {{"buildButton", "icons/build", "basebuild", [this] { build_.BuildOpen(); }},
+                       {"gunsButton", "icons/gunrepair", "baseguns", [this] { guns_.GunsOpen(); }}};
   ConnectTurn();
   turn_.Start();
   hud_.waveTotal = turn_.wave.zmax;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "classic/home/BuildPanel.h"
 #include "classic/home/GameOverOv.h"
+#include "classic/home/GunsPanel.h"
 #include "classic/home/HomeHud.h"
 #include "classic/home/HomeTurn.h"
 #include "classic/home/HomeYard.h"
@@ -36,6 +38,9 @@ class HomeOv : public FramedScene {
   NewSurvPanel newSurv_;
   EventPanel event_;
   GameOverOv gameOver_;
+  HomeDesk desk_{home_, turn_, frame.tables, [this] { LoadRes(); }};
+  BuildPanel build_{desk_};
+  GunsPanel guns_{desk_};
   AudioSource music_;
   RoutineHandle skyFade_;
 };
