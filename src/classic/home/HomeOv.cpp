@@ -23,7 +23,10 @@ HomeOv::HomeOv(Carrier& carrier)
   pause.operations = home_.Operations();
   hud_.nextDay = [this] { NextDay(); };
   hud_.nightButtons = {{"buildButton", "icons/build", "basebuild", [this] { build_.BuildOpen(); }},
-                       {"gunsButton", "icons/gunrepair", "baseguns", [this] { guns_.GunsOpen(); }}};
+                       {"survsButton", "icons/survivors", "basepeople", [this] { survs_.SurvsOpen(); }},
+                       {"gunsButton", "icons/gunrepair", "baseguns", [this] { guns_.GunsOpen(); }},
+                       {"changeButton", "icons/trader", "basetrader", [this] { trade_.ChangeOpen(); }},
+                       {"raidButton", "icons/raid", "baseraid", [this] { raid_.RaidOpen(); }}};
   ConnectTurn();
   turn_.Start();
   hud_.waveTotal = turn_.wave.zmax;

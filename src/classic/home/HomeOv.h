@@ -7,6 +7,9 @@
 #include "classic/home/HomeTurn.h"
 #include "classic/home/HomeYard.h"
 #include "classic/home/NightNotes.h"
+#include "classic/home/RaidPanels.h"
+#include "classic/home/SurvsPanels.h"
+#include "classic/home/TradePanel.h"
 #include "scenery/Backdrop.h"
 
 namespace dunmere::classic {
@@ -41,6 +44,9 @@ class HomeOv : public FramedScene {
   HomeDesk desk_{home_, turn_, frame.tables, [this] { LoadRes(); }};
   BuildPanel build_{desk_};
   GunsPanel guns_{desk_};
+  SurvsPanel survs_{desk_};
+  TradePanel trade_{desk_};
+  RaidPanel raid_{desk_};
   AudioSource music_;
   RoutineHandle skyFade_;
 };
