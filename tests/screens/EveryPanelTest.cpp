@@ -13,6 +13,7 @@
 
 #include "Panels.h"
 #include "Playtest.h"
+#include "data/classic/ClassicXml.h"
 #include "data/records/RecordJson.h"
 #include "support/GameData.h"
 #include "support/TempFolder.h"
@@ -82,6 +83,44 @@ std::string Rivals() {
   return script;
 }
 
+/// A classic home late in a run: every stock in four figures, three beds, and survivors with the longest names, so
+/// that every counter and row is as wide as it gets. It has no bullets, so a wave gets into the house.
+KVMRXML LateClassicHome() {
+  KVMRXML home;
+  home.day = 118;
+  home.actions = 4;
+  home.raidmaxtime = 6;
+  home.food = home.water = home.wood = home.stone = home.metal = home.medkits = 9999;
+  home.killed = 87654;
+  home.dead = 321;
+  home.totalkilled = home.totaldays = home.totaldead = 99999;
+  home.beds = 3;
+  home.blocksType = BlocksType::Iron;
+  home.pinsType = PinsType::Circular;
+  const auto id = [](int n) { return std::string(People::kIdLength - 1, '0') + std::to_string(n); };
+  home.player = {.Name = std::string(kLongNames[0]), .Health = 100, .ID = id(0), .isPlayer = true};
+  home.guns.push_back({GunType::Dragunov, 30, id(0)});
+  for (int i = 1; i <= 4; ++i) {
+    home.people.push_back(
+        {.Name = std::string(kLongNames[i % std::size(kLongNames)]), .Head = i, .Health = 100, .ID = id(i)});
+    home.guns.push_back({GunType::AK47, 30, id(i)});
+  }
+  return home;
+}
+
+std::string ClassicScript(Start start) {
+  KVMRXML home = LateClassicHome();
+  home.isDay = start != Start::ClassicNight;
+  if (start == Start::ClassicDusk) {
+    home.day = 0;
+    home.people.resize(1);
+  }
+  std::string xml = ToXml(home);
+  std::ranges::replace(xml, '\n', ' ');
+  return "classic " + xml + "\nenter Home\nuntil " + (home.isDay && home.day > 0 ? "PauseOpen" : "nextdayButton") +
+         " 10";
+}
+
 std::string StartScript(Start start) {
   KVMRJSON base = LateBase();
   base.isd = start == Start::Day || start == Start::Dusk;
@@ -98,6 +137,9 @@ std::string StartScript(Start start) {
              "signin\nenter OnlineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+    case Start::ClassicDay:
+    case Start::ClassicNight:
+    case Start::ClassicDusk: return ClassicScript(start);
   }
   return "";
 }

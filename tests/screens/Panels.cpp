@@ -168,6 +168,26 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"BusyOverlay", "busyOverlay", OnlineNight, "", 1, WaitForTheCloud},
     {"LostConnectionPanel", "lostConnectPanel", OnlineNight, "signout\ntap ratingButton\nuntil lostConnectPanel 5"},
 
+    // The classic home.
+    {"HomeHud", "homeHud", ClassicDay, ""},
+    {"HomeHud", "homeHud", ClassicNight, ""},
+    {"PausePanel", "pausePanel", ClassicDay, "tap PauseOpen"},
+    {"QuestionPanel", "quitPanel", ClassicNight, "tap PauseOpen\ntap QuitOpen"},
+    {"NewSurvPanel", "newsurvPanel", ClassicDusk, ""},
+    {"BuildPanel", "buildPanel", ClassicNight, "tap buildButton"},
+    {"WarningPanel", "warningPanel", ClassicNight, "tap buildButton\ntap build11Button"},
+    {"GunsPanel", "gunsPanel", ClassicNight, "tap gunsButton"},
+    {"TradePanel", "changePanel", ClassicNight, "tap changeButton"},
+    {"TradePanel", "changePanel", ClassicNight, "tap changeButton\nchoose ourDrop 7"},
+    {"RaidPanel", "raidPanel", ClassicNight, "tap raidButton"},
+    {"RaidPanel", "raidPanel", ClassicNight,
+     "tap raidButton\ntap RaidChooseOpen\ntap survcheck#0\ntap survcheck#1\ntap MakeRaidChoose"},
+    {"RaidChoosePanel", "raidchoosePanel", ClassicNight, "tap raidButton\ntap RaidChooseOpen"},
+    {"SurvsPanel", "survsPanel", ClassicNight, "tap survsButton"},
+    {"GunsChangePanel", "gunschangePanel", ClassicNight, "tap survsButton\ntap ChangeGun#1"},
+    {"GameOverOv", "gameoverPanel", ClassicNight,
+     "tap nextdayButton\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
+
     // A raid.
     {"RaidMap", "mapPanel", Raid, ""},
     {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},
