@@ -125,6 +125,7 @@ std::string StartScript(Start start) {
   KVMRJSON base = LateBase();
   base.isd = start == Start::Day || start == Start::Dusk;
   if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
+  if (start == Start::Battle) base.car = base.btl = 1;
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu: return "";
@@ -135,6 +136,12 @@ std::string StartScript(Start start) {
     case Start::OnlineRaid:
       return Rivals() + prepared +
              "signin\nenter OnlineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+    case Start::Battle:
+      return Rivals() + prepared +
+             "signin\nenter OnlineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap battleButton\n"
+             "tap OpenBattleProps\nslide battleBulletsSlider 300\nslide battleMedsSlider 5\ntap CloseBattleProps\n"
+             "tap OpenBattlePeople\ntap check\ntap check#1\ntap check#2\ntap CloseBattlePeople\ntap GotoBattle\n"
+             "until oppoPanel 20";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::ClassicDay:

@@ -201,6 +201,12 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
      "awardgunPanel 400"},
     {"OutingResultPanel", "awardPanel", Raid,
      "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
+
+    // A battle.
+    {"OpponentPanel", "oppoPanel", Battle, ""},
+    {"BattleBar", "topPanel", Battle, "tap ChooseOpponent#2"},
+    {"BattleCanvas", "battleCanvas", Battle, "tap ChooseOpponent#2"},
+    {"SquadSelector", "selectorPanel", Battle, "tap ChooseOpponent#2\ntap fenceSelector"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};

@@ -1,6 +1,7 @@
 #include "apps/game/Scenes.h"
 
 #include "classic/home/HomeOv.h"
+#include "online/battle/OnlineBattle.h"
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/raid/lab/OnlineLab.h"
@@ -23,6 +24,7 @@ std::unique_ptr<Scene> Make(Carrier& carrier) {
 constexpr SceneEntry kScenes[] = {
     {"MainMenu", Make<MainMenu>},     {"Loading", Make<Loading>},     {"OnlineHome", Make<OnlineHome>},
     {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>}, {"Scene1", Make<classic::HomeOv>},
+    {"OnlineBattle", Make<OnlineBattle>},
 };
 
 }  // namespace
