@@ -3,6 +3,7 @@
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/raid/lab/OnlineLab.h"
+#include "online/ride/OnlineRide.h"
 #include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 
@@ -21,7 +22,7 @@ std::unique_ptr<Scene> Make(Carrier& carrier) {
 
 constexpr SceneEntry kScenes[] = {
     {"MainMenu", Make<MainMenu>},     {"Loading", Make<Loading>},     {"OnlineHome", Make<OnlineHome>},
-    {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>},
+    {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>}, {"OnlineRide", Make<OnlineRide>},
 };
 
 }  // namespace

@@ -95,8 +95,8 @@ std::vector<BoxPlace> BoxPlaces(int pointCount, int boxesCount, Random& random) 
 
 int HousePoint(int pointCount) { return pointCount - 4; }
 
-HouseLook DrawHouseLook(Random& random) {
-  HouseLook look{.rooms = random.Range(1, kRooms + 1), .loot = std::vector<bool>(kRooms * kLootPerRoom)};
+RideHouseLook DrawRideHouse(Random& random) {
+  RideHouseLook look{.rooms = random.Range(1, kRooms + 1), .loot = std::vector<bool>(kRooms * kLootPerRoom)};
   for (int spot = 0; spot < look.rooms * kLootPerRoom; ++spot) look.loot[spot] = random.Value() >= kLootHidden;
   return look;
 }
@@ -132,10 +132,10 @@ Settlement TakeWinnings(KVMRJSON& base, float raceDistance, Random& random) {
     int count;
     Item item;
     int KVMRJSON::* field;
-  } kFinds[] = {{details, Item::Details, &KVMRJSON::dtl}, {rprkits, Item::Rprkits, &KVMRJSON::rpr},
+  } kFinds[] = {{details, Item::Details, &KVMRJSON::dtl},  {rprkits, Item::Rprkits, &KVMRJSON::rpr},
                 {bullets, Item::Bullets, &KVMRJSON::blts}, {food, Item::Food, &KVMRJSON::food},
-                {water, Item::Water, &KVMRJSON::wtr},       {wood, Item::Wood, &KVMRJSON::wood},
-                {stone, Item::Stone, &KVMRJSON::stn},       {metal, Item::Metal, &KVMRJSON::mtl},
+                {water, Item::Water, &KVMRJSON::wtr},      {wood, Item::Wood, &KVMRJSON::wood},
+                {stone, Item::Stone, &KVMRJSON::stn},      {metal, Item::Metal, &KVMRJSON::mtl},
                 {medkits, Item::Medkits, &KVMRJSON::meds}};
   for (const auto& [count, item, field] : kFinds) {
     if (count <= 0) continue;

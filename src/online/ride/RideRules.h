@@ -61,11 +61,11 @@ std::vector<BoxPlace> BoxPlaces(int pointCount, int boxesCount, Random& random);
 /// Of the house at the far end, which stands on the last generated point.
 int HousePoint(int pointCount);
 /// The house's rooms that are lit, and in each the three spots of loot that show.
-struct HouseLook {
+struct RideHouseLook {
   int rooms = 1;
   std::vector<bool> loot;
 };
-HouseLook DrawHouseLook(Random& random);
+RideHouseLook DrawRideHouse(Random& random);
 
 /// A won ride's finds, in the order that they are shown, with what they add to the record.
 Settlement TakeWinnings(KVMRJSON& base, float raceDistance, Random& random);

@@ -191,7 +191,7 @@ TEST(RideRulesTest, FindsSpanTheirWholeRanges) {
     for (int ride = 0; ride < kRides; ++ride) {
       KVMRJSON base;
       TakeWinnings(base, distance, random);
-      const auto spread = [](int (&range)[2], int value) {
+      const auto spread = [](int(&range)[2], int value) {
         range[0] = std::min(range[0], value);
         range[1] = std::max(range[1], value);
       };
