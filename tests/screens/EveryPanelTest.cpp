@@ -86,6 +86,11 @@ std::string StartScript(Start start) {
   KVMRJSON base = LateBase();
   base.isd = start == Start::Day || start == Start::Dusk;
   if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
+  if (start == Start::Ride) {
+    base.car = 1;
+    base.fuel = 400;
+    base.rds = {30, 60, 120};
+  }
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu: return "";
@@ -98,6 +103,10 @@ std::string StartScript(Start start) {
              "signin\nenter OnlineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+    case Start::Ride:
+      return prepared +
+             "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "
+             "accButton 10";
   }
   return "";
 }

@@ -181,6 +181,11 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
      "awardgunPanel 400"},
     {"OutingResultPanel", "awardPanel", Raid,
      "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
+
+    // A ride.
+    {"RideHud", "rideHud", Ride, ""},
+    {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
+    {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};
