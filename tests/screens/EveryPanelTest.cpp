@@ -126,6 +126,11 @@ std::string StartScript(Start start) {
   base.isd = start == Start::Day || start == Start::Dusk;
   if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
   if (start == Start::Battle) base.car = base.btl = 1;
+  if (start == Start::Ride) {
+    base.car = 1;
+    base.fuel = 400;
+    base.rds = {30, 60, 120};
+  }
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu: return "";
@@ -147,6 +152,10 @@ std::string StartScript(Start start) {
     case Start::ClassicDay:
     case Start::ClassicNight:
     case Start::ClassicDusk: return ClassicScript(start);
+    case Start::Ride:
+      return prepared +
+             "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "
+             "accButton 10";
   }
   return "";
 }

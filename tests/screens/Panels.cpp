@@ -221,6 +221,11 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"BattleBar", "topPanel", Battle, "tap ChooseOpponent#2"},
     {"BattleCanvas", "battleCanvas", Battle, "tap ChooseOpponent#2"},
     {"SquadSelector", "selectorPanel", Battle, "tap ChooseOpponent#2\ntap fenceSelector"},
+
+    // A ride.
+    {"RideHud", "rideHud", Ride, ""},
+    {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
+    {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};

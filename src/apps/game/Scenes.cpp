@@ -5,6 +5,7 @@
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/raid/lab/OnlineLab.h"
+#include "online/ride/OnlineRide.h"
 #include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 
@@ -25,6 +26,7 @@ constexpr SceneEntry kScenes[] = {
     {"MainMenu", Make<MainMenu>},     {"Loading", Make<Loading>},     {"OnlineHome", Make<OnlineHome>},
     {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>}, {"Scene1", Make<classic::HomeOv>},
     {"OnlineBattle", Make<OnlineBattle>},
+    {"OnlineRide", Make<OnlineRide>},
 };
 
 }  // namespace
