@@ -215,13 +215,15 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryPanel, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<Vec2>& size) { return SizeName(size.param); });
 
-/// Every class under src/ that derives from ui::Panel, directly or not, with whether another derives from it.
+/// Every class of the game under src/ that derives from ui::Panel, directly or not, with whether another derives from
+/// it. The operator's program is left out: the game never opens its panels, and their texts are fixed.
 std::map<std::string, bool> PanelClasses() {
   const std::regex declaration(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)");
   const std::regex base(R"((?:^|,)\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))");
   std::map<std::string, std::set<std::string>> bases;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DUNMERE_SOURCE)) {
     if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
+    if (entry.path().string().find("/apps/tools/") != std::string::npos) continue;
     std::stringstream text;
     text << std::ifstream(entry.path()).rdbuf();
     const std::string source = text.str();

@@ -15,10 +15,10 @@ namespace dunmere {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
-    {"MainMenu", MakeEntry<MainMenu>},     {"Loading", MakeEntry<Loading>},     {"OnlineHome", MakeEntry<OnlineHome>},
-    {"OnlineRaid", MakeEntry<OnlineRaid>}, {"OnlineLab", MakeEntry<OnlineLab>},
-    {"OnlineBattle", MakeEntry<OnlineBattle>}, {"OnlineRide", MakeEntry<OnlineRide>},
-    {"Scene1", MakeEntry<classic::HomeOv>},
+    {"MainMenu", MakeEntry<MainMenu>},     {"Loading", MakeEntry<Loading>},
+    {"OnlineHome", MakeEntry<OnlineHome>}, {"OnlineRaid", MakeEntry<OnlineRaid>},
+    {"OnlineLab", MakeEntry<OnlineLab>},   {"OnlineBattle", MakeEntry<OnlineBattle>},
+    {"OnlineRide", MakeEntry<OnlineRide>}, {"Scene1", MakeEntry<classic::HomeOv>},
 };
 
 }  // namespace
