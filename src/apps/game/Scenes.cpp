@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "classic/home/HomeOv.h"
+#include "online/battle/OnlineBattle.h"
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/raid/lab/OnlineLab.h"
+#include "online/ride/OnlineRide.h"
 #include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 
@@ -12,8 +15,10 @@ namespace dunmere {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
-    {"MainMenu", MakeEntry<MainMenu>},     {"Loading", MakeEntry<Loading>},     {"OnlineHome", MakeEntry<OnlineHome>},
-    {"OnlineRaid", MakeEntry<OnlineRaid>}, {"OnlineLab", MakeEntry<OnlineLab>},
+    {"MainMenu", MakeEntry<MainMenu>},     {"Loading", MakeEntry<Loading>},
+    {"OnlineHome", MakeEntry<OnlineHome>}, {"OnlineRaid", MakeEntry<OnlineRaid>},
+    {"OnlineLab", MakeEntry<OnlineLab>},   {"OnlineBattle", MakeEntry<OnlineBattle>},
+    {"OnlineRide", MakeEntry<OnlineRide>}, {"Scene1", MakeEntry<classic::HomeOv>},
 };
 
 }  // namespace
