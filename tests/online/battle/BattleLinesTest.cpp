@@ -28,6 +28,11 @@ class BattleLinesTest : public WorldTest {
     return -1;
   }
 
+  bool RunUntilArrived(const OnlineBattleSurv& fighter) {
+    for (int frame = 0; frame < 600 && !fighter.OnPosition(); ++frame) RunFrames(1);
+    return fighter.OnPosition();
+  }
+
   KVMRJSON squad{.day = 5, .bb = 300, .bm = 3};
   Arena arena{world, squad, RealTables()};
   Random random{7};
@@ -127,6 +132,26 @@ TEST_F(BattleLinesTest, AnOpponentWhoseCoverBreaksIsAlertedAndTakesTheNextFreeOn
   ASSERT_TRUE(lines.TakeFreeCover(enemy));
   EXPECT_NE(lines.FenceOf(enemy), nullptr);
   EXPECT_TRUE(lines.FenceOf(enemy)->isLocked);
+}
+
+// A blast still on its way, or a late burn, once the battle has been settled would leave a dead member with no row.
+TEST_F(BattleLinesTest, OnceTheBattleIsOverABlastThatWasOnItsWayHurtsNobody) {
+  const int boom = FirstCover(true);
+  ASSERT_GE(boom, 0);
+  ASSERT_TRUE(lines.SelectPosition("p0", boom));
+  OnlineBattleSurv& member = *lines.Squad()[0].fighter;
+  ASSERT_TRUE(RunUntilArrived(member));
+  squad.bm = 0;
+  member.vitals.Health = 1;
+  OnlineBattleFence& fence = *lines.Fences()[boom];
+  fence.TakeHit(OnlineBattleFence::kMaxHp, fence.Position().x);
+  ASSERT_TRUE(fence.IsBurning());
+  arena.isOver = true;
+  RunSeconds(6);
+  EXPECT_FALSE(lines.Fences()[boom]) << "it has blown up";
+  EXPECT_FALSE(member.IsDead());
+  EXPECT_EQ(member.vitals.Health, 1);
+  EXPECT_NE(squad.FindSurvivor("p0"), nullptr);
 }
 
 }  // namespace
