@@ -19,6 +19,8 @@ inline bool SavesOnQuit(const SceneContext& scene) { return !scene.kvmrjson.ppl.
 class OutingFrame : public OutingScene {
  public:
   OutingFrame(SceneSkeleton& scene, Backdrop& sky, WeatherOptions weather);
+  /// Under a sky that never rains.
+  explicit OutingFrame(SceneSkeleton& scene);
   OutingFrame(const OutingFrame&) = delete;
   OutingFrame& operator=(const OutingFrame&) = delete;
 
