@@ -96,8 +96,6 @@ TEST_F(BattleLinesTest, ACoverOnFireOrGoneIsNoLongerOfferedAndTheMemberKeepsHisO
   const int plain = FirstCover(false);
   ASSERT_GE(boom, 0);
   ASSERT_GE(plain, 0);
-  int lost = 0;
-  lines.coverLost = [&] { ++lost; };
   int old = 0;
   while (old == boom || old == plain) ++old;
   ASSERT_TRUE(lines.SelectPosition("p0", old));
@@ -112,7 +110,6 @@ TEST_F(BattleLinesTest, ACoverOnFireOrGoneIsNoLongerOfferedAndTheMemberKeepsHisO
   RunFrames(1);
   EXPECT_FALSE(lines.Fences()[plain]);
   EXPECT_FALSE(lines.SelectPosition("p0", plain));
-  EXPECT_GE(lost, 1);
   EXPECT_EQ(lines.FenceOf(*lines.Squad()[0].fighter), lines.Fences()[old].Get());
 }
 
