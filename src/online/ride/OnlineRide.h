@@ -3,8 +3,8 @@
 #include "online/outing/OutingFrame.h"
 #include "online/ride/CarController.h"
 #include "online/ride/RideHud.h"
-#include "online/ride/RideRoad.h"
 #include "online/ride/RideScenery.h"
+#include "online/ride/RideTrack.h"
 
 namespace dunmere {
 
@@ -29,9 +29,6 @@ class OnlineRide : public SceneSkeleton {
   void PrepareRide();
   void BeginRide();
   Routine Generate();
-  void GenerateRoad();
-  void GenerateZombies();
-  void GenerateBoxes();
   void EnableCar();
   Settlement Settle(bool isWin);
   void OnUpdate() override;
@@ -46,8 +43,7 @@ class OnlineRide : public SceneSkeleton {
   RideDriver driver_;
 
   std::optional<RidePlan> plan_;
-  std::vector<RoadPoint> points_;
-  Handle<RideRoad> road_;
+  std::optional<RideTrack> track_;
   Handle<CarController> car_;
   Vec2 startPosition_;
   int driverID_ = 0;

@@ -79,10 +79,12 @@ class CarCrashTest : public CarTest, public testing::WithParamInterface<Crash> {
 TEST_P(CarCrashTest, ACrashCostsAQuarterOfItsSpeed) {
   const auto [speed, cost] = GetParam();
   const float height = speed * speed / (2 * 9.81f);
-  car.rotation = 180;
-  car.position = {10, kRoadY + 0.8f + height};
-  RunSeconds(3);
-  EXPECT_NEAR(100 - car.carHP, cost, 0.2f);
+  CarController& falling = world.Spawn<CarController>(people[3]);
+  falling.rotation = 180;
+  falling.PlaceAt({20, kRoadY + 0.8f + height});
+  // The first blow: a car that bounces meets the road again, slower.
+  for (int frame = 0; frame < 90 && falling.carHP == 100; ++frame) RunFrames(1);
+  EXPECT_NEAR(100 - falling.carHP, cost, 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, CarCrashTest, testing::Values(Crash{1.5f, 0}, Crash{8, 2}, Crash{12, 3}));
