@@ -106,9 +106,10 @@ std::vector<Shape> ChassisShapes() {
 
 CarWheel::CarWheel(World& world, float radius)
     : Object(world),
+      // A box meets the car's body, which pushes it on or breaks it, and never lies under a wheel.
       body(*this, {.motion = Motion::Dynamic,
                    .layer = kCarLayer,
-                   .touches = kRoadLayer | kBoxLayer,
+                   .touches = kRoadLayer,
                    .radius = radius,
                    .canRotate = true,
                    .density = kWheelDensity,
