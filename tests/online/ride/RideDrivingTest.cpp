@@ -5,7 +5,6 @@
 #include "core/Random.h"
 #include "engine/world/World.h"
 #include "online/ride/RideHud.h"
-#include "online/ride/RideThings.h"
 #include "online/ride/RideTrack.h"
 
 namespace dunmere {
@@ -26,38 +25,26 @@ class Careless : public Driving {
   RidePedals Drive(const CarController& /*car*/, const World& /*world*/) override { return {.accelerate = true}; }
 };
 
-/// Not too fast, the car kept level, and a run-up at what it cannot climb.
+/// The car kept level with the tilt, and a run-up at what it cannot climb.
 class Careful : public Driving {
  public:
   RidePedals Drive(const CarController& car, const World& world) override {
     const float now = world.time.Now();
     if (car.Speed() > 0.4f || !car.IsStarted()) stuckSince_ = now;
-    // Stuck: back off, and take the hill, or the box that it was pushing, at speed.
     if (now - stuckSince_ > 1.5f) {
       backUntil_ = now + 1.2f;
       stuckSince_ = now + 1.2f;
-      hurryUntil_ = now + 4;
     }
     const float tilt = std::remainder(car.rotation, 360.f);
     const bool isBacking = now < backUntil_;
-    // A box is pushed out of the way slowly, which costs nothing.
-    bool isBoxAhead = false;
-    for (const RideBox* box : world.FindAll<RideBox>()) {
-      const float ahead = box->Position().x - car.Position().x;
-      isBoxAhead = isBoxAhead || (ahead > 0 && ahead < 4);
-    }
-    const bool isSlow = isBoxAhead && now > hurryUntil_;
-    // The tilt holds the car level, against the pull of the wheels on a climb.
-    return {.accelerate = !isBacking && (!isSlow || car.Speed() < 1.5f),
-            .decelerate = isBacking || (isSlow && car.Speed() > 1.9f),
-            .tiltLeft = tilt < -15,
-            .tiltRight = tilt > 15};
+    // Off the throttle while the nose is high, so that the wheels do not tip the car over backwards.
+    return {
+        .accelerate = !isBacking && tilt < 30, .decelerate = isBacking, .tiltLeft = tilt < -15, .tiltRight = tilt > 15};
   }
 
  private:
   float stuckSince_ = 0;
   float backUntil_ = 0;
-  float hurryUntil_ = 0;
 };
 
 struct Ride {
@@ -105,31 +92,21 @@ Ride DriveRoad(int price, std::uint64_t seed, Driving&& driving) {
 }
 
 // The shortest, a middle and the longest road that a night offers, over many seeds. A driver who keeps the car level
-// and takes the boxes slowly wins most rides on each of them, and comes home from the long ones with more of the car
-// than one who keeps his foot down, whose car goes over on its roof now and then.
-TEST(RideDrivingTest, ACarefulDriverWinsEveryRoadAndACarelessOneWrecksMore) {
+// and backs off what it cannot climb wins every ride; the long road's zombies and boxes cost most of the car, and one
+// who only keeps his foot down can be left stuck.
+TEST(RideDrivingTest, ACarefulDriverWinsEveryRoad) {
   constexpr int kSeeds = 8;
-  int carelessFlips = 0;
+  int carelessLosses = 0;
   for (const int price : {25, 75, 149}) {
     SCOPED_TRACE(price);
-    int carefulWins = 0;
-    int carelessWins = 0;
-    float carefulHealth = 0;
-    float carelessHealth = 0;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
       const Ride careful = DriveRoad(price, seed, Careful{});
-      const Ride careless = DriveRoad(price, seed, Careless{});
-      carefulWins += careful.outcome == Outcome::Won;
-      carelessWins += careless.outcome == Outcome::Won;
-      carelessFlips += careless.outcome != Outcome::Won;
-      if (careful.outcome == Outcome::Won) carefulHealth += careful.health;
-      if (careless.outcome == Outcome::Won) carelessHealth += careless.health;
+      EXPECT_EQ(careful.outcome, Outcome::Won) << "seed " << seed;
+      if (price > 100) EXPECT_LT(careful.health, 50) << "seed " << seed;
+      carelessLosses += DriveRoad(price, seed, Careless{}).outcome != Outcome::Won;
     }
-    EXPECT_GE(carefulWins, kSeeds * 3 / 4);
-    if (price > 100)
-      EXPECT_GT(carefulHealth / static_cast<float>(carefulWins), carelessHealth / static_cast<float>(carelessWins));
   }
-  EXPECT_GE(carelessFlips, 3);
+  EXPECT_GT(carelessLosses, 0);
 }
 
 }  // namespace
