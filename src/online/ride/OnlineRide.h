@@ -19,8 +19,8 @@ class OnlineRide : public SceneSkeleton {
   void DoShake(float intencity) { camera_.DoShake(intencity); }
   void ZombieKill() { context.kvmrjson.t8p += 1; }
 
-  /// For the tests: what the ride is made of once it has begun.
-  const CarController* Car() const { return car_.Get(); }
+  /// What the ride is made of once it has begun: for the tests, which play it as a driver would.
+  CarController* Car() const { return car_.Get(); }
   const std::optional<RidePlan>& Plan() const { return plan_; }
   int DriverID() const { return driverID_; }
   float RaceDistance() const { return plan_ ? plan_->RaceDistance() : 0; }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kCarStartGap = 2.2f;
 constexpr float kCarLift = 0.9f;
-/// Inside the house, this far before its end wall.
-constexpr float kFinishBeforeWall = 5;
 constexpr float kBoxLift = 1;
 /// Zombies keep this many gaps between points away from each wall.
 constexpr float kWanderMargin = 4;

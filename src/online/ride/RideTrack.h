@@ -12,6 +12,9 @@ namespace dunmere {
 /// finish; the zombies; the boxes; the car.
 class RideTrack {
  public:
+  /// The finish stands in the house at the road's end, this far before its end wall.
+  static constexpr float kFinishBeforeWall = 5;
+
   RideTrack(World& world, const RidePlan& plan, Random& random) : world_(world), plan_(plan), random_(random) {}
 
   void GenerateRoad();
