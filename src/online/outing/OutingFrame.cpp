@@ -40,6 +40,7 @@ void OutingFrame::PlayMusic(std::string clip) {
 
 void OutingFrame::ShowResult(const Settlement& lines, bool isWin) {
   result.Clear();
+  if (resultTitle) result.SetTitle(resultTitle(isWin));
   result.Add(lines);
   scene.LoadRes();
   scene.engine.audio.PlayOneShot(isWin ? "ui/reward" : "ui/warning");

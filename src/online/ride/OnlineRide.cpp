@@ -9,7 +9,7 @@ namespace dunmere {
 namespace {
 
 /// The view: the road's hills in its lower third, sky above them.
-constexpr float kCameraY = -1.7f;
+constexpr float kCameraY = -2.1f;
 constexpr float kViewHalfHeight = 4.2f;
 constexpr int kGenerationGap = 5;
 constexpr float kFadeSeconds = 0.25f;
@@ -40,6 +40,7 @@ OnlineRide::OnlineRide(Carrier& carrier)
   world.Spawn<ParallaxRide>(StripPlan{.pieces = kHills, .period = 10, .baseY = -3.9f}, 0.4f, colors.woods);
 
   frame_.settle = [this](bool isWin) { return Settle(isWin); };
+  frame_.resultTitle = [](bool isWin) { return isWin ? "ridewon" : "ridelost"; };
   frame_.result.awardOK = [this] { GoHome(); };
   frame_.Start([this] { PrepareRide(); }, [this] { BeginRide(); });
 }
