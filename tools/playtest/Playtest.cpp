@@ -10,6 +10,8 @@
 #include "core/Locale.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
+#include "data/classic/ClassicXml.h"
+#include "data/classic/XML.h"
 #include "data/files/OnlineJSON.h"
 #include "data/records/OnlineMarket.h"
 #include "data/records/OnlineUser.h"
@@ -101,6 +103,13 @@ void Base(Player& player, Arguments& arguments) {
   Game& game = player.GetGame();
   const KVMRJSON first = OnlineHelpers::FirstBase(game.carrier.tables.names, game.engine.random);
   OrFail(player.BaseFile().Write(ToJson(Merged(first, arguments.RestAsJson()))));
+}
+
+void Classic(Player& player, Arguments& arguments) {
+  Game& game = player.GetGame();
+  XML xml(game.carrier.host.dataFolder, game.carrier.settings);
+  xml.kvmrxml = OrFail(FromXml(arguments.Rest()));
+  OrFail(xml.Save());
 }
 
 CloudRequest Finished(CloudClient& cloud, CloudRequest request) {
@@ -275,6 +284,7 @@ Json PartOf(const Json& json, Arguments& arguments) { return json.at(Json::json_
 Json Execute(Player& player, std::string_view line) {
   static const std::map<std::string, void (*)(Player&, Arguments&)> kActions = {
       {"base", Base},
+      {"classic", Classic},
       {"pref", Pref},
       {"signin", SignIn},
       {"rival", Rival},

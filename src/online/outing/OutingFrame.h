@@ -33,7 +33,7 @@ class OutingFrame : public OutingScene {
   OutingEnd end{*this};
   /// The scene's accounting of an outing, for its end.
   std::function<Settlement(bool isWin)> settle = [](bool) { return Settlement{}; };
-  /// The text code of the result's title; the result panel's own when it is empty.
+  /// The result's title, when the scene words a win and a loss apart.
   std::function<std::string(bool isWin)> resultTitle;
 
   /// Once the record is there: `prepare`, then the copy for a second chance is taken, then `begin`.
