@@ -64,6 +64,8 @@ void OnlineRide::BeginRide() {
     return std::min((car->Position() - startPosition_).Length() / plan_->RaceDistance(), 1.f);
   };
   hud_.areButtonsShown = [this] { return car_.Get() && car_.Get()->AreButtonsShown() && !frame_.end.HasEnded(); };
+  // A burning car takes its driver with it.
+  hud_.canGoHome = [this] { return hud_.areButtonsShown() && !car_.Get()->IsDead(); };
   hud_.Open();
   Run(Generate());
 }
@@ -104,10 +106,12 @@ Settlement OnlineRide::Settle(bool isWin) {
 }
 
 void OnlineRide::OnUpdate() {
-  // The pedals come with the car, and go with its engine.
-  if (const bool isShown = hud_.areButtonsShown(); isShown != areButtonsShown_) {
-    areButtonsShown_ = isShown;
+  // The pedals come with the car, and go with its engine; the way home goes with the car's health.
+  const std::pair shown{hud_.areButtonsShown(), hud_.canGoHome()};
+  if (shown != shown_) {
+    shown_ = shown;
     hud_.Refresh();
+    if (!shown.second) homePanel_.Close();
   }
   if (CarController* car = car_.Get()) driver_.Drive(*car, hud_.Held());
 }

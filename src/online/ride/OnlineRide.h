@@ -48,7 +48,8 @@ class OnlineRide : public SceneSkeleton {
   Vec2 startPosition_;
   int driverID_ = 0;
   bool isLeaving_ = false;
-  bool areButtonsShown_ = false;
+  /// The pedals, and the way home, as last laid out.
+  std::pair<bool, bool> shown_;
 };
 
 }  // namespace dunmere

@@ -68,8 +68,11 @@ class RideScene : public testing::Test {
 
 TEST_F(RideScene, AWreckWithoutACloverEndsTheGameOnceTheRideIsTold) {
   Begin(1, false);
+  ASSERT_TRUE(playtest.Run("tap GoHomeOpen"));
   Wreck();
   EXPECT_FALSE(IsVisible("awardPanel")) << "the car burns first";
+  EXPECT_FALSE(IsVisible("GoHomeOpen")) << "the driver cannot walk away from a burning car";
+  EXPECT_FALSE(IsVisible("homePanel"));
   Wait(2.5f);
   EXPECT_TRUE(IsVisible("awardPanel"));
   EXPECT_TRUE(IsVisible("gameoverPanel"));
