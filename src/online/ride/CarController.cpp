@@ -33,6 +33,7 @@ constexpr float kRolledOut = 1.5f;
 constexpr float kTilt = 20;
 constexpr float kReverseShare = 0.5f;
 constexpr float kBurnSeconds = 2;
+constexpr float kHitVolume = 0.2f;
 constexpr float kWheelThrow = 10;
 constexpr Color kBurnt{0.3f, 0.3f, 0.3f, 1};
 
@@ -310,7 +311,7 @@ void CarController::OnContactBegin(Object& other) {
     if (zombie->IsDead()) return;
     const Vec2 velocity = carRB_.Velocity();
     zombie->MakeRagdoll(velocity);
-    hits_.PlayOneShot("ride/crash", 0.2f);
+    hits_.PlayOneShot("ride/crash", kHitVolume);
     hits_.PlayOneShot("ride/body");
     carRB_.ApplyImpulse({-velocity.x, 2.5f});
     carHP -= 1;
@@ -334,7 +335,7 @@ void CarController::OnContactBegin(Object& other) {
     sparks_.EmitAt(12, at);
     carHP -= kCrashDamagePerSpeed * carSpeed;
   }
-  hits_.PlayOneShot("ride/crash", 0.2f + 0.1f * std::min(carSpeed / 4, 3.f));
+  hits_.PlayOneShot("ride/crash", kHitVolume);
   HealthCheck();
 }
 
