@@ -174,6 +174,7 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"PausePanel", "pausePanel", ClassicDay, "tap PauseOpen"},
     {"QuestionPanel", "quitPanel", ClassicNight, "tap PauseOpen\ntap QuitOpen"},
     {"NewSurvPanel", "newsurvPanel", ClassicDusk, ""},
+    {"EventPanel", "eventPanel", ClassicDusk, "dismiss CloseNewSurv"},
     {"BuildPanel", "buildPanel", ClassicNight, "tap buildButton"},
     {"WarningPanel", "warningPanel", ClassicNight, "tap buildButton\ntap build11Button"},
     {"GunsPanel", "gunsPanel", ClassicNight, "tap gunsButton"},
@@ -184,6 +185,10 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
      "tap raidButton\ntap RaidChooseOpen\ntap survcheck#0\ntap survcheck#1\ntap MakeRaidChoose"},
     {"RaidChoosePanel", "raidchoosePanel", ClassicNight, "tap raidButton\ntap RaidChooseOpen"},
     {"SurvsPanel", "survsPanel", ClassicNight, "tap survsButton"},
+    {"AskPanel", "awardaskPanel", ClassicDusk, "dismiss CloseNewSurv\ndismiss EventClose\ntap awardButton"},
+    {"AwardPanels", "awardPanel", ClassicDusk,
+     "dismiss CloseNewSurv\ndismiss EventClose\ntap awardButton\ntap AwardYes\nuntil adCloseButton 5\nwait 12\ndismiss "
+     "adCloseButton"},
     {"GunsChangePanel", "gunschangePanel", ClassicNight, "tap survsButton\ntap ChangeGun#1"},
     {"GameOverOv", "gameoverPanel", ClassicNight,
      "tap nextdayButton\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},

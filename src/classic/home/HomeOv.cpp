@@ -27,6 +27,8 @@ HomeOv::HomeOv(Carrier& carrier)
                        {"gunsButton", "icons/gunrepair", "baseguns", [this] { guns_.GunsOpen(); }},
                        {"changeButton", "icons/trader", "basetrader", [this] { trade_.ChangeOpen(); }},
                        {"raidButton", "icons/raid", "baseraid", [this] { raid_.RaidOpen(); }}};
+  hud_.isAwardOffered = [this] { return award_.IsOnOffer(); };
+  hud_.awardOpen = [this] { award_.AwardOpen(); };
   ConnectTurn();
   turn_.Start();
   hud_.waveTotal = turn_.wave.zmax;
@@ -59,6 +61,7 @@ void HomeOv::LoadRes() { frame.LoadRes(); }
 void HomeOv::NextDay() {
   turn_.NextDay();
   if (!home_.record.isDay) return;
+  award_.Withdraw();
   hud_.waveTotal = turn_.wave.zmax;
   hud_.waveProgress = 0;
   skyFade_.Stop();
@@ -73,6 +76,7 @@ void HomeOv::TellNight(const NightNews& news) {
   if (news.event) event_.Show(*news.event);
   if (news.night.newcomer) newSurv_.NewSurvOpen(*news.night.newcomer);
   for (const DeathNotice& death : news.night.deaths) deadSurv_.Show(death);
+  award_.Offer();
   skyFade_.Stop();
   skyFade_ = frame.Run(NightSky());
   LoadRes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classic/home/AwardPanels.h"
 #include "classic/home/BuildPanel.h"
 #include "classic/home/GameOverOv.h"
 #include "classic/home/GunsPanel.h"
@@ -47,6 +48,7 @@ class HomeOv : public FramedScene {
   SurvsPanel survs_{desk_};
   TradePanel trade_{desk_};
   RaidPanel raid_{desk_};
+  AwardPanels award_{desk_};
   AudioSource music_;
   RoutineHandle skyFade_;
 };
