@@ -172,6 +172,8 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"HomeHud", "homeHud", ClassicDay, ""},
     {"HomeHud", "homeHud", ClassicNight, ""},
     {"PausePanel", "pausePanel", ClassicDay, "tap PauseOpen"},
+    {"TutorialOverlay", "tutorialPanel", ClassicDay, "tap PauseOpen\ntap TutorialRestart"},
+    {"TutorialOverlay", "tutorialPanel", ClassicNight, "tap PauseOpen\ntap TutorialRestart"},
     {"QuestionPanel", "quitPanel", ClassicNight, "tap PauseOpen\ntap QuitOpen"},
     {"NewSurvPanel", "newsurvPanel", ClassicDusk, ""},
     {"EventPanel", "eventPanel", ClassicDusk, "dismiss CloseNewSurv"},

@@ -21,6 +21,7 @@ HomeOv::HomeOv(Carrier& carrier)
       music_(frame.engine.audio, frame.engine.audio.music) {
   music_.loop = true;
   pause.operations = home_.Operations();
+  pause.operations.tutorialRestart = [this] { tutorials_.TutorialStart(); };
   hud_.nextDay = [this] { NextDay(); };
   hud_.nightButtons = {{"buildButton", "icons/build", "basebuild", [this] { build_.BuildOpen(); }},
                        {"survsButton", "icons/survivors", "basepeople", [this] { survs_.SurvsOpen(); }},
@@ -35,6 +36,7 @@ HomeOv::HomeOv(Carrier& carrier)
   hud_.Open();
   if (home_.record.isDay) {
     PlayMusic("music/day");
+    tutorials_.TutorialCheck();
   } else {
     sky_.daylight = kDusk;
     skyFade_ = frame.Run(NightSky());
@@ -93,6 +95,7 @@ void HomeOv::GameOver(GameOverReason reason, const FinalScore& run) {
 Routine HomeOv::NightSky() {
   co_await sky_.NightSky();
   PlayMusic("music/night");
+  tutorials_.TutorialCheck();
 }
 
 Routine HomeOv::DaySky() {

@@ -6,6 +6,7 @@
 #include "classic/home/GunsPanel.h"
 #include "classic/home/HomeHud.h"
 #include "classic/home/HomeTurn.h"
+#include "classic/home/HomeTutorials.h"
 #include "classic/home/HomeYard.h"
 #include "classic/home/NightNotes.h"
 #include "classic/home/RaidPanels.h"
@@ -49,6 +50,7 @@ class HomeOv : public FramedScene {
   TradePanel trade_{desk_};
   RaidPanel raid_{desk_};
   AwardPanels award_{desk_};
+  HomeTutorials tutorials_{*this, home_};
   AudioSource music_;
   RoutineHandle skyFade_;
 };
