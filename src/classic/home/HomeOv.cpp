@@ -76,8 +76,12 @@ void HomeOv::TellNight(const NightNews& news) {
   frame.engine.audio.PlayOneShot("ui/dusk");
   // The last to open is the first to be read: the deaths, then a newcomer, then the event.
   if (news.event) event_.Show(*news.event);
-  if (news.night.newcomer) newSurv_.NewSurvOpen(*news.night.newcomer);
-  for (const DeathNotice& death : news.night.deaths) deadSurv_.Show(death);
+  if (const std::optional<Newcomer>& newcomer = news.night.newcomer) {
+    newSurv_.NewSurvOpen(newcomer->name, newcomer->look, newcomer->gun);
+  }
+  for (const DeathNotice& death : news.night.deaths) {
+    deadSurv_.Show({.name = death.name, .head = death.head, .cause = death.cause});
+  }
   award_.Offer();
   skyFade_.Stop();
   skyFade_ = frame.Run(NightSky());
