@@ -5,6 +5,8 @@ namespace {
 
 /// The light in which a scene opened at night begins its fade, so the night falls at once.
 constexpr float kDusk = 0.4f;
+/// People and zombies keep some light of their own at night, so that they read against the dark.
+constexpr float kFigureGlow = 0.35f;
 
 }  // namespace
 
@@ -114,10 +116,26 @@ void HomeOv::PlayMusic(std::string_view name) {
 }
 
 void HomeOv::OnUpdate() {
+  // The road stays at the bottom; a window too narrow for the yard sees more sky instead.
   Camera& camera = world.camera;
-  camera.orthographicSize = kOutdoorHalfHeight;
-  camera.position = {HomeYard::kRightEdge - camera.HalfWidth(), kOutdoorCameraY};
+  const Vec2 screen = camera.ScreenSize();
+  const float aspect = screen.x / std::max(screen.y, 1.f);
+  camera.orthographicSize = std::max(kOutdoorHalfHeight, (HomeYard::kRightEdge - HomeYard::kLeftEdge) / 2 / aspect);
+  camera.position = {HomeYard::kRightEdge - camera.HalfWidth(),
+                     kOutdoorCameraY + camera.orthographicSize - kOutdoorHalfHeight};
   yard_.daylight = sky_.daylight;
+  LightUp();
+}
+
+void HomeOv::LightUp() {
+  const Color outdoors = sky_.Colors().ambient;
+  const Color figures = Lerp(outdoors, kWhite, kFigureGlow);
+  yard_.light = turn_.blocks.light = turn_.pins.light = outdoors;
+  turn_.player.light = figures;
+  for (ClassicShooter* surv : turn_.survs) surv->light = figures;
+  for (Object* enemy : world.FindByTag(kEnemyTag)) {
+    if (auto* zombie = dynamic_cast<ClassicZombie*>(enemy)) zombie->light = figures;
+  }
 }
 
 }  // namespace dunmere::classic

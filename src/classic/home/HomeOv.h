@@ -33,6 +33,8 @@ class HomeOv : public FramedScene {
   Routine DaySky();
   void PlayMusic(std::string_view name);
   void OnUpdate() override;
+  /// Everything in the yard in the light of the hour.
+  void LightUp();
 
   HomeRecord home_{frame};
   Backdrop& sky_;
