@@ -125,6 +125,12 @@ std::string StartScript(Start start) {
   KVMRJSON base = LateBase();
   base.isd = start == Start::Day || start == Start::Dusk;
   if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
+  if (start == Start::Battle) base.car = base.btl = 1;
+  if (start == Start::Ride) {
+    base.car = 1;
+    base.fuel = 400;
+    base.rds = {30, 60, 120};
+  }
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu: return "";
@@ -135,11 +141,21 @@ std::string StartScript(Start start) {
     case Start::OnlineRaid:
       return Rivals() + prepared +
              "signin\nenter OnlineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+    case Start::Battle:
+      return Rivals() + prepared +
+             "signin\nenter OnlineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap battleButton\n"
+             "tap OpenBattleProps\nslide battleBulletsSlider 300\nslide battleMedsSlider 5\ntap CloseBattleProps\n"
+             "tap OpenBattlePeople\ntap check\ntap check#1\ntap check#2\ntap CloseBattlePeople\ntap GotoBattle\n"
+             "until oppoPanel 20";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::ClassicDay:
     case Start::ClassicNight:
     case Start::ClassicDusk: return ClassicScript(start);
+    case Start::Ride:
+      return prepared +
+             "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "
+             "accButton 10";
   }
   return "";
 }
@@ -200,13 +216,15 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryPanel, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<Vec2>& size) { return SizeName(size.param); });
 
-/// Every class under src/ that derives from ui::Panel, directly or not, with whether another derives from it.
+/// Every class of the game under src/ that derives from ui::Panel, directly or not, with whether another derives from
+/// it. The operator's program is left out: the game never opens its panels, and their texts are fixed.
 std::map<std::string, bool> PanelClasses() {
   const std::regex declaration(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)");
   const std::regex base(R"((?:^|,)\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))");
   std::map<std::string, std::set<std::string>> bases;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DUNMERE_SOURCE)) {
     if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
+    if (entry.path().string().find("/apps/tools/") != std::string::npos) continue;
     std::stringstream text;
     text << std::ifstream(entry.path()).rdbuf();
     const std::string source = text.str();

@@ -206,10 +206,12 @@ void Wheel(Player& player, Arguments& arguments) {
 
 void PressKey(Player& player, Arguments& arguments) {
   static const std::map<std::string, Key> kKeys = {
-      {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Return", Key::Enter}, {"Tab", Key::Tab},
-      {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right},  {"Up", Key::Up},
-      {"Down", Key::Down},     {"Home", Key::Home},   {"End", Key::End},      {"Backspace", Key::Backspace},
-      {"Delete", Key::Delete}};
+      {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Return", Key::Enter},
+      {"Tab", Key::Tab},       {"Space", Key::Space}, {"Left", Key::Left},
+      {"Right", Key::Right},   {"Up", Key::Up},       {"Down", Key::Down},
+      {"Home", Key::Home},     {"End", Key::End},     {"Backspace", Key::Backspace},
+      {"Delete", Key::Delete}, {"A", Key::A},         {"D", Key::D},
+      {"S", Key::S},           {"W", Key::W}};
   const std::string name = arguments.Word();
   if (!kKeys.contains(name)) throw PlayError("there is no key " + name);
   player.PressKey(kKeys.at(name), arguments.IsEmpty() ? 0 : arguments.Number());
