@@ -86,6 +86,11 @@ std::string StartScript(Start start) {
   KVMRJSON base = LateBase();
   base.isd = start == Start::Day || start == Start::Dusk;
   if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
+  if (start == Start::City) {
+    base.car = 1;
+    base.city = 10;
+    base.fuel = std::max(base.fuel, base.city);
+  }
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu: return "";
@@ -98,6 +103,8 @@ std::string StartScript(Start start) {
              "signin\nenter OnlineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+    case Start::City:
+      return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap cityButton\nuntil attackButton 20";
   }
   return "";
 }

@@ -18,6 +18,7 @@ enum class Start {
   OnlineNight,  ///< The same base at night, signed in to a test account, on a server with rivals.
   Raid,         ///< The map of a raid from that base.
   OnlineRaid,   ///< The map of a raid from the signed-in base, among the rivals' bases.
+  City,         ///< In front of a city building, on a trip from that base at night.
 };
 
 /// A panel a player can open, and the taps that open it from `start`.

@@ -1,5 +1,6 @@
 #include "apps/game/Scenes.h"
 
+#include "online/city/scene/OnlineCity.h"
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/raid/lab/OnlineLab.h"
@@ -21,7 +22,7 @@ std::unique_ptr<Scene> Make(Carrier& carrier) {
 
 constexpr SceneEntry kScenes[] = {
     {"MainMenu", Make<MainMenu>},     {"Loading", Make<Loading>},     {"OnlineHome", Make<OnlineHome>},
-    {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>},
+    {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>}, {"OnlineCity", Make<OnlineCity>},
 };
 
 }  // namespace
