@@ -9,6 +9,9 @@ namespace {
 constexpr float kViewLeft = -15;
 constexpr float kViewRight = 16;
 constexpr OnlineSwipe::Heights kViewHeights{-17, 19};
+/// Round the building, and the sky over its roof.
+constexpr Vec2 kViewMargin{2.5f, 1.5f};
+constexpr float kSkyAbove = 3;
 /// The view starts at the street door, a little above it.
 constexpr Vec2 kFirstView{-6, -1.2f};
 
@@ -53,6 +56,12 @@ void OnlineCity::PrepareCity() {
     const bool isStairs = move == CityMove::UpStairs || move == CityMove::DownStairs;
     if (isStairs || isDoorToEnemies) context.engine.audio.PlayOneShot(isStairs ? "building/stairs" : "building/door");
   };
+  // The view keeps to this building, within what any building can need.
+  const Rect bounds = trip_->building.Bounds();
+  swipe_.leftBound = std::max(kViewLeft, bounds.min.x - kViewMargin.x);
+  swipe_.rightBound = std::min(kViewRight, bounds.max.x + kViewMargin.x);
+  swipe_.heights = OnlineSwipe::Heights{std::max(kViewHeights.bottom, bounds.min.y - kViewMargin.y),
+                                        std::min(kViewHeights.top, bounds.max.y + kSkyAbove)};
   roomButtons_ = std::make_unique<CityRoomButtons>(context, world.camera, *trip_);
   roomButtons_->clicked = [this] { PlayClick(); };
   roomButtons_->Open();
