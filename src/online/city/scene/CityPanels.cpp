@@ -12,14 +12,27 @@ using namespace ui;
 namespace {
 
 constexpr float kLootSeconds = 2.4f;
-/// How high over a loot pile its button stands, and over a body its sign.
-constexpr float kBodySignHeight = 0.9f;
+/// How high over the floor's line a body's sign stands, and how far from the other buttons, in world units.
+constexpr float kBodySignHeight = 0.1f;
+constexpr float kButtonRoom = 0.95f;
 
 Nodes Counter(std::string name, std::string icon, int value) {
   return Row(Image(std::move(icon), 60), Label(std::move(name), std::to_string(value)).Size(38).Bold().OneLine())
       .On(Surface::Pill)
       .Pad(8, 3, 16, 3)
       .Gap(2);
+}
+
+/// The nearest place beside `wanted`, along its floor, that keeps clear of the buttons already placed.
+Vec2 Clear(Vec2 wanted, const std::vector<Vec2>& taken) {
+  for (const float step : {0.f, 1.f, -1.f, 2.f, -2.f, 3.f, -3.f}) {
+    const Vec2 at = wanted + Vec2{step * kButtonRoom, 0};
+    const auto isClear = [at](Vec2 other) {
+      return std::abs(other.x - at.x) >= kButtonRoom || std::abs(other.y - at.y) >= kButtonRoom;
+    };
+    if (std::ranges::all_of(taken, isClear)) return at;
+  }
+  return wanted;
 }
 
 Goods GoodsOf(const CityLoot& loot) {
@@ -129,38 +142,52 @@ Nodes CityRoomButtons::MoveButton(CityMove move, std::string name, std::string p
 Nodes CityRoomButtons::Layout() {
   Nodes buttons;
   CityRoom* room = trip_.Current();
-  if (room) {
-    for (OnlineSurvCity* body : room->LootedBodies()) {
-      Handle<OnlineSurvCity> held = body;
+  if (!room) return Stack(buttons).Fill();
+  // Where the buttons stand: the stairs' above them, the doors' by them, the piles' on them.
+  std::vector<Vec2> taken;
+  if (shown_.room) {
+    const float y = room->StandY();
+    const struct {
+      bool isThere;
+      CityMove move;
+      const char* name;
+      const char* picture;
+      Vec2 at;
+    } moves[] = {
+        {room->topRoom != nullptr, CityMove::UpStairs, "UpStairs", "ui/up", {room->UpStairsX(), y + 1.45f}},
+        {room->bottomRoom != nullptr, CityMove::DownStairs, "DownStairs", "ui/down", {room->DownStairsX(), y + 0.8f}},
+        {room->leftRoom != nullptr, CityMove::DoorLeft, "DoorLeft", "ui/left", {room->LeftDoorX(), y + 0.6f}},
+        {room->rightRoom != nullptr, CityMove::DoorRight, "DoorRight", "ui/right", {room->RightDoorX(), y + 0.6f}},
+    };
+    for (const auto& [isThere, move, name, picture, at] : moves) {
+      if (!isThere) continue;
+      buttons.Add(MoveButton(move, name, picture, at));
+      taken.push_back(at);
+    }
+    for (int spot = 0; spot < CityRoom::kLootSpots; ++spot) {
+      if (!shown_.loot[spot]) continue;
+      const Vec2 at = room->LootAnchor(spot);
+      taken.push_back(at);
       buttons.Add(Pinned(
-          camera_, [held] { return held ? std::optional(held->Position() + Vec2{0, kBodySignHeight}) : std::nullopt; },
-          IconButton("MarauderLoot", "icons/lootbox",
-                     [this, held] {
-                       clicked();
-                       if (held) trip_.TakeMarauderLoot(*held.Get());
-                     })
-              .Primary()
-              .Animate(Pulse)));
+          camera_, [at] { return std::optional(at); }, IconButton("GetLoot", "icons/lootbox", [this, spot] {
+                                                         clicked();
+                                                         trip_.TakeLoot(spot);
+                                                       }).Animate(Pulse)));
     }
   }
-  if (!shown_.room) return Stack(buttons).Fill();
-  const float middle = room->StandY() + 0.2f;
-  if (room->topRoom)
-    buttons.Add(MoveButton(CityMove::UpStairs, "UpStairs", "ui/up", {room->UpStairsX(), middle + 0.9f}));
-  if (room->bottomRoom)
-    buttons.Add(MoveButton(CityMove::DownStairs, "DownStairs", "ui/down", {room->DownStairsX(), middle - 0.1f}));
-  if (room->leftRoom)
-    buttons.Add(MoveButton(CityMove::DoorLeft, "DoorLeft", "ui/left", {room->LeftDoorX(), middle + 0.4f}));
-  if (room->rightRoom)
-    buttons.Add(MoveButton(CityMove::DoorRight, "DoorRight", "ui/right", {room->RightDoorX(), middle + 0.4f}));
-  for (int spot = 0; spot < CityRoom::kLootSpots; ++spot) {
-    if (!shown_.loot[spot]) continue;
-    const Vec2 at = room->LootAnchor(spot);
+  for (OnlineSurvCity* body : room->LootedBodies()) {
+    const Vec2 at = Clear({body->Position().x, room->StandY() + kBodySignHeight}, taken);
+    taken.push_back(at);
+    Handle<OnlineSurvCity> held = body;
     buttons.Add(Pinned(
-        camera_, [at] { return std::optional(at); }, IconButton("GetLoot", "icons/lootbox", [this, spot] {
-                                                       clicked();
-                                                       trip_.TakeLoot(spot);
-                                                     }).Animate(Pulse)));
+        camera_, [held, at] { return held ? std::optional(at) : std::nullopt; },
+        IconButton("MarauderLoot", "icons/lootbox",
+                   [this, held] {
+                     clicked();
+                     if (held) trip_.TakeMarauderLoot(*held.Get());
+                   })
+            .Primary()
+            .Animate(Pulse)));
   }
   return Stack(buttons).Fill();
 }
@@ -180,8 +207,10 @@ Routine CityLootPopup::Linger() {
 
 Nodes CityLootPopup::Layout() {
   const Goods goods = GoodsOf(loot_);
+  // Which weapon a blueprint is for is drawn when the squad is out.
+  const std::string title = loot_.type == Item::Scheme ? Tr("gunscheme") : TitleOf(goods);
   const bool isCounted = loot_.type != Item::Gun && loot_.type != Item::Cards && loot_.type != Item::Scheme;
-  const std::string text = isCounted ? TitleOf(goods) + " +" + std::to_string(loot_.count) : TitleOf(goods);
+  const std::string text = isCounted ? title + " +" + std::to_string(loot_.count) : title;
   return Row(Image(IconOf(goods, scene_.tables.gunsData), 72).Named("lootIcon"),
              Label("lootCount", text).Size(38).Bold().OneLine().Typed())
       .On(Surface::Pill)

@@ -87,6 +87,8 @@ class CityLootPopup : public ui::Panel {
 
  protected:
   ui::Nodes Layout() override;
+  /// It only tells: the buttons under it still work.
+  bool LetsThrough(Vec2 /*point*/) const override { return true; }
 
  private:
   Routine Linger();
