@@ -233,6 +233,17 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"RideHud", "rideHud", Ride, ""},
     {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
     {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
+
+    // A city trip.
+    {"CityBar", "topPanel", City, ""},
+    {"CitySquadPanel", "attackPanel", City, "tap attackButton\ntap AttackTakeAll"},
+    {"CityRoomButtons", "roomButtons", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil DoorRight 60"},
+    {"CityLootPopup", "lootPanel", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil GetLoot 60\ntap GetLoot", 2},
+    {"QuestionPanel", "gohomePanel", City, "tap GoHomeAsk"},
+    {"OutingResultPanel", "awardPanel", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nwait 3\ntap GoHomeAsk\ntap GoHomeYes"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};
