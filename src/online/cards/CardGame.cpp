@@ -14,6 +14,7 @@ CardGame::CardGame(SceneContext& scene, RoundComplete roundComplete)
       show_(scene.engine.time, match_, scene.tables.cardData,
             [this](std::string_view name, float pitch) { PlayAudio(name, pitch); }),
       table_(scene.canvas, *this, scene.tables.cardData),
+      help_(scene.canvas, scene.tables.cardData, "gamehelpPanel", "GAME_", "cardgmhelptitle", CardHelp::TablePages()),
       trophyEffects_{CardEffects(scene.engine.time), CardEffects(scene.engine.time), CardEffects(scene.engine.time)} {}
 
 void CardGame::OpenGame(bool gameisTraining) {
@@ -41,6 +42,7 @@ void CardGame::CloseGame() {
   show_.Clear();
   choice_.Clear();
   table_.Close();
+  help_.Close();
   // A match left before its deciding battle is a loss; one already scored keeps its outcome, without a trophy.
   if (match_.outcome() != MatchOutcome::Undecided) Report(match_.outcome() == MatchOutcome::Won);
 }
@@ -134,6 +136,7 @@ void CardGame::Finish() {
     scene_.SaveDataAll();
   }
   table_.Close();
+  help_.Close();
   show_.Clear();
   choice_.Clear();
   if (InRaid()) Report(outcome == MatchOutcome::Won);

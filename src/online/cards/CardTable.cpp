@@ -53,7 +53,11 @@ Nodes CardTable::Table() {
                    .Height(kTableHeight)
                    .Width(1860)
                    .At(kCentre),
-               CloseButton("CloseGame", [this] { game_.CloseGame(); }).Silent().At(kTopRight).Shift(-24, 24))
+               Row(IconButton("GAME_OpenHelp", "ui/help", [this] { game_.GAME_OpenHelp(); }).Silent().Paper(),
+                   CloseButton("CloseGame", [this] { game_.CloseGame(); }).Silent())
+                   .Gap(16)
+                   .At(kTopRight)
+                   .Shift(-24, 24))
       .Fill();
 }
 
@@ -142,7 +146,7 @@ Nodes CardTable::SideBar(bool isEnemy) {
              Spacer(), std::move(middle), Spacer(), Pile(prefix + "Cemetery", side.cemetery, true, kBarHeight - 16),
              Pile(prefix + "Pack", pile, false, kBarHeight - 16))
       .Gap(24)
-      .Pad(40, 8, isEnemy ? 150 : 40, 8)  // the close button stands over the enemy's corner
+      .Pad(40, 8, isEnemy ? 250 : 40, 8)  // the help and close buttons stand over the enemy's corner
       .Height(kBarHeight);
 }
 
