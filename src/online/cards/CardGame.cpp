@@ -50,7 +50,7 @@ void CardGame::CloseGame() {
 void CardGame::GAME_SelectFreeCard(int position) {
   if (match_.phase() != MatchPhase::OpeningHand || !TakesInput()) return;
   if (position < 0 || position >= Count(show_.shown.openingHand)) return;
-  Click();
+  PlayAudio(kSelect, 1);
   selectedStartCard_ = position;
 }
 
@@ -68,7 +68,7 @@ void CardGame::GAME_StartGame() {
 }
 
 void CardGame::GAME_SelectPlayerCard(int position) {
-  if (choice_.GAME_SelectPlayerCard(match_, TakesInput(), position)) Click();
+  if (choice_.GAME_SelectPlayerCard(match_, TakesInput(), position)) PlayAudio(kSelect, 1);
 }
 
 void CardGame::GAME_PlayerTurn() { Show(choice_.GAME_PlayerTurn(match_, TakesInput(), scene_.engine.decoration)); }

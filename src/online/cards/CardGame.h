@@ -75,6 +75,7 @@ class CardGame {
   void Report(bool isRoundWinned);
 
   static constexpr std::string_view kClick = "cards/click";
+  static constexpr std::string_view kSelect = "cards/select";
 
   SceneContext& scene_;
   RoundComplete roundComplete_;
