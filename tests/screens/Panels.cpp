@@ -181,6 +181,26 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"BusyOverlay", "busyOverlay", OnlineNight, "", 1, WaitForTheCloud},
     {"LostConnectionPanel", "lostConnectPanel", OnlineNight, "signout\ntap ratingButton\nuntil lostConnectPanel 5"},
 
+    // The classic home.
+    {"HomeHud", "homeHud", ClassicDay, ""},
+    {"HomeHud", "homeHud", ClassicNight, ""},
+    {"PausePanel", "pausePanel", ClassicDay, "tap PauseOpen"},
+    {"QuestionPanel", "quitPanel", ClassicNight, "tap PauseOpen\ntap QuitOpen"},
+    {"NewSurvPanel", "newsurvPanel", ClassicDusk, ""},
+    {"BuildPanel", "buildPanel", ClassicNight, "tap buildButton"},
+    {"WarningPanel", "warningPanel", ClassicNight, "tap buildButton\ntap build11Button"},
+    {"GunsPanel", "gunsPanel", ClassicNight, "tap gunsButton"},
+    {"TradePanel", "changePanel", ClassicNight, "tap changeButton"},
+    {"TradePanel", "changePanel", ClassicNight, "tap changeButton\nchoose ourDrop 7"},
+    {"RaidPanel", "raidPanel", ClassicNight, "tap raidButton"},
+    {"RaidPanel", "raidPanel", ClassicNight,
+     "tap raidButton\ntap RaidChooseOpen\ntap survcheck#0\ntap survcheck#1\ntap MakeRaidChoose"},
+    {"RaidChoosePanel", "raidchoosePanel", ClassicNight, "tap raidButton\ntap RaidChooseOpen"},
+    {"SurvsPanel", "survsPanel", ClassicNight, "tap survsButton"},
+    {"GunsChangePanel", "gunschangePanel", ClassicNight, "tap survsButton\ntap ChangeGun#1"},
+    {"GameOverOv", "gameoverPanel", ClassicNight,
+     "tap nextdayButton\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
+
     // A raid.
     {"RaidMap", "mapPanel", Raid, ""},
     {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},
@@ -200,6 +220,17 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
      WinTheCupsMatch},
     {"CupCompletePanel", "cardscupCompletePanel", Raid,
      "tap cupHouse\nslide cardscupDepositSlider 10\ntap CardsCupStart\nuntil gamestartButton 20\ntap CloseGame", 4},
+
+    // A battle.
+    {"OpponentPanel", "oppoPanel", Battle, ""},
+    {"BattleBar", "topPanel", Battle, "tap ChooseOpponent#2"},
+    {"BattleCanvas", "battleCanvas", Battle, "tap ChooseOpponent#2"},
+    {"SquadSelector", "selectorPanel", Battle, "tap ChooseOpponent#2\ntap fenceSelector"},
+
+    // A ride.
+    {"RideHud", "rideHud", Ride, ""},
+    {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
+    {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};
