@@ -79,6 +79,9 @@ struct Request {
   std::string password;
   RequestId listener = 0;  ///< The request that started the listener to stop.
   RequestId id = 0;
+  /// For each write, whether its value keeps to the bounds of a base, where the server has judged it already; never
+  /// sent.
+  std::vector<std::optional<bool>> isWithinBounds;
 };
 
 Request Read(Path path, Query query = {});
