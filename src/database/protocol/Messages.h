@@ -106,5 +106,7 @@ std::string Encode(const Reply& reply);
 std::string ReadableJson(const std::string& json);
 std::optional<Request> DecodeRequest(std::string_view message);
 std::optional<Reply> DecodeReply(std::string_view message);
+/// Only what the first line says, with the values neither checked nor kept: for a caller that needs only the outcome.
+std::optional<Reply> DecodeReplyHead(std::string_view message);
 
 }  // namespace dunmere::db
