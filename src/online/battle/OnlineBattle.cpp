@@ -28,6 +28,8 @@ OnlineBattle::OnlineBattle(Carrier& carrier)
       frame_(*this, sky_, WeatherOptions{}),
       lines_(frame_.arena, context.random),
       canvas_(context, world.camera, lines_) {
+  // Battles set out at night, as raids do.
+  sky_.SetNight(true);
   // The fight is left only by running away.
   pause.operations.quit = {};
   context.ratingProfile = &myData_;
