@@ -151,7 +151,7 @@ std::string StartScript(Start start) {
              "signin\nenter OnlineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap battleButton\n"
              "tap OpenBattleProps\nslide battleBulletsSlider 300\nslide battleMedsSlider 5\ntap CloseBattleProps\n"
              "tap OpenBattlePeople\ntap check\ntap check#1\ntap check#2\ntap CloseBattlePeople\ntap GotoBattle\n"
-             "until oppoPanel 20";
+             "until ChooseOpponent#2 20\nwait 0.6";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::ClassicDay:

@@ -28,6 +28,8 @@ OnlineBattle::OnlineBattle(Carrier& carrier)
       frame_(*this, sky_, WeatherOptions{}),
       lines_(frame_.arena, context.random),
       canvas_(context, world.camera, lines_) {
+  // Battles set out at night, as raids do.
+  sky_.SetNight(true);
   // The fight is left only by running away.
   pause.operations.quit = {};
   context.ratingProfile = &myData_;
@@ -66,16 +68,20 @@ Routine OnlineBattle::LoadOpponents() {
     for (int i = 0; i < kOpponentCount; ++i) opponents_.push_back(GenerateBattleTeam(names, random));
     co_return ShowOpponents();
   }
-  auto waiting = context.busy.WaitStart();
+  // The panel waits with a busy mark while the bases are read.
+  oppoPanel_.ShowLoading();
+  const auto fail = [this](const std::string& error) {
+    oppoPanel_.Close();
+    context.LostConnectionOpen(error);
+  };
   // Online the squad fights real bases only.
   OpponentLoader loader(context.carrier.cloud, names, random);
   co_await loader.LoadReal(kOpponentCount);
-  if (loader.error) co_return context.LostConnectionOpen(*loader.error);
-  if (Count(loader.opponents) < kOpponentCount) co_return context.LostConnectionOpen(Tr("obfewbases"));
+  if (loader.error) co_return fail(*loader.error);
+  if (Count(loader.opponents) < kOpponentCount) co_return fail(Tr("obfewbases"));
   Ratings ratings(context.carrier.cloud);
   co_await ratings.ReadMine();
-  if (ratings.HasFailed()) co_return context.LostConnectionOpen(ratings.Error());
-  waiting.reset();
+  if (ratings.HasFailed()) co_return fail(ratings.Error());
   // A player with no profile yet fights all the same, for no rating: a save writes none without a nick.
   if (ratings.HasProfile()) myData_ = ratings.Mine();
   opponents_ = std::move(loader.opponents);

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "online/battle/fighters/OnlineBattleFence.h"
 #include "online/battle/fighters/OnlineBattleSurv.h"
 #include "online/combat/Arena.h"
@@ -157,6 +160,23 @@ TEST(BattleCoverLooks, EveryFourthIsMetalAndTheLastTenAreExplosiveMetal) {
     EXPECT_EQ(OnlineBattleFence::IsWood(look), isWood) << look;
     EXPECT_EQ(OnlineBattleFence::IsBoom(look), isBoom) << look;
   }
+}
+
+TEST_F(BattleFighterTest, EachMaterialShowsThreeDesignsEachWithItsWornTwin) {
+  std::map<std::string, std::set<std::string_view>> designs;
+  for (int look = 0; look < OnlineBattleFence::kLooks; ++look) {
+    const std::string_view picture = OnlineBattleFence::PictureOf(look);
+    const char* material = OnlineBattleFence::IsBoom(look)   ? "boom"
+                           : OnlineBattleFence::IsWood(look) ? "wood"
+                                                             : "metal";
+    designs[material].insert(picture);
+    EXPECT_TRUE(engine.atlases.Has(std::string(picture))) << look;
+    EXPECT_TRUE(engine.atlases.Has(std::string(picture) + "_damaged")) << look;
+  }
+  for (const auto& [material, pictures] : designs) EXPECT_EQ(pictures.size(), 3u) << material;
+  std::set<std::string_view> all;
+  for (const auto& [material, pictures] : designs) all.insert(pictures.begin(), pictures.end());
+  EXPECT_EQ(all.size(), 9u) << "a design is shared by two materials";
 }
 
 TEST_F(BattleFighterTest, ABrokenCoverIsGoneAtOnceAndLostToHimWhoseCoverItWas) {

@@ -60,7 +60,7 @@ class BattleServer : public testing::Test {
                                                  tap check
                                                  tap CloseBattlePeople
                                                  tap GotoBattle
-                                                 until oppoPanel 20)";
+                                                 until ChooseOpponent 20)";
   static constexpr std::string_view kFight = R"(tap ChooseOpponent
                                                 tap fenceSelector
                                                 tap selectorButtons

@@ -18,8 +18,13 @@ constexpr int kWreck = 28;
 }  // namespace
 
 std::string_view OnlineBattleFence::PictureOf(int look) {
-  if (IsBoom(look)) return "battle/barrel";
-  return IsWood(look) ? "battle/crate" : "battle/plate";
+  static constexpr std::array<std::string_view, 3> kWood{"battle/crate", "battle/planks", "battle/pallet"};
+  static constexpr std::array<std::string_view, 3> kMetal{"battle/plate", "battle/cardoor", "battle/skip"};
+  static constexpr std::array<std::string_view, 3> kBoom{"battle/barrel", "battle/gasbottle", "battle/fuelcan"};
+  // Metal looks are every fourth, so that their designs take turns as the wooden and explosive ones do.
+  if (IsBoom(look)) return kBoom[(look - kFirstExplosive) % kBoom.size()];
+  if (IsWood(look)) return kWood[look % kWood.size()];
+  return kMetal[(look / 4) % kMetal.size()];
 }
 
 bool OnlineBattleFence::IsWood(int look) { return look >= kLooks || (look < kFirstExplosive && look % 4 != 0); }
@@ -39,9 +44,10 @@ void OnlineBattleFence::TakeHit(float damageHit, float x) {
   const float away = x >= Position().x ? -1.f : 1.f;
   const Vec2 at = Position() + Vec2{world.engine.decoration.Range(-kSize.x, kSize.x) / 2, 0};
   arena_.effects.Emit(isWood ? Effect::WoodChips : Effect::Spark, Transform::At(at, away > 0 ? 0.f : 180.f), kChips);
-  PlaySound(isWood ? "defence/hit_wood" : "defence/hit_metal");
+  PlaySound(isWood ? "battle/cover_hit_wood" : isBoom ? "battle/cover_hit_drum" : "battle/cover_hit_metal");
   if (hp > 0) return;
   if (isBoom) {
+    PlaySound("battle/cover_ignite");
     Run(Explosion());
   } else {
     Break();
@@ -54,7 +60,7 @@ void OnlineBattleFence::Break() {
   arena_.effects.Microdust(Foot());
   arena_.effects.Emit(Effect::Dust, Position(), 8);
   arena_.effects.Emit(isWood ? Effect::WoodChips : Effect::Spark, Position(), kWreck);
-  PlaySound(isWood ? "defence/break_wood" : "defence/break_metal");
+  PlaySound(isWood ? "battle/cover_break_wood" : "battle/cover_break_metal");
   Destroy();
 }
 
@@ -65,7 +71,7 @@ Routine OnlineBattleFence::Explosion() {
   co_await Seconds(Dice().Range(kShortestFuse, kLongestFuse));
   dead_ = true;
   arena_.effects.Explosion(Foot());
-  PlaySound("defence/mine_blast");
+  PlaySound("battle/cover_blast");
   arena_.doShake(world.engine.decoration.Range(0.11f, 0.21f));
   for (Object* object : world.physics.OverlapCircle(Position(), kBlastRadius, kEnemyLayer | kRaidLayer)) {
     if (Target* target = Target::Of(object)) target->TakeBlow(kBlastDamage, Blow::Blast);

@@ -28,7 +28,7 @@ class OnlineBattleFence : public Target, public Cover {
   /// Of the looks below the explosive ones, every fourth is metal; the explosive ones are all metal.
   static bool IsWood(int look);
   static bool IsBoom(int look) { return look >= kFirstExplosive; }
-  /// Wooden crates, steel plates and fuel drums; the broken look adds "_damaged".
+  /// Three designs of each material, taking turns along its looks; the broken look adds "_damaged".
   static std::string_view PictureOf(int look);
 
   const int look;

@@ -8,10 +8,17 @@ using namespace ui;
 
 namespace {
 
-/// Over a fighter's head, and over a cover's top.
+/// Over a fighter's head.
 constexpr Vec2 kAboveFighter{0, 1.05f};
-/// A cover's marker lies on its face.
-constexpr Vec2 kOnCover{0, 0.42f};
+/// A free cover's marker floats just over its top, where nobody stands, so that it never hides a fighter.
+constexpr float kOverCover = 0.06f;
+constexpr Vec2 kMarkerSize{80, 46};
+constexpr float kMarkerPicture = 40;
+/// The squad's stand-up and crouch buttons are low, so that they hide little of the rows behind.
+constexpr Vec2 kStanceSize{80, 50};
+constexpr float kStancePicture = 38;
+/// The depth of a button's lip, which the picture stands over.
+constexpr float kStanceLip = 7;
 constexpr Vec2 kBarSize{110, 16};
 constexpr float kLowHealth = 0.35f;
 
@@ -39,10 +46,13 @@ void BattleCanvas::OnUpdate() {
 Nodes BattleCanvas::Marker(int fenceID) const {
   const Handle<OnlineBattleFence> fence = lines_.Fences()[fenceID];
   return Pinned(
-      camera_, [fence] { return fence ? std::optional(fence->Foot() + kOnCover) : std::nullopt; },
-      IconButton(
-          "fenceSelector", "battle/marker", [this, fenceID] { openSelector(fenceID); }, kSmallestControl)
-          .Primary()
+      camera_,
+      [fence] {
+        return fence ? std::optional(Vec2{fence->Position().x, fence->Bounds().max.y + kOverCover}) : std::nullopt;
+      },
+      Button("fenceSelector", Image("battle/marker", kMarkerPicture), [this, fenceID] { openSelector(fenceID); })
+          .Plain()
+          .Sized(kMarkerSize.x, kMarkerSize.y)
           .Animate(Bob));
 }
 
@@ -54,20 +64,16 @@ Nodes BattleCanvas::Gauge(const Handle<OnlineBattleSurv>& fighter, bool isSquad)
   Nodes buttons;
   if (isSquad && isFight && shown->IsFighting()) {
     const Handle<OnlineBattleSurv> handle = fighter;
-    buttons.Add(shown->IsSit() ? IconButton(
-                                     "attackButton", "battle/stand",
-                                     [handle] {
-                                       if (handle) handle->Attack();
-                                     },
-                                     kSmallestControl)
-                                     .Danger()
-                               : IconButton(
-                                     "defendButton", "battle/crouch",
-                                     [handle] {
-                                       if (handle) handle->Defend();
-                                     },
-                                     kSmallestControl)
-                                     .Primary());
+    const auto stance = [&handle](std::string name, std::string picture, void (OnlineBattleSurv::*order)()) {
+      return Button(std::move(name), Image(std::move(picture), kStancePicture),
+                    [handle, order] {
+                      if (handle) (handle.Get()->*order)();
+                    })
+          .Sized(kStanceSize.x, kStanceSize.y)
+          .Pad(0, 0, 0, kStanceLip);
+    };
+    buttons.Add(shown->IsSit() ? stance("attackButton", "battle/stand", &OnlineBattleSurv::Attack).Danger()
+                               : stance("defendButton", "battle/crouch", &OnlineBattleSurv::Defend).Primary());
   }
   const Vec2 over = kAboveFighter;
   return Pinned(

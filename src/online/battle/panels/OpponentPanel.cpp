@@ -12,12 +12,26 @@ constexpr float kFlagWidth = 132;
 constexpr float kFlagHeight = 88;
 constexpr float kHeadSize = 64;
 constexpr float kSlotWidth = 430;
+/// As tall as a base's slot, so that the panel keeps its size when the bases come.
+constexpr float kSlotHeight = 330;
+constexpr float kSpinnerSize = 72;
+constexpr float kRowStagger = 0.08f;
 
 }  // namespace
 
+void OpponentPanel::ShowLoading() {
+  opponents_ = nullptr;
+  isLoading_ = true;
+  Open();
+  Refresh();
+}
+
 void OpponentPanel::ShowOpponents(const std::vector<Opponent>* opponents) {
   opponents_ = opponents;
+  easesIn_ = IsOpen();
+  isLoading_ = false;
   Open();
+  Refresh();
 }
 
 Nodes OpponentPanel::Slot(int index) const {
@@ -46,13 +60,19 @@ Nodes OpponentPanel::Slot(int index) const {
              [this, index] { chooseOpponent(index); })
       .Paper()
       .Width(kSlotWidth)
-      .Animate(RiseIn(0.1f * static_cast<float>(index)));
+      .Animate(easesIn_ ? RiseIn(kRowStagger * static_cast<float>(index)) : std::function<Pose(float)>{});
 }
 
 Nodes OpponentPanel::Layout() {
   Nodes slots;
   const int count = opponents_ ? Count(*opponents_) : 0;
   for (int index = 0; index < count; ++index) slots.Add(Slot(index));
+  if (isLoading_) {
+    slots.Add(Row(Image("ui/spinner", kSpinnerSize).Named("oppoSpinner").Animate(Spin), Caption("uiwait").Heading())
+                  .Gap(24)
+                  .Centred()
+                  .Height(kSlotHeight));
+  }
   return Dialog("obchoose", {}, Caption("obchoosehint").Centred(), Row(slots).Gap(24).Centred()).Width(1480);
 }
 

@@ -12,6 +12,9 @@ class OpponentPanel : public ui::Panel {
 
   std::function<void(int oppoID)> chooseOpponent = [](int) {};
 
+  /// Open with a busy mark where the bases will stand, while they load.
+  void ShowLoading();
+  /// The bases ease in where the busy mark was; a panel that opens with them shows them at once.
   void ShowOpponents(const std::vector<Opponent>* opponents);
 
  protected:
@@ -22,6 +25,8 @@ class OpponentPanel : public ui::Panel {
 
   SceneContext& scene_;
   const std::vector<Opponent>* opponents_ = nullptr;
+  bool isLoading_ = false;
+  bool easesIn_ = false;
 };
 
 }  // namespace dunmere
