@@ -58,4 +58,4 @@ heading "start-up: the real game in a window on a virtual display"
 xvfb-run -a -s "-screen 0 1280x720x24" python3 scripts/startup.py "$build" 5
 
 heading "the idle main menu beside a bare window, on a virtual 1920x1080 display"
-xvfb-run -a -s "-screen 0 1920x1080x24" python3 scripts/idle.py "$build" 10
+xvfb-run -a -s "-screen 0 1920x1080x24" python3 scripts/idle.py "$build" --seconds 10
