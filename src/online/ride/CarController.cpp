@@ -10,11 +10,13 @@
 namespace dunmere {
 namespace {
 
-constexpr float kWheelRadius = 0.55f;
+/// Big wheels under a high body: fast enough that crashes hurt, and top-heavy enough to go over on a crest when it is
+/// driven flat out.
+constexpr float kWheelRadius = 0.65f;
 /// The wheel's picture is drawn for this radius.
-constexpr float kPictureRadius = 0.42f;
-constexpr Vec2 kRearAxle{-1.05f, -0.48f};
-constexpr Vec2 kFrontAxle{1.1f, -0.48f};
+constexpr float kPictureRadius = 0.65f;
+constexpr Vec2 kRearAxle{-1.05f, -0.45f};
+constexpr Vec2 kFrontAxle{1.1f, -0.45f};
 /// Enough to climb the steepest hill from a standstill, not enough to flip the car by itself.
 constexpr float kMotorTorque = 160;
 constexpr float kSpringHertz = 3.6f;

@@ -11,7 +11,8 @@ namespace dunmere {
 namespace {
 
 constexpr float kCarStartGap = 2.2f;
-constexpr float kCarLift = 0.9f;
+/// The wheels just clear the road.
+constexpr float kCarLift = 1.15f;
 constexpr float kBoxLift = 1;
 /// Zombies keep this many gaps between points away from each wall.
 constexpr float kWanderMargin = 4;

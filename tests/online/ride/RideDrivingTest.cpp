@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "core/Folders.h"
 #include "core/Math.h"
 #include "core/Random.h"
@@ -23,6 +27,25 @@ class Driving {
 class Careless : public Driving {
  public:
   RidePedals Drive(const CarController& /*car*/, const World& /*world*/) override { return {.accelerate = true}; }
+};
+
+/// Full throttle, and now and then a tilt button held for a while, one way or the other, whatever the car does.
+class Tilting : public Driving {
+ public:
+  explicit Tilting(std::uint64_t seed) : random_(seed) {}
+  RidePedals Drive(const CarController& /*car*/, const World& world) override {
+    const float now = world.time.Now();
+    if (now >= nextChange_) {
+      nextChange_ = now + random_.Range(0.3f, 1.5f);
+      tilt_ = random_.Range(-1, 2);
+    }
+    return {.accelerate = true, .tiltLeft = tilt_ < 0, .tiltRight = tilt_ > 0};
+  }
+
+ private:
+  Random random_;
+  float nextChange_ = 0;
+  int tilt_ = 0;
 };
 
 /// The car kept level with the tilt, and a run-up at what it cannot climb.
@@ -92,19 +115,32 @@ Ride DriveRoad(int price, std::uint64_t seed, Driving&& driving) {
 }
 
 // The shortest, a middle and the longest road that a night offers, over many seeds. A driver who keeps the car level
-// and backs off what it cannot climb wins every ride; the long road's zombies and boxes cost most of the car, and one
-// who only keeps his foot down can be left stuck.
+// and backs off what it cannot climb wins every ride; the long road's zombies and boxes cost most of the car. Drivers
+// who keep their foot down, with or without tilting at random, lose a share of the longer rides: what they lose is
+// printed for each road, seed by seed, as a measure of the tuning rather than a bound on it.
 TEST(RideDrivingTest, ACarefulDriverWinsEveryRoad) {
   constexpr int kSeeds = 8;
   int carelessLosses = 0;
   for (const int price : {25, 75, 149}) {
     SCOPED_TRACE(price);
+    std::string flat;
+    std::string tilting;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
       const Ride careful = DriveRoad(price, seed, Careful{});
       EXPECT_EQ(careful.outcome, Outcome::Won) << "seed " << seed;
       if (price > 100) EXPECT_LT(careful.health, 50) << "seed " << seed;
-      carelessLosses += DriveRoad(price, seed, Careless{}).outcome != Outcome::Won;
+      for (auto [rides, outcome] : {std::pair{&flat, DriveRoad(price, seed, Careless{}).outcome},
+                                    std::pair{&tilting, DriveRoad(price, seed, Tilting{seed}).outcome}}) {
+        carelessLosses += outcome != Outcome::Won;
+        *rides += outcome == Outcome::Won ? 'W' : outcome == Outcome::Wrecked ? 'X' : 'S';
+      }
     }
+    const auto lost = [](const std::string& rides) {
+      return std::ranges::count_if(rides, [](char c) { return c != 'W'; });
+    };
+    std::printf(
+        "road %d, seeds 1-%d: flat out lost %td (%s), tilting at random lost %td (%s); W won, X wrecked, S stuck\n",
+        price, kSeeds, lost(flat), flat.c_str(), lost(tilting), tilting.c_str());
   }
   EXPECT_GT(carelessLosses, 0);
 }
