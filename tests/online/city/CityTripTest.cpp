@@ -4,6 +4,7 @@
 #include "core/Random.h"
 #include "online/city/CityTrip.h"
 #include "online/combat/Arena.h"
+#include "online/combat/Layers.h"
 #include "support/GameData.h"
 #include "support/WorldTest.h"
 
@@ -140,6 +141,31 @@ TEST_F(CityTripTest, EveryFightEndsAndTheSquadIsNeverStuck) {
   EXPECT_GT(basements, 0);
   EXPECT_GT(marauderRooms, 0);
   EXPECT_GT(bodiesLooted, 0);
+}
+
+}  // namespace
+}  // namespace dunmere
+
+namespace dunmere {
+namespace {
+
+// One attack a trip, of those chosen who carry a gun: nobody chosen, or nobody armed, sends nobody and starts nothing.
+TEST_F(CityTripTest, OnlyChosenArmedSurvivorsGoInAndOnlyOnce) {
+  Prepare(5, 3);
+  record.guns.erase(record.guns.begin() + 1);
+  EXPECT_FALSE(trip->AttackStart({}));
+  EXPECT_FALSE(trip->AttackStart({1}));
+  EXPECT_FALSE(trip->AttackStart({7}));
+  EXPECT_FALSE(trip->HasStarted());
+  EXPECT_TRUE(world.FindByTag(kSurvTag).empty());
+
+  ASSERT_TRUE(trip->AttackStart({0, 1, 2}));
+  RunFrames(1);
+  EXPECT_EQ(world.FindByTag(kSurvTag).size(), 2u);
+  EXPECT_EQ(trip->Current(), &trip->building.Entrance());
+  EXPECT_FALSE(trip->AttackStart({3, 4})) << "one attack a trip";
+  RunFrames(1);
+  EXPECT_EQ(world.FindByTag(kSurvTag).size(), 2u);
 }
 
 }  // namespace

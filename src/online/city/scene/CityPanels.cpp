@@ -208,7 +208,9 @@ Routine CityLootPopup::Linger() {
 Nodes CityLootPopup::Layout() {
   const Goods goods = GoodsOf(loot_);
   // Which weapon a blueprint is for is drawn when the squad is out.
-  const std::string title = loot_.type == Item::Scheme ? Tr("gunscheme") : TitleOf(goods);
+  const std::string title = loot_.type == Item::Scheme  ? Tr("gunscheme")
+                            : loot_.type == Item::Cards ? Tr("cardname")
+                                                        : TitleOf(goods);
   const bool isCounted = loot_.type != Item::Gun && loot_.type != Item::Cards && loot_.type != Item::Scheme;
   const std::string text = isCounted ? title + " +" + std::to_string(loot_.count) : title;
   return Row(Image(IconOf(goods, scene_.tables.gunsData), 72).Named("lootIcon"),

@@ -12,8 +12,9 @@ constexpr OnlineSwipe::Heights kViewHeights{-17, 19};
 /// Round the building, and the sky over its roof.
 constexpr Vec2 kViewMargin{2.5f, 1.5f};
 constexpr float kSkyAbove = 3;
-/// The view starts at the street door, a little above it.
+/// The view starts at the street door, a little above it, and a little past the first room.
 constexpr Vec2 kFirstView{-6, -1.2f};
+constexpr float kFirstViewPastDoor = 1;
 
 }  // namespace
 
@@ -62,6 +63,8 @@ void OnlineCity::PrepareCity() {
   swipe_.rightBound = std::min(kViewRight, bounds.max.x + kViewMargin.x);
   swipe_.heights = OnlineSwipe::Heights{std::max(kViewHeights.bottom, bounds.min.y - kViewMargin.y),
                                         std::min(kViewHeights.top, bounds.max.y + kSkyAbove)};
+  // The street door in sight whatever the window's shape: the building's left wall at the view's edge.
+  swipe_.AlignRight(trip_->building.Entrance().Area().max.x + kFirstViewPastDoor);
   roomButtons_ = std::make_unique<CityRoomButtons>(context, world.camera, *trip_);
   roomButtons_->clicked = [this] { PlayClick(); };
   roomButtons_->Open();
