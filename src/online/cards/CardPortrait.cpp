@@ -35,7 +35,7 @@ void CardPortrait::OnDraw(DrawList& list) const {
   const float top = head.y + 0.26f;
   const float bottom = body.y - 0.08f;
   const float height = top - bottom;
-  const float zoom = std::max(frame.Height() / height, frame.Width() / (height * 0.9f));
+  const float zoom = frame.Height() / height;
   const Vec2 centre{(head.x + body.x) / 2, (top + bottom) / 2};
   const Transform place = Transform::At(frame.Centre(), 0, {zoom, -zoom}) * Transform::At(-centre);
   // A list of its own, cut to the frame: the legs and what else reaches out stay inside the card.
