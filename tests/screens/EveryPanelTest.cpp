@@ -115,8 +115,17 @@ std::string ClassicScript(Start start) {
     home.day = 0;
     home.people.resize(1);
   }
+  if (start == Start::ClassicRaid) {
+    home.player.inRaid = true;
+    home.people.resize(3);
+    for (People& person : home.people) person.inRaid = true;
+    home.raidcurrenttime = 2;
+    home.raidbullets = 9999;
+    home.raidmedkits = 999;
+  }
   std::string xml = ToXml(home);
   std::ranges::replace(xml, '\n', ' ');
+  if (start == Start::ClassicRaid) return "classic " + xml + "\nenter Raid\nuntil mapPanel 10";
   return "classic " + xml + "\nenter Home\nuntil " + (home.isDay && home.day > 0 ? "PauseOpen" : "nextdayButton") +
          " 10";
 }
@@ -151,7 +160,8 @@ std::string StartScript(Start start) {
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::ClassicDay:
     case Start::ClassicNight:
-    case Start::ClassicDusk: return ClassicScript(start);
+    case Start::ClassicDusk:
+    case Start::ClassicRaid: return ClassicScript(start);
     case Start::Ride:
       return prepared +
              "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "

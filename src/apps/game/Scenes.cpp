@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic/home/HomeOv.h"
+#include "classic/raid/RaidOv.h"
 #include "online/battle/OnlineBattle.h"
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
@@ -19,6 +20,7 @@ constexpr SceneEntry kScenes[] = {
     {"OnlineHome", MakeEntry<OnlineHome>}, {"OnlineRaid", MakeEntry<OnlineRaid>},
     {"OnlineLab", MakeEntry<OnlineLab>},   {"OnlineBattle", MakeEntry<OnlineBattle>},
     {"OnlineRide", MakeEntry<OnlineRide>}, {"Scene1", MakeEntry<classic::HomeOv>},
+    {"Raid", MakeEntry<classic::RaidOv>},
 };
 
 }  // namespace

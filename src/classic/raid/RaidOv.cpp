@@ -1,0 +1,146 @@
+#include "classic/raid/RaidOv.h"
+
+#include "classic/fighters/RaidStyles.h"
+#include "classic/rules/ClassicGunRules.h"
+#include "core/Locale.h"
+#include "engine/world/World.h"
+
+namespace dunmere::classic {
+namespace {
+
+/// How often the room looks whether one side is gone.
+constexpr float kCheckPause = 2;
+/// Where the view is centred: the floor fills the lower third.
+constexpr float kCameraY = -0.4f;
+constexpr float kHalfHeight = 5;
+
+}  // namespace
+
+RaidOv::RaidOv(Carrier& carrier)
+    : FramedScene(carrier, std::make_unique<SceneFrame>(carrier)),
+      roomArt_(world.Spawn<RaidRoom>()),
+      results_(frame.canvas),
+      gameOver_(frame.canvas, [this] { pause.operations.quit(); }),
+      music_(frame.engine.audio, frame.engine.audio.music) {
+  pause.operations = home_.Operations();
+  run_.freebeds = FreeBeds(home_.record);
+  map_.Draw(frame.random);
+  map_.Open();
+  music_.loop = true;
+  music_.SetClip("music/raid");
+  music_.Play();
+}
+
+void RaidOv::GoRaid(HouseType house) {
+  if (home_.IsOver() || inRoom_) return;
+  if (!EnterRoom(home_.record, run_)) {
+    frame.engine.audio.PlayOneShot("ui/click");
+    return frame.WarningOpen(Tr("noraidtime"));
+  }
+  frame.engine.audio.PlayOneShot("classic/door");
+  roomArt_.Furnish(DrawRoomLook(frame.random));
+  room_ = DrawRoom(house, home_.record.day, home_.gamelvl, run_.freebeds, frame.tables.names, frame.random);
+  SpawnZombies();
+  LoadPeople();
+  inRoom_ = true;
+  timetocheck_ = frame.engine.time.Now() + kCheckPause;
+  map_.Close();
+  fight_.Open();
+  speed.DefaultSpeed();
+}
+
+void RaidOv::SpawnZombies() {
+  for (const Vec2 spot : room_.zombieSpots) {
+    auto& zombie = world.Spawn<ClassicZombie>(home_.record, frame.tables.zombieData, RaidZombieStyle(spot.y));
+    zombie.position = spot;
+    zombie.zhealth = static_cast<float>(room_.zombieHealth);
+    zombies_.emplace_back(zombie);
+  }
+}
+
+void RaidOv::LoadPeople() {
+  const KVMRXML& record = home_.record;
+  for (const TeamSpot& spot : PlaceTeam(record, frame.random)) {
+    const Guns* gun = GunOf(record, spot.person->ID);
+    if (!gun) continue;
+    auto& surv = world.Spawn<ClassicShooter>(home_.record, RaidShooterStyle(spot.lane));
+    surv.position = spot.position;
+    surv.onStock = [this] { fight_.Refresh(); };
+    surv.onDeath = [this, isPlayer = spot.person->isPlayer](ClassicShooter& fallen) {
+      if (home_.IsOver()) return;
+      if (isPlayer) return GameOver();
+      FallInRoom(home_.record, run_, fallen.PeopleID());
+      fight_.Refresh();
+    };
+    surv.Enable(frame.tables.peopleData[spot.person->Head], frame.tables.gunsData[gun->Gun], gun->Lvl, spot.person->ID);
+    team_.emplace_back(surv);
+  }
+}
+
+void RaidOv::RunAway() {
+  if (home_.IsOver() || !inRoom_) return;
+  frame.engine.audio.PlayOneShot("ui/click");
+  inRoom_ = false;
+  const bool zombiesLeft = !world.FindByTag(kEnemyTag).empty();
+  const RoomResult result = EndRoom(home_.record, run_, room_, zombiesLeft, frame.tables.gunsData, frame.random);
+  ClearRoom();
+  home_.Save();
+  speed.DefaultSpeed();
+  fight_.Close();
+  map_.Open();
+  results_.Show(result, !zombiesLeft);
+}
+
+void RaidOv::ClearRoom() {
+  for (const Handle<ClassicShooter>& surv : team_) {
+    if (surv) surv->Destroy();
+  }
+  for (const Handle<ClassicZombie>& zombie : zombies_) {
+    if (zombie) zombie->Destroy();
+  }
+  team_.clear();
+  zombies_.clear();
+  roomArt_.Leave();
+}
+
+void RaidOv::GoHomeAsk() {
+  frame.engine.audio.PlayOneShot("ui/click");
+  quit_.Open();
+}
+
+void RaidOv::GoHome() {
+  if (home_.IsOver()) return;
+  frame.engine.audio.PlayOneShot("ui/click");
+  const NextScene next = classic::GoHome(home_.record, run_, frame.random);
+  if (next != NextScene::MainMenu) home_.Save();
+  const LevelType level = next == NextScene::Meeting ? LevelType::Meet
+                          : next == NextScene::Home  ? LevelType::Home
+                                                     : LevelType::MM;
+  frame.engine.time.scale = 1;
+  if (home_.record.noads) return frame.carrier.Open(level);
+  frame.carrier.OpenWithAds(level);
+}
+
+void RaidOv::GameOver() {
+  const std::optional<FinalScore> run = home_.GameOver();
+  if (!run) return;
+  frame.engine.time.scale = 0;
+  music_.Stop();
+  fight_.Close();
+  const KVMRXML& totals = home_.record;
+  gameOver_.Show(GameOverReason::Zombie, *run,
+                 {.days = totals.totaldays, .killed = totals.totalkilled, .dead = totals.totaldead});
+}
+
+void RaidOv::OnUpdate() {
+  Camera& camera = world.camera;
+  const Vec2 screen = camera.ScreenSize();
+  const float aspect = screen.x / std::max(screen.y, 1.f);
+  camera.orthographicSize = std::max(kHalfHeight, (RaidRoom::kRightEdge - RaidRoom::kLeftEdge) / 2 / aspect);
+  camera.position = {0, kCameraY + camera.orthographicSize - kHalfHeight};
+  if (!inRoom_ || home_.IsOver() || frame.engine.time.Now() < timetocheck_) return;
+  timetocheck_ = frame.engine.time.Now() + kCheckPause;
+  if (world.FindByTag(kEnemyTag).empty() || world.FindByTag(kSurvTag).empty()) RunAway();
+}
+
+}  // namespace dunmere::classic

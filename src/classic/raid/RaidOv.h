@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "classic/fighters/ClassicShooter.h"
+#include "classic/fighters/ClassicZombie.h"
+#include "classic/home/GameOverOv.h"
+#include "classic/home/HomeRecord.h"
+#include "classic/raid/RaidPanels.h"
+#include "classic/raid/RaidRoom.h"
+#include "engine/audio/AudioSource.h"
+#include "online/scene/FramedScene.h"
+
+namespace dunmere::classic {
+
+/// The classic raid: the map of houses on the way, the rooms that the team clears one hour each, and the way home,
+/// which now and then passes a meeting.
+class RaidOv : public FramedScene {
+ public:
+  explicit RaidOv(Carrier& carrier);
+
+  /// Goes into a house of the map: refused with a warning when no hours are left.
+  void GoRaid(HouseType house);
+  /// Ends the room, cleared or not, and shows what it gave.
+  void RunAway();
+  void GoHomeAsk();
+  void GoHome();
+
+  const KVMRXML& Record() const { return home_.record; }
+  bool InRoom() const { return inRoom_; }
+
+ private:
+  void LoadPeople();
+  void SpawnZombies();
+  void ClearRoom();
+  void GameOver();
+  void OnUpdate() override;
+
+  HomeRecord home_{frame};
+  RaidRun run_;
+  Room room_;
+  RaidRoom& roomArt_;
+  RaidMapPanel map_{*this};
+  FightPanel fight_{*this};
+  RoomResultsPanel results_;
+  GoHomePanel quit_{*this};
+  GameOverOv gameOver_;
+  AudioSource music_;
+  std::vector<Handle<ClassicShooter>> team_;
+  std::vector<Handle<ClassicZombie>> zombies_;
+  bool inRoom_ = false;
+  /// Game time of the next look whether the room is over.
+  float timetocheck_ = 0;
+};
+
+}  // namespace dunmere::classic
