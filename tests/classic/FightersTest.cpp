@@ -60,6 +60,15 @@ TEST_F(ClassicFight, ARaidFighterShootsUnbiddenFromTheRaidsStockAndFlashesAWhile
   ASSERT_TRUE(flashed);
   EXPECT_EQ(record.bullets, 200);
   EXPECT_LT(record.raidbullets, 10);
+  // A room's zombie counts as killed, and drops nothing into the stock.
+  const KVMRXML before = record;
+  auto& roomZombie = world.Spawn<ClassicZombie>(record, RealTables().zombieData, RaidZombieStyle(-3));
+  roomZombie.position = {-20, 0};
+  RunFrames(1);
+  roomZombie.TakeDamage(1000);
+  EXPECT_EQ(record.killed, before.killed + 1);
+  EXPECT_EQ(std::tie(record.food, record.water, record.bullets, record.medkits, record.wood),
+            std::tie(before.food, before.water, before.bullets, before.medkits, before.wood));
   // Out of bullets he stops shooting, and the light goes out.
   record.raidbullets = 0;
   RunSeconds(1);

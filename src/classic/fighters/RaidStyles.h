@@ -18,7 +18,10 @@ inline ShooterStyle RaidShooterStyle(int lane) {
           .flash = 0.2f};
 }
 
-/// A room's zombie heeds only the team, and stands where it stops at the right, ending nothing.
-inline ZombieStyle RaidZombieStyle(float z) { return {.touches = kSurvLayer, .order = ZombieDrawOrder(z)}; }
+/// A room's zombie heeds only the team, stands where it stops at the right, ending nothing, and drops nothing: a
+/// room pays only when it is cleared.
+inline ZombieStyle RaidZombieStyle(float z) {
+  return {.touches = kSurvLayer, .order = ZombieDrawOrder(z), .dropsLoot = false};
+}
 
 }  // namespace dunmere::classic

@@ -20,7 +20,12 @@ RaidOv::RaidOv(Carrier& carrier)
     : FramedScene(carrier, std::make_unique<SceneFrame>(carrier)),
       roomArt_(world.Spawn<RaidRoom>()),
       results_(frame.canvas),
-      gameOver_(frame.canvas, [this] { pause.operations.quit(); }),
+      // Straight to the menu, with no advertisement between.
+      gameOver_(frame.canvas,
+                [this] {
+                  frame.engine.time.scale = 0;
+                  frame.carrier.Open(LevelType::MM);
+                }),
       music_(frame.engine.audio, frame.engine.audio.music) {
   pause.operations = home_.Operations();
   run_.freebeds = FreeBeds(home_.record);
@@ -111,7 +116,9 @@ void RaidOv::GoHomeAsk() {
 void RaidOv::GoHome() {
   if (home_.IsOver()) return;
   frame.engine.audio.PlayOneShot("ui/click");
-  const NextScene next = classic::GoHome(home_.record, run_, frame.random);
+  NextScene next = classic::GoHome(home_.record, run_, frame.random);
+  // Until the meeting can be played the way home is always clear.
+  if (next == NextScene::Meeting && !frame.carrier.HasScene(LevelType::Meet)) next = NextScene::Home;
   if (next != NextScene::MainMenu) home_.Save();
   const LevelType level = next == NextScene::Meeting ? LevelType::Meet
                           : next == NextScene::Home  ? LevelType::Home

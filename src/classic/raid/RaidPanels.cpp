@@ -20,13 +20,14 @@ constexpr Color kGreenHouse{0, 1, 0, 1};
 constexpr Color kYellowHouse{1, 235 / 255.f, 4 / 255.f, 1};
 constexpr Color kRedHouse{1, 0, 0, 1};
 
-std::string IconOf(HouseType type) {
+/// The kind of house that the map shows, which names its icon and its picture.
+std::string_view KindOf(HouseType type) {
   switch (AwardOf(type)) {
-    case HouseAward::Resources: return "classic/map/unknown";
-    case HouseAward::Gun: return "classic/map/guns";
-    case HouseAward::Survivor: return "classic/map/people";
+    case HouseAward::Resources: return "unknown";
+    case HouseAward::Gun: return "guns";
+    case HouseAward::Survivor: return "people";
   }
-  return "classic/map/unknown";
+  return "unknown";
 }
 
 Color ColorOf(HouseType type) {
@@ -107,10 +108,12 @@ ui::Nodes RaidMapPanel::Cell(int row, int column) {
     return ui::Image(std::string(kTrees[trees_[r][static_cast<std::size_t>(column)]]), kCellSize - 16)
         .Sized(kCellSize, kCellSize);
   }
-  ui::Image icon = crossed_[r] ? ui::Image("raid/cross", kCellSize - 30)
-                               : ui::Image(IconOf(types_[r]), kCellSize - 40).Tint(ColorOf(types_[r]));
-  return ui::Button(fmt::format("house{}", row), ui::Nodes(ui::Stack(icon.Named("icon"))),
-                    [this, row] { InDaHouse(row); })
+  const std::string_view kind = KindOf(types_[r]);
+  ui::Image icon = crossed_[r] ? ui::Image("raid/cross", kCellSize - 30).Named("crossIcon")
+                               : ui::Image(fmt::format("classic/map/{}", kind), kCellSize - 40)
+                                     .Tint(ColorOf(types_[r]))
+                                     .Named(fmt::format("{}Icon", kind));
+  return ui::Button(fmt::format("house{}", row), ui::Nodes(ui::Stack(std::move(icon))), [this, row] { InDaHouse(row); })
       .Face(ui::kSteel, ui::kLightPaper)
       .Enabled(!crossed_[r])
       .Sized(kCellSize, kCellSize);
