@@ -1,7 +1,5 @@
 #include "classic/raid/RaidOv.h"
 
-#include "classic/fighters/RaidStyles.h"
-#include "classic/rules/ClassicGunRules.h"
 #include "core/Locale.h"
 #include "engine/world/World.h"
 
@@ -28,6 +26,8 @@ RaidOv::RaidOv(Carrier& carrier)
                 }),
       music_(frame.engine.audio, frame.engine.audio.music) {
   pause.operations = home_.Operations();
+  fightRoom_.onStock = fightRoom_.onFallen = [this] { fight_.Refresh(); };
+  fightRoom_.onPlayerDown = [this] { GameOver(); };
   run_.freebeds = FreeBeds(home_.record);
   map_.Draw(frame.random);
   map_.Open();
@@ -45,8 +45,7 @@ void RaidOv::GoRaid(HouseType house) {
   frame.engine.audio.PlayOneShot("classic/door");
   roomArt_.Furnish(DrawRoomLook(frame.random));
   room_ = DrawRoom(house, home_.record.day, home_.gamelvl, run_.freebeds, frame.tables.names, frame.random);
-  SpawnZombies();
-  LoadPeople();
+  fightRoom_.Start(room_, frame.random);
   inRoom_ = true;
   timetocheck_ = frame.engine.time.Now() + kCheckPause;
   map_.Close();
@@ -54,58 +53,19 @@ void RaidOv::GoRaid(HouseType house) {
   speed.DefaultSpeed();
 }
 
-void RaidOv::SpawnZombies() {
-  for (const Vec2 spot : room_.zombieSpots) {
-    auto& zombie = world.Spawn<ClassicZombie>(home_.record, frame.tables.zombieData, RaidZombieStyle(spot.y));
-    zombie.position = spot;
-    zombie.zhealth = static_cast<float>(room_.zombieHealth);
-    zombies_.emplace_back(zombie);
-  }
-}
-
-void RaidOv::LoadPeople() {
-  const KVMRXML& record = home_.record;
-  for (const TeamSpot& spot : PlaceTeam(record, frame.random)) {
-    const Guns* gun = GunOf(record, spot.person->ID);
-    if (!gun) continue;
-    auto& surv = world.Spawn<ClassicShooter>(home_.record, RaidShooterStyle(spot.lane));
-    surv.position = spot.position;
-    surv.onStock = [this] { fight_.Refresh(); };
-    surv.onDeath = [this, isPlayer = spot.person->isPlayer](ClassicShooter& fallen) {
-      if (home_.IsOver()) return;
-      if (isPlayer) return GameOver();
-      FallInRoom(home_.record, run_, fallen.PeopleID());
-      fight_.Refresh();
-    };
-    surv.Enable(frame.tables.peopleData[spot.person->Head], frame.tables.gunsData[gun->Gun], gun->Lvl, spot.person->ID);
-    team_.emplace_back(surv);
-  }
-}
-
 void RaidOv::RunAway() {
   if (home_.IsOver() || !inRoom_) return;
   frame.engine.audio.PlayOneShot("ui/click");
   inRoom_ = false;
-  const bool zombiesLeft = !world.FindByTag(kEnemyTag).empty();
+  const bool zombiesLeft = fightRoom_.ZombiesLeft();
   const RoomResult result = EndRoom(home_.record, run_, room_, zombiesLeft, frame.tables.gunsData, frame.random);
-  ClearRoom();
+  fightRoom_.Clear();
+  roomArt_.Leave();
   home_.Save();
   speed.DefaultSpeed();
   fight_.Close();
   map_.Open();
   results_.Show(result, !zombiesLeft);
-}
-
-void RaidOv::ClearRoom() {
-  for (const Handle<ClassicShooter>& surv : team_) {
-    if (surv) surv->Destroy();
-  }
-  for (const Handle<ClassicZombie>& zombie : zombies_) {
-    if (zombie) zombie->Destroy();
-  }
-  team_.clear();
-  zombies_.clear();
-  roomArt_.Leave();
 }
 
 void RaidOv::GoHomeAsk() {
@@ -131,6 +91,9 @@ void RaidOv::GoHome() {
 void RaidOv::GameOver() {
   const std::optional<FinalScore> run = home_.GameOver();
   if (!run) return;
+  // The record is the next run's now: nobody in the room may touch it any more.
+  fightRoom_.Clear();
+  inRoom_ = false;
   frame.engine.time.scale = 0;
   music_.Stop();
   fight_.Close();
@@ -147,7 +110,7 @@ void RaidOv::OnUpdate() {
   camera.position = {0, kCameraY + camera.orthographicSize - kHalfHeight};
   if (!inRoom_ || home_.IsOver() || frame.engine.time.Now() < timetocheck_) return;
   timetocheck_ = frame.engine.time.Now() + kCheckPause;
-  if (world.FindByTag(kEnemyTag).empty() || world.FindByTag(kSurvTag).empty()) RunAway();
+  if (fightRoom_.IsDecided()) RunAway();
 }
 
 }  // namespace dunmere::classic

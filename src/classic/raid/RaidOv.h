@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "classic/fighters/ClassicShooter.h"
-#include "classic/fighters/ClassicZombie.h"
 #include "classic/home/GameOverOv.h"
 #include "classic/home/HomeRecord.h"
+#include "classic/raid/RaidFight.h"
 #include "classic/raid/RaidPanels.h"
 #include "classic/raid/RaidRoom.h"
 #include "engine/audio/AudioSource.h"
@@ -30,9 +29,6 @@ class RaidOv : public FramedScene {
   bool InRoom() const { return inRoom_; }
 
  private:
-  void LoadPeople();
-  void SpawnZombies();
-  void ClearRoom();
   void GameOver();
   void OnUpdate() override;
 
@@ -46,8 +42,7 @@ class RaidOv : public FramedScene {
   GoHomePanel quit_{*this};
   GameOverOv gameOver_;
   AudioSource music_;
-  std::vector<Handle<ClassicShooter>> team_;
-  std::vector<Handle<ClassicZombie>> zombies_;
+  RaidFight fightRoom_{world, home_.record, run_, frame.tables};
   bool inRoom_ = false;
   /// Game time of the next look whether the room is over.
   float timetocheck_ = 0;
