@@ -201,9 +201,9 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
     if (!starts.contains(visit.start)) starts[visit.start] = StartScript(visit.start);
     TempFolder folder;
     Playtest playtest({.dataFolder = folder.Path(), .size = GetParam(), .seed = visit.seed});
-    Result<> opened = playtest.RunScript(
-        fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\npref TutorT1 1\npref TutorT2 1\n{}\n{}",
-                    starts[visit.start], visit.steps));
+    Result<> opened = playtest.RunScript(fmt::format(
+        "pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\npref TutorT1 1\npref TutorT2 1\npref TutorT3 1\n{}\n{}",
+        starts[visit.start], visit.steps));
     const std::shared_ptr<void> held = opened && visit.hold ? visit.hold(playtest.player) : nullptr;
     if (opened) opened = playtest.RunScript(fmt::format("until {} 10", visit.name));
     if (!opened) {

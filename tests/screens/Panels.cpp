@@ -206,6 +206,7 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     // The classic raid.
     {"RaidMapPanel", "mapPanel", ClassicRaid, ""},
     {"GoHomePanel", "quitPanel", ClassicRaid, "tap GoHomeAsk"},
+    {"TutorialOverlay", "tutorialPanel", ClassicRaid, "tap PauseOpen\ntap TutorialRestart"},
     {"FightPanel", "fightPanel", ClassicRaid, "tap house0"},
     {"RoomResultsPanel", "completePanel", ClassicRaid, "tap house0\nwait 1\ntap RunAway"},
     {"WarningPanel", "warningPanel", ClassicRaid,

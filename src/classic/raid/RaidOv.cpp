@@ -11,6 +11,7 @@ constexpr float kCheckPause = 2;
 /// Where the view is centred: the floor fills the lower third.
 constexpr float kCameraY = -0.4f;
 constexpr float kHalfHeight = 5;
+constexpr const char* kTutorialSeen = "TutorT3";
 
 }  // namespace
 
@@ -31,6 +32,8 @@ RaidOv::RaidOv(Carrier& carrier)
   run_.freebeds = FreeBeds(home_.record);
   map_.Draw(frame.random);
   map_.Open();
+  pause.operations.tutorialRestart = [this] { TutorialStart(); };
+  TutorialCheck();
   music_.loop = true;
   music_.SetClip("music/raid");
   music_.Play();
@@ -100,6 +103,20 @@ void RaidOv::GameOver() {
   const KVMRXML& totals = home_.record;
   gameOver_.Show(GameOverReason::Zombie, *run,
                  {.days = totals.totaldays, .killed = totals.totalkilled, .dead = totals.totaldead});
+}
+
+void RaidOv::TutorialCheck() {
+  if (!frame.carrier.preferences.Has(kTutorialSeen)) TutorialStart();
+}
+
+void RaidOv::TutorialStart() {
+  Preferences& preferences = frame.carrier.preferences;
+  preferences.SetInt(kTutorialSeen, 1);
+  preferences.Save();
+  tutorial_.Start({{"ctutorhouses", "icons/raid", {"mapContent"}},
+                   {"ctutorhours", "icons/clock", {"timetext"}},
+                   {"ctutorstock", "icons/bullets", {"bulletstext", "medstext"}},
+                   {"ctutorgohome", "icons/survivors", {"GoHomeAsk"}}});
 }
 
 void RaidOv::OnUpdate() {

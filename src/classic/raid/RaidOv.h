@@ -9,6 +9,7 @@
 #include "classic/raid/RaidRoom.h"
 #include "engine/audio/AudioSource.h"
 #include "online/scene/FramedScene.h"
+#include "ui/overlays/TutorialOverlay.h"
 
 namespace dunmere::classic {
 
@@ -30,6 +31,8 @@ class RaidOv : public FramedScene {
 
  private:
   void GameOver();
+  void TutorialCheck();
+  void TutorialStart();
   void OnUpdate() override;
 
   HomeRecord home_{frame};
@@ -41,6 +44,7 @@ class RaidOv : public FramedScene {
   RoomResultsPanel results_;
   GoHomePanel quit_{*this};
   GameOverOv gameOver_;
+  ui::TutorialOverlay tutorial_{frame.canvas};
   AudioSource music_;
   RaidFight fightRoom_{world, home_.record, run_, frame.tables};
   bool inRoom_ = false;
