@@ -60,5 +60,17 @@ TEST_F(HomeWaveTest, TheWaveEndsOnceWhenItsLastZombieIsGone) {
   EXPECT_EQ(cleared, 1);
 }
 
+TEST_F(HomeWaveTest, NoWaveEndsBeforeTheScenesFifthSecond) {
+  wave.StartWave(1);
+  RunSeconds(4.5f);
+  ASSERT_EQ(zombies.size(), 4u);
+  ASSERT_TRUE(wave.run);
+  for (const Handle<ClassicZombie>& zombie : zombies) zombie->Destroy();
+  RunSeconds(0.4f);
+  EXPECT_EQ(cleared, 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(cleared, 1);
+}
+
 }  // namespace
 }  // namespace dunmere::classic

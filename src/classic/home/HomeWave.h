@@ -15,6 +15,8 @@ class HomeWave : public Object {
   /// From the frame after a spawn to the next.
   static constexpr float kSpawnDelay = 1;
   static constexpr float kCheckDelay = 2;
+  /// No wave is over in the scene's first seconds, however quickly it is cleared.
+  static constexpr float kFirstCheck = 5;
 
   HomeWave(World& world, KVMRXML& record, const ZombieData& looks);
 
@@ -41,7 +43,7 @@ class HomeWave : public Object {
   KVMRXML& record_;
   const ZombieData& looks_;
   std::optional<float> spawnAt_;
-  float checkTimer_ = 0;
+  float checkTimer_ = kFirstCheck;
 };
 
 }  // namespace dunmere::classic

@@ -51,10 +51,12 @@ ui::Nodes RaidChoosePanel::Layout() {
                  .Face(ui::kLightPaper, ui::kInk)
                  .Pad(12, 6));
   }
-  return ui::Dialog("raidchoose", ui::CloseButton("RaidChooseClose", [this] { Close(); }),
-                    ui::Label("raidMaxPeople", fmt::format("{} {}", Tr("chooseupto"), record.actions)).Bold(),
-                    ui::Scroll("raidchooseContent", ui::Column(rows).Gap(8)).Height(560),
-                    ui::Button("MakeRaidChoose", "uidone", [this] { MakeRaidChoose(); }).Primary())
+  return ui::Dialog(
+             "raidchoose", ui::CloseButton("RaidChooseClose", [this] { Close(); }),
+             ui::Label("raidMaxPeople", fmt::format("{} {} {}", Tr("chooseupto"), record.actions, Tr("survivorscount")))
+                 .Bold(),
+             ui::Scroll("raidchooseContent", ui::Column(rows).Gap(8)).Height(560),
+             ui::Button("MakeRaidChoose", "uidone", [this] { MakeRaidChoose(); }).Primary())
       .Width(900);
 }
 
