@@ -4,6 +4,7 @@
 #include "classic/fighters/ClassicPlayer.h"
 #include "classic/fighters/ClassicShooter.h"
 #include "classic/fighters/ClassicZombie.h"
+#include "classic/fighters/RaidStyles.h"
 #include "engine/audio/SoundLibrary.h"
 #include "support/GameData.h"
 #include "support/WorldTest.h"
@@ -43,6 +44,36 @@ TEST_F(ClassicFight, ASurvivorShootsAlongHisLaneAndEachShotCostsABullet) {
   EXPECT_EQ(record.killed, 1);
   EXPECT_FALSE(far->IsDead());
   EXPECT_EQ(record.bullets, 200 - 4 + (loot.kind == 1 ? loot.amount : 0));  // 100 health, 30 a shot
+}
+
+TEST_F(ClassicFight, ARaidFighterShootsUnbiddenFromTheRaidsStockAndFlashesAWhile) {
+  record.raidbullets = 10;
+  auto& shooter = world.Spawn<ClassicShooter>(record, RaidShooterStyle(1));
+  shooter.Enable(RealTables().peopleData[1], RealTables().gunsData[GunType::Makarov], 1, TestId(1));
+  ASSERT_FALSE(shooter.isFight);
+  const Handle<ClassicZombie> zombie = Zombie(-3, 0, 10'000);
+  bool flashed = false;
+  for (int frame = 0; frame < 90 && !flashed; ++frame) {
+    RunFrames(1);
+    flashed = shooter.IsFlashing();
+  }
+  ASSERT_TRUE(flashed);
+  EXPECT_EQ(record.bullets, 200);
+  EXPECT_LT(record.raidbullets, 10);
+  // A room's zombie counts as killed, and drops nothing into the stock.
+  const KVMRXML before = record;
+  auto& roomZombie = world.Spawn<ClassicZombie>(record, RealTables().zombieData, RaidZombieStyle(-3));
+  roomZombie.position = {-20, 0};
+  RunFrames(1);
+  roomZombie.TakeDamage(1000);
+  EXPECT_EQ(record.killed, before.killed + 1);
+  EXPECT_EQ(std::tie(record.food, record.water, record.bullets, record.medkits, record.wood),
+            std::tie(before.food, before.water, before.bullets, before.medkits, before.wood));
+  // Out of bullets he stops shooting, and the light goes out.
+  record.raidbullets = 0;
+  RunSeconds(1);
+  EXPECT_FALSE(shooter.IsFlashing());
+  EXPECT_FALSE(zombie->IsDead());
 }
 
 TEST_F(ClassicFight, AFallenSurvivorsPlaceIsTakenByOneWhoFights) {

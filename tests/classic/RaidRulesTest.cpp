@@ -228,6 +228,42 @@ TEST(RaidRules, AFallenTeamLosesTheStockAndGoesToTheMenu) {
   EXPECT_TRUE(EndRoom(record, run, Room{}, true, Table(), random).lostGuns.empty());
 }
 
+TEST(RaidRules, OneWhoFallsInARoomLeavesHisGunToTheRaidAndHisNameToTheResults) {
+  KVMRXML record = OnRaid(2);
+  RaidRun run;
+  ASSERT_TRUE(EnterRoom(record, run));
+  Random random(1);
+  const People fallen = record.people.front();
+  FallInRoom(record, run, fallen.ID);
+  FallInRoom(record, run, "nobody");
+  EXPECT_EQ(record.dead, 1);
+  EXPECT_EQ(record.people.size(), 1);
+  EXPECT_EQ(run.deadsurvs, std::vector<std::string>{*fallen.Name});
+  EXPECT_EQ(std::ranges::count(record.guns, std::string(Guns::kLeftOnRaid), &Guns::Owner), 1);
+  EXPECT_EQ(TeamLeft(record), 2);
+  EXPECT_EQ(Joined(EndRoom(record, run, Room{}, true, Table(), random).lostPeople), "[eventpeople]: " + *fallen.Name);
+}
+
+TEST(RaidRules, ARoomHasItsFurnitureInItsPlaces) {
+  Random random(3);
+  std::map<bool, int> pieces;
+  for (int room = 0; room < 200; ++room) {
+    const RoomLook look = DrawRoomLook(random);
+    EXPECT_LT(look.floor, kFloorLooks);
+    EXPECT_LT(look.wall, kWallLooks);
+    EXPECT_LE(look.pieces.size(), 7);
+    for (const FurniturePiece& piece : look.pieces) {
+      ++pieces[piece.hanging];
+      EXPECT_LT(piece.look, piece.hanging ? kHangingLooks : kStandingLooks);
+      EXPECT_GE(piece.x, -7.55f);
+      EXPECT_LE(piece.x, 6.99f);
+    }
+  }
+  // Each of the seven places is taken about one time in two.
+  EXPECT_NEAR(pieces[false], 400, 60);
+  EXPECT_NEAR(pieces[true], 300, 60);
+}
+
 TEST(RaidRules, OneWayHomeInFourMeetsSomebody) {
   int meetings = 0;
   constexpr int kWays = 4000;

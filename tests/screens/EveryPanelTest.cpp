@@ -115,8 +115,17 @@ std::string ClassicScript(Start start) {
     home.day = 0;
     home.people.resize(1);
   }
+  if (start == Start::ClassicRaid) {
+    home.player.inRaid = true;
+    home.people.resize(3);
+    for (People& person : home.people) person.inRaid = true;
+    home.raidcurrenttime = 2;
+    home.raidbullets = 9999;
+    home.raidmedkits = 999;
+  }
   std::string xml = ToXml(home);
   std::ranges::replace(xml, '\n', ' ');
+  if (start == Start::ClassicRaid) return "classic " + xml + "\nenter Raid\nuntil mapPanel 10";
   return "classic " + xml + "\nenter Home\nuntil " + (home.isDay && home.day > 0 ? "PauseOpen" : "nextdayButton") +
          " 10";
 }
@@ -156,7 +165,8 @@ std::string StartScript(Start start) {
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
     case Start::ClassicDay:
     case Start::ClassicNight:
-    case Start::ClassicDusk: return ClassicScript(start);
+    case Start::ClassicDusk:
+    case Start::ClassicRaid: return ClassicScript(start);
     case Start::Ride:
       return prepared +
              "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "
@@ -198,9 +208,9 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
     if (!starts.contains(visit.start)) starts[visit.start] = StartScript(visit.start);
     TempFolder folder;
     Playtest playtest({.dataFolder = folder.Path(), .size = GetParam(), .seed = visit.seed});
-    Result<> opened = playtest.RunScript(
-        fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\npref TutorT1 1\npref TutorT2 1\n{}\n{}",
-                    starts[visit.start], visit.steps));
+    Result<> opened = playtest.RunScript(fmt::format(
+        "pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\npref TutorT1 1\npref TutorT2 1\npref TutorT3 1\n{}\n{}",
+        starts[visit.start], visit.steps));
     const std::shared_ptr<void> held = opened && visit.hold ? visit.hold(playtest.player) : nullptr;
     if (opened) opened = playtest.RunScript(fmt::format("until {} 10", visit.name));
     if (!opened) {

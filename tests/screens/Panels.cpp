@@ -208,6 +208,16 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"GameOverOv", "gameoverPanel", ClassicNight,
      "tap nextdayButton\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
 
+    // The classic raid.
+    {"RaidMapPanel", "mapPanel", ClassicRaid, ""},
+    {"GoHomePanel", "quitPanel", ClassicRaid, "tap GoHomeAsk"},
+    {"TutorialOverlay", "tutorialPanel", ClassicRaid, "tap PauseOpen\ntap TutorialRestart"},
+    {"FightPanel", "fightPanel", ClassicRaid, "tap house0"},
+    {"RoomResultsPanel", "completePanel", ClassicRaid, "tap house0\nwait 1\ntap RunAway"},
+    {"WarningPanel", "warningPanel", ClassicRaid,
+     "tap house0\ntap RunAway\ndismiss CloseRaidResults\ntap house1\ntap RunAway\ndismiss "
+     "CloseRaidResults\ntap house2"},
+
     // A raid.
     {"RaidMap", "mapPanel", Raid, ""},
     {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},

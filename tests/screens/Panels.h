@@ -21,6 +21,7 @@ enum class Start {
   ClassicDay,    ///< A late classic home by day.
   ClassicNight,  ///< The same home at night.
   ClassicDusk,   ///< The same home on a day without zombies and with a bed free: the night comes at once.
+  ClassicRaid,   ///< The map of a raid of two hours from that home, its whole team out.
   Battle,        ///< A battle from the signed-in base, the rivals' three teams to choose from.
   Ride,          ///< The shortest of the night's roads from that base, the car waiting at its start.
   City,          ///< In front of a city building, on a trip from that base at night.

@@ -301,6 +301,8 @@ Json Execute(Player& player, std::string_view line) {
       {"slide", Slide},
       {"choose", Choose},
       {"wait", [](Player& p, Arguments& a) { p.Wait(a.Number()); }},
+      {"seed",
+       [](Player& p, Arguments& a) { p.GetGame().engine.random = Random(static_cast<std::uint64_t>(a.Number())); }},
       {"until", WaitFor},
       {"set", Set},
       {"expect", Expect},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic/home/HomeOv.h"
+#include "classic/raid/RaidOv.h"
 #include "online/battle/OnlineBattle.h"
 #include "online/city/scene/OnlineCity.h"
 #include "online/home/OnlineHome.h"
@@ -21,6 +22,7 @@ constexpr SceneEntry kScenes[] = {
     {"OnlineLab", MakeEntry<OnlineLab>},   {"OnlineBattle", MakeEntry<OnlineBattle>},
     {"OnlineRide", MakeEntry<OnlineRide>}, {"Scene1", MakeEntry<classic::HomeOv>},
     {"OnlineCity", MakeEntry<OnlineCity>},
+    {"Raid", MakeEntry<classic::RaidOv>},
 };
 
 }  // namespace

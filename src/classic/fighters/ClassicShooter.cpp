@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kPellets = 4;
 constexpr float kPelletSpread = 10.1f;
+/// The flashlight's beam: how far it reaches, how wide it opens there, and its colour at the lamp.
+constexpr float kBeamLength = 4;
+constexpr float kBeamWidth = 1.2f;
+constexpr Color kBeamColor{1, 0.93f, 0.7f, 0.45f};
 
 // Dynamic, as zombies meet only those; it neither falls nor stops anything.
 BodyDef ShooterBody(const ShooterStyle& style) {
@@ -55,7 +59,7 @@ Vec2 ClassicShooter::Muzzle() const { return Place() * figure_->FirePoint().orig
 void ClassicShooter::OnUpdate() {
   if (!figure_) return;
   figure_->Advance(world.time.Delta());
-  if (!isFight || dead_ || !weapon_.IsDue(world.time)) return;
+  if ((style_.gated && !isFight) || dead_ || !weapon_.IsDue(world.time)) return;
   if (!weapon_.reload) Fire();
   weapon_.FinishReload(sound_);
 }
@@ -101,7 +105,10 @@ void ClassicShooter::Discharge() {
   sound_.PlayOneShot(weapon_.row->shot);
   figure_->Shoot();
   weapon_.clip -= 1;
+  if (style_.flash > 0) flashUntil_ = world.time.Now() + style_.flash;
 }
+
+bool ClassicShooter::IsFlashing() const { return !dead_ && world.time.Now() < flashUntil_; }
 
 void ClassicShooter::Hit(Object* object) {
   if (auto* target = dynamic_cast<Hittable*>(object)) target->TakeDamage(weapon_.stats.damage);
@@ -132,6 +139,18 @@ void ClassicShooter::Die() {
 void ClassicShooter::OnDraw(DrawList& list) const {
   const InLight lit(list, light);
   if (figure_) figure_->Draw(list, Place(), style_.order);
+  if (figure_ && IsFlashing()) DrawFlash(list);
+}
+
+// A cone of light from the muzzle along the lane, fading to nothing at its far end.
+void ClassicShooter::DrawFlash(DrawList& list) const {
+  const Vec2 lamp = Muzzle();
+  const Vec2 far = lamp + Vec2{style_.direction * kBeamLength, 0};
+  const Color clear{kBeamColor.r, kBeamColor.g, kBeamColor.b, 0};
+  list.AddQuad(nullptr,
+               {Corner{lamp + Vec2{0, 0.05f}, kBeamColor, {}}, Corner{far + Vec2{0, kBeamWidth / 2}, clear, {}},
+                Corner{far - Vec2{0, kBeamWidth / 2}, clear, {}}, Corner{lamp - Vec2{0, 0.05f}, kBeamColor, {}}},
+               style_.order + 1, Blend::Add);
 }
 
 }  // namespace dunmere::classic

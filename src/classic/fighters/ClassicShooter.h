@@ -25,6 +25,10 @@ struct ShooterStyle {
   /// The stock that the shots and the rescues spend.
   int KVMRXML::* bullets = &KVMRXML::bullets;
   int KVMRXML::* medkits = &KVMRXML::medkits;
+  /// Fights only while `isFight` is set, as at home; when false he shoots from the moment he stands.
+  bool gated = true;
+  /// How long his flashlight burns after each shot of a gun that is not a shotgun; 0 for none.
+  float flash = 0;
 };
 
 /// A survivor who shoots straight along his lane: at home, on a raid, in a meeting, or a stranger. He fights while
@@ -42,6 +46,7 @@ class ClassicShooter : public Object, public Hittable, public Lit {
   void StartPosition();
 
   bool IsDead() const { return dead_; }
+  bool IsFlashing() const;
   const ClassicWeapon& Weapon() const { return weapon_; }
   const std::string& PeopleID() const { return peopleID_; }
 
@@ -65,6 +70,7 @@ class ClassicShooter : public Object, public Hittable, public Lit {
   void Discharge();
   void Hit(Object* object);
   void Die();
+  void DrawFlash(DrawList& list) const;
 
   KVMRXML& record_;
   ShooterStyle style_;
@@ -76,6 +82,8 @@ class ClassicShooter : public Object, public Hittable, public Lit {
   Vec2 rayPoint_;
   bool isShotgun_ = false;
   bool dead_ = false;
+  /// Game time at which the flashlight goes out.
+  float flashUntil_ = 0;
 };
 
 }  // namespace dunmere::classic

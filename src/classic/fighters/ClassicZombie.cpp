@@ -131,7 +131,7 @@ void ClassicZombie::TakeDamage(int damageHit) {
 
 void ClassicZombie::CheckDead() {
   if (zhealth > 0 || dead_) return;
-  const Loot loot = DropLoot(record_, world.engine.random);
+  const Loot loot = style_.dropsLoot ? DropLoot(record_, world.engine.random) : Loot{};
   dead_ = true;
   MoveSpeed = 0;
   body_.isEnabled = false;

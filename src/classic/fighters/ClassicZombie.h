@@ -22,6 +22,8 @@ struct ZombieStyle {
   Layers layer = kEnemyLayer;
   Layers touches = kSurvLayer | kBlockLayer | kPinsLayer;
   int order = 0;
+  /// Whether its death drops loot into the stock, as at home.
+  bool dropsLoot = true;
 };
 
 /// The classic zombie: it walks to the house, stops to bite whoever or whatever bars the way, and drops loot when

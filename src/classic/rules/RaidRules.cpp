@@ -101,6 +101,25 @@ Room DrawRoom(HouseType house, int day, int gamelvl, int freebeds, const Names& 
   return room;
 }
 
+RoomLook DrawRoomLook(Random& random) {
+  struct Slot {
+    bool hanging;
+    float from, to;
+  };
+  static constexpr Slot kSlots[] = {{false, -7.55f, -5.55f}, {false, -4.55f, -2.55f}, {false, -1.55f, 0.55f},
+                                    {false, 1.55f, 4.61f},   {true, -2.55f, -1.55f},  {true, 0.55f, 1.55f},
+                                    {true, 4.61f, 6.99f}};
+  RoomLook look;
+  look.floor = random.Range(0, kFloorLooks);
+  look.wall = random.Range(0, kWallLooks);
+  for (const Slot& slot : kSlots) {
+    if (random.Range(0, 2) != 1) continue;
+    const int piece = random.Range(0, slot.hanging ? kHangingLooks : kStandingLooks);
+    look.pieces.push_back({slot.hanging, piece, random.Range(slot.from, slot.to)});
+  }
+  return look;
+}
+
 std::vector<TeamSpot> PlaceTeam(const KVMRXML& record, Random& random) {
   std::vector<TeamSpot> spots;
   int lane = 1;
@@ -190,6 +209,17 @@ RoomResult EndRoom(KVMRXML& record, RaidRun& run, const Room& room, bool zombies
   result.lostPeople = PeopleLine(run.deadsurvs);
   result.lostGuns = left > 0 ? noGuns : GunsOf(record, table);
   return result;
+}
+
+void FallInRoom(KVMRXML& record, RaidRun& run, std::string_view id) {
+  const auto fallen = std::ranges::find(record.people, id, &People::ID);
+  if (fallen == record.people.end()) return;
+  record.dead += 1;
+  run.deadsurvs.push_back(fallen->Name.value_or(""));
+  for (Guns& gun : record.guns) {
+    if (gun.Owner == id) gun.Owner = std::string(Guns::kLeftOnRaid);
+  }
+  record.people.erase(fallen);
 }
 
 NextScene GoHome(KVMRXML& record, const RaidRun& run, Random& random) {

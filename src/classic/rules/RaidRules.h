@@ -74,6 +74,31 @@ struct Room {
 
 Room DrawRoom(HouseType house, int day, int gamelvl, int freebeds, const Names& names, Random& random);
 
+/// The pictures that a room can be made of.
+inline constexpr int kFloorLooks = 4;
+inline constexpr int kWallLooks = 4;
+inline constexpr int kStandingLooks = 6;
+inline constexpr int kHangingLooks = 4;
+
+/// A piece of furniture: standing on the floor against the wall, or hanging on the wall.
+struct FurniturePiece {
+  bool hanging = false;
+  int look = 0;
+  float x = 0;
+  bool operator==(const FurniturePiece&) const = default;
+};
+
+/// How a room looks: its floor, its wall and the furniture in it, from left to right for each kind.
+struct RoomLook {
+  int floor = 0;
+  int wall = 0;
+  std::vector<FurniturePiece> pieces;
+};
+
+/// Four places along the wall for standing pieces and three above them for hanging ones, each taken one time in
+/// two.
+RoomLook DrawRoomLook(Random& random);
+
 /// Where a member of the team stands in a room, facing left, on a lane that orders the figures front to back.
 struct TeamSpot {
   const People* person = nullptr;
@@ -119,6 +144,10 @@ struct RoomResult {
 /// left with zombies in it pays nothing, and a fallen team loses the raid's stock.
 RoomResult EndRoom(KVMRXML& record, RaidRun& run, const Room& room, bool zombiesLeft, const GunsData& table,
                    Random& random);
+
+/// A member of the team other than the player falls in a room: he leaves the record, his gun stays with the raid
+/// and his name goes on the room's list of the fallen. Someone unknown changes nothing.
+void FallInRoom(KVMRXML& record, RaidRun& run, std::string_view id);
 
 enum class NextScene { Home, Meeting, MainMenu };
 /// Brings the totals home when anybody is left, one time in four by way of a meeting; with nobody left the raid's
