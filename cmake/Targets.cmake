@@ -9,6 +9,8 @@ function(dunmere_layer folder)
   cmake_parse_arguments(ARG "" "" "USES;PRIVATE" ${ARGN})
   string(REPLACE "/" "_" name ${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  # A program's own entry, beside the layer that holds the rest of it.
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
   set(headers ${PROJECT_BINARY_DIR}/layers/${name})
   cmake_path(GET folder PARENT_PATH parent)

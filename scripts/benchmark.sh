@@ -50,29 +50,9 @@ load() {
 heading "server: $clients players on one dunmere-server over loopback, ${seconds} s each"
 load "$clients" "$seconds" load
 
-# Beside Redis, which also syncs each write before it answers with appendfsync always: the same 1,000 players, each
-# on a connection of its own, saving or reading an 8 KB value as soon as the last was answered.
-players=${DUNMERE_BESIDE_PLAYERS:-1000}
-heading "server beside Redis: $players players, 8 KB values, every write synced before it is answered"
-load "$players" 10 beside
-if command -v redis-server >/dev/null && command -v redis-benchmark >/dev/null; then
-  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  mkdir "$work/redis"
-  redis-server --bind 127.0.0.1 --port "$port" --dir "$work/redis" --appendonly yes --appendfsync always --save '' \
-    --maxclients $((players + 100)) --logfile "$work/redis/log" &
-  server=$!
-  for _ in $(seq 100); do
-    redis-cli -p "$port" ping >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  echo "-- redis-server $(redis-server --version | sed 's/.* v=\([^ ]*\).*/\1/'), SET (saves) and GET (reads)"
-  redis-benchmark -p "$port" -c "$players" -n $((players * 200)) -d 8192 -r "$players" -t set,get --csv
-  kill "$server"
-  wait "$server" || true
-  server=
-else
-  echo "redis-server and redis-benchmark are missing: scripts/install-packages.sh installs them"
-fi
+# Beside Redis, which also syncs each write before it answers with appendfsync always.
+heading "server beside Redis: ${DUNMERE_BESIDE_PLAYERS:-1000} players, 8 KB values, every write synced before it is answered"
+scripts/beside_redis.sh "$build"
 
 heading "start-up: the real game in a window on a virtual display"
 xvfb-run -a -s "-screen 0 1280x720x24" python3 scripts/startup.py "$build" 5

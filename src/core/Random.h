@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <utility>
+
 #include "core/Geometry.h"
+#include "core/Math.h"
 
 namespace dunmere {
 
@@ -27,6 +30,12 @@ class Random {
   template <class Container>
   auto& Pick(Container& container) {
     return container[Range(0, Count(container))];
+  }
+
+  /// Shuffles in place: each place in turn swaps with itself or with one after it.
+  template <class Container>
+  void Shuffle(Container& values) {
+    for (int i = 0; i < Count(values); ++i) std::swap(values[i], values[Range(i, Count(values))]);
   }
 
   std::uint64_t Next();

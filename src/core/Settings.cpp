@@ -1,11 +1,19 @@
 #include "core/Settings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/Json.h"
 #include "core/Log.h"
 
 namespace dunmere {
+namespace {
+
+/// The account that the operator's chat cleaner signs in to. A password in the shipped file would be in every copy
+/// of the game.
+constexpr std::string_view kUnshipped[] = {"CleanerAdminLogin", "CleanerAdminPassword"};
+
+}  // namespace
 
 Result<Settings> Settings::Load(const std::filesystem::path& assetFolder, const std::filesystem::path& dataFolder) {
   Settings settings;
@@ -25,6 +33,13 @@ Result<> Settings::Merge(const std::filesystem::path& file, bool isShipped) {
 
   for (const auto& [name, value] : json->items()) {
     const auto shipped = values_.find(name);
+    const bool isUnshipped = std::ranges::count(kUnshipped, name) > 0;
+    if (isShipped && isUnshipped) return Failure(fmt::format("{}: \"{}\" must not ship", file.string(), name));
+    if (isUnshipped) {
+      if (!value.is_string()) return Failure(fmt::format("{}: \"{}\" must be a text", file.string(), name));
+      unshipped_[name] = value.get<std::string>();
+      continue;
+    }
     if (!isShipped && shipped == values_.end()) {
       Log("{}: there is no setting \"{}\"", file.string(), name);
       continue;
@@ -48,5 +63,10 @@ const T& Settings::Get(std::string_view name) const {
 
 const std::string& Settings::Text(std::string_view name) const { return Get<std::string>(name); }
 bool Settings::Flag(std::string_view name) const { return Get<bool>(name); }
+
+std::optional<std::string> Settings::Unshipped(std::string_view name) const {
+  const auto found = unshipped_.find(name);
+  return found == unshipped_.end() ? std::nullopt : std::optional(found->second);
+}
 
 }  // namespace dunmere

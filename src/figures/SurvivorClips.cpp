@@ -155,6 +155,7 @@ const SurvivorClips& SurvivorClips::Get() {
       .landing = Landing(),
       .punch = Punch(),
       .death = Death(),
+      .crouch = Breathing({.hip = {-3, -21}, .lean = -6, .nod = 4, .foot1 = {-10, 1}, .foot2 = {9, 0}, .toe1 = -70}, 2),
       .pastimes = {Breathing(
                        {.hip = {-8, -29}, .lean = 8, .nod = 4, .foot1 = {14, 0}, .foot2 = {11, 0}, .hand1 = {0, 6}}),
                    Breathing({.hip = {-2, -17}, .lean = -4, .foot1 = {-9, 1}, .foot2 = {8, 0}, .toe1 = -65}),

@@ -17,6 +17,8 @@ struct SurvivorClips {
   AnimationClip landing;
   AnimationClip punch;
   AnimationClip death;
+  /// Down on one knee behind something, the gun held ready.
+  AnimationClip crouch;
   std::array<AnimationClip, 5> pastimes;  ///< In the order of `SurvivorFigure::Pastime`.
 };
 

@@ -49,6 +49,11 @@ void SurvivorFigure::Walk(float speed) {
 
 void SurvivorFigure::Stop() { Keep(kStance, SurvivorClips::Get().idle, kStanceFade); }
 
+void SurvivorFigure::Crouch() {
+  Keep(kStance, SurvivorClips::Get().crouch, kStanceFade);
+  Lower(clips_->rest);
+}
+
 void SurvivorFigure::Shoot() {
   Raise(0, kAlertSeconds);
   Play(kAction, clips_->shots[shots_++ % clips_->shots.size()], 0);

@@ -25,6 +25,8 @@ class SurvivorFigure : public Figure {
   /// Steps that fit a speed in world units a second, with the aim back at rest. Call again to change the speed.
   void Walk(float speed);
   void Stop();
+  /// Keeps low, the gun at rest, until the next `Stop` or `Walk`.
+  void Crouch();
   /// The gun's kick, or a melee weapon's swing.
   void Shoot();
   /// Takes as long as the reload's sound.

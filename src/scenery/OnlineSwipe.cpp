@@ -22,7 +22,10 @@ float OnlineSwipe::ConfinedCentre(float wanted, float low, float high, float hal
 }
 
 Vec2 OnlineSwipe::Confined(Vec2 wanted) const {
-  return {ConfinedCentre(wanted.x, leftBound, rightBound, world.camera.HalfWidth()), world.camera.position.y};
+  const Camera& camera = world.camera;
+  const float y =
+      heights ? ConfinedCentre(wanted.y, heights->bottom, heights->top, camera.orthographicSize) : camera.position.y;
+  return {ConfinedCentre(wanted.x, leftBound, rightBound, camera.HalfWidth()), y};
 }
 
 void OnlineSwipe::AlignRight(float x) {

@@ -14,6 +14,12 @@ class OnlineSwipe : public Object {
   /// The view stays between these, or is centred on them when it is wider.
   float leftBound = -16;
   float rightBound = 16;
+  /// Where set, the view is dragged up and down too, and stays between these heights.
+  struct Heights {
+    float bottom;
+    float top;
+  };
+  std::optional<Heights> heights;
   /// Off while something else is being dragged.
   bool isEnabled = true;
 

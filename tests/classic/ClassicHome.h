@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "classic/rules/Report.h"
 #include "data/classic/KVMRXML.h"
 
 // A classic run in its first night: the player with a rifle and some survivors with pistols.
@@ -10,6 +11,13 @@ namespace dunmere::classic {
 
 inline std::string TestId(int n) {
   return std::string(People::kIdLength - 2, '0') + (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+/// A report as one string, its codes in brackets.
+inline std::string Joined(const Report& report) {
+  std::string text;
+  for (const ReportPiece& piece : report) text += piece.code ? "[" + piece.text + "]" : piece.text;
+  return text;
 }
 
 inline KVMRXML TestHome(int survivors, std::string_view name = "Ann") {

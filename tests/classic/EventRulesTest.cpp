@@ -9,12 +9,6 @@
 namespace dunmere::classic {
 namespace {
 
-std::string Joined(const Report& report) {
-  std::string text;
-  for (const ReportPiece& piece : report) text += piece.code ? "[" + piece.text + "]" : piece.text;
-  return text;
-}
-
 std::optional<EventOutcome> Apply(KVMRXML& record, int event, std::uint64_t seed = 1, int gamelvl = 1) {
   Random random(seed);
   return ApplyEvent(record, event, gamelvl, RealTables().gunsData, random);

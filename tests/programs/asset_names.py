@@ -27,8 +27,10 @@ for file in sorted([*sources.rglob("*.cpp"), *sources.rglob("*.h")]):
         continue
     text = re.sub(r"//.*", "", file.read_text(encoding="utf-8"))
     for folder, rest in ASSET.findall(text):
-        # A family of sounds, or a name that the code completes, is the beginning of a baked name.
-        if folder in folders and not any(name.startswith(f"{folder}/{rest}") for name in names):
+        # A family of sounds, or a name that the code completes, is the beginning of a baked name; a name within
+        # an atlas that the code names apart ("city/block" of "outdoors") is a later part of one.
+        wanted = f"{folder}/{rest}"
+        if folder in folders and not any(name.startswith(wanted) or f"/{wanted}" in name for name in names):
             missing.append(f"{file}: no picture or sound {folder}/{rest}")
     missing += [f"{file}: no text {code}" for code in CODE.findall(text) if code not in codes]
 sys.exit("\n".join(missing) or None)

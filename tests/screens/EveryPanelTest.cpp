@@ -13,6 +13,7 @@
 
 #include "Panels.h"
 #include "Playtest.h"
+#include "data/classic/ClassicXml.h"
 #include "data/records/RecordJson.h"
 #include "support/GameData.h"
 #include "support/TempFolder.h"
@@ -82,10 +83,54 @@ std::string Rivals() {
   return script;
 }
 
+/// A classic home late in a run: every stock in four figures, three beds, and survivors with the longest names, so
+/// that every counter and row is as wide as it gets. It has no bullets, so a wave gets into the house.
+KVMRXML LateClassicHome() {
+  KVMRXML home;
+  home.day = 118;
+  home.actions = 4;
+  home.raidmaxtime = 6;
+  home.food = home.water = home.wood = home.stone = home.metal = home.medkits = 9999;
+  home.killed = 87654;
+  home.dead = 321;
+  home.totalkilled = home.totaldays = home.totaldead = 99999;
+  home.beds = 3;
+  home.blocksType = BlocksType::Iron;
+  home.pinsType = PinsType::Circular;
+  const auto id = [](int n) { return std::string(People::kIdLength - 1, '0') + std::to_string(n); };
+  home.player = {.Name = std::string(kLongNames[0]), .Health = 100, .ID = id(0), .isPlayer = true};
+  home.guns.push_back({GunType::Dragunov, 30, id(0)});
+  for (int i = 1; i <= 4; ++i) {
+    home.people.push_back(
+        {.Name = std::string(kLongNames[i % std::size(kLongNames)]), .Head = i, .Health = 100, .ID = id(i)});
+    home.guns.push_back({GunType::AK47, 30, id(i)});
+  }
+  return home;
+}
+
+std::string ClassicScript(Start start) {
+  KVMRXML home = LateClassicHome();
+  home.isDay = start != Start::ClassicNight;
+  if (start == Start::ClassicDusk) {
+    home.day = 0;
+    home.people.resize(1);
+  }
+  std::string xml = ToXml(home);
+  std::ranges::replace(xml, '\n', ' ');
+  return "classic " + xml + "\nenter Home\nuntil " + (home.isDay && home.day > 0 ? "PauseOpen" : "nextdayButton") +
+         " 10";
+}
+
 std::string StartScript(Start start) {
   KVMRJSON base = LateBase();
   base.isd = start == Start::Day || start == Start::Dusk;
   if (start == Start::Dusk) base.day = base.food = base.wtr = 0;
+  if (start == Start::Battle) base.car = base.btl = 1;
+  if (start == Start::Ride) {
+    base.car = 1;
+    base.fuel = 400;
+    base.rds = {30, 60, 120};
+  }
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu: return "";
@@ -96,8 +141,21 @@ std::string StartScript(Start start) {
     case Start::OnlineRaid:
       return Rivals() + prepared +
              "signin\nenter OnlineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+    case Start::Battle:
+      return Rivals() + prepared +
+             "signin\nenter OnlineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap battleButton\n"
+             "tap OpenBattleProps\nslide battleBulletsSlider 300\nslide battleMedsSlider 5\ntap CloseBattleProps\n"
+             "tap OpenBattlePeople\ntap check\ntap check#1\ntap check#2\ntap CloseBattlePeople\ntap GotoBattle\n"
+             "until oppoPanel 20";
     case Start::Raid:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10";
+    case Start::ClassicDay:
+    case Start::ClassicNight:
+    case Start::ClassicDusk: return ClassicScript(start);
+    case Start::Ride:
+      return prepared +
+             "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "
+             "accButton 10";
   }
   return "";
 }
@@ -157,13 +215,15 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryPanel, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<Vec2>& size) { return SizeName(size.param); });
 
-/// Every class under src/ that derives from ui::Panel, directly or not, with whether another derives from it.
+/// Every class of the game under src/ that derives from ui::Panel, directly or not, with whether another derives from
+/// it. The operator's program is left out: the game never opens its panels, and their texts are fixed.
 std::map<std::string, bool> PanelClasses() {
   const std::regex declaration(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)");
   const std::regex base(R"((?:^|,)\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))");
   std::map<std::string, std::set<std::string>> bases;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DUNMERE_SOURCE)) {
     if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
+    if (entry.path().string().find("/apps/tools/") != std::string::npos) continue;
     std::stringstream text;
     text << std::ifstream(entry.path()).rdbuf();
     const std::string source = text.str();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Player.h"
+#include "online/raid/OnlineRaid.h"
 #include "online/scene/OnlineScene.h"
 
 namespace dunmere {
@@ -14,6 +15,13 @@ using enum Start;
 std::shared_ptr<void> WaitForTheCloud(Player& player) {
   auto* scene = dynamic_cast<OnlineScene*>(&player.GetGame().CurrentScene());
   return scene ? scene->context.busy.WaitStart() : nullptr;
+}
+
+/// The panel between two matches of a cup, as a won match leaves it over the table.
+std::shared_ptr<void> WinTheCupsMatch(Player& player) {
+  if (auto* raid = dynamic_cast<class OnlineRaid*>(&player.GetGame().CurrentScene()))
+    raid->Cards().CardsCupRoundComplete(true);
+  return nullptr;
 }
 
 // One line a panel: its class, its name, where the walk starts and the taps from there. The late-game base that each
@@ -168,6 +176,26 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"BusyOverlay", "busyOverlay", OnlineNight, "", 1, WaitForTheCloud},
     {"LostConnectionPanel", "lostConnectPanel", OnlineNight, "signout\ntap ratingButton\nuntil lostConnectPanel 5"},
 
+    // The classic home.
+    {"HomeHud", "homeHud", ClassicDay, ""},
+    {"HomeHud", "homeHud", ClassicNight, ""},
+    {"PausePanel", "pausePanel", ClassicDay, "tap PauseOpen"},
+    {"QuestionPanel", "quitPanel", ClassicNight, "tap PauseOpen\ntap QuitOpen"},
+    {"NewSurvPanel", "newsurvPanel", ClassicDusk, ""},
+    {"BuildPanel", "buildPanel", ClassicNight, "tap buildButton"},
+    {"WarningPanel", "warningPanel", ClassicNight, "tap buildButton\ntap build11Button"},
+    {"GunsPanel", "gunsPanel", ClassicNight, "tap gunsButton"},
+    {"TradePanel", "changePanel", ClassicNight, "tap changeButton"},
+    {"TradePanel", "changePanel", ClassicNight, "tap changeButton\nchoose ourDrop 7"},
+    {"RaidPanel", "raidPanel", ClassicNight, "tap raidButton"},
+    {"RaidPanel", "raidPanel", ClassicNight,
+     "tap raidButton\ntap RaidChooseOpen\ntap survcheck#0\ntap survcheck#1\ntap MakeRaidChoose"},
+    {"RaidChoosePanel", "raidchoosePanel", ClassicNight, "tap raidButton\ntap RaidChooseOpen"},
+    {"SurvsPanel", "survsPanel", ClassicNight, "tap survsButton"},
+    {"GunsChangePanel", "gunschangePanel", ClassicNight, "tap survsButton\ntap ChangeGun#1"},
+    {"GameOverOv", "gameoverPanel", ClassicNight,
+     "tap nextdayButton\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
+
     // A raid.
     {"RaidMap", "mapPanel", Raid, ""},
     {"AttackPanel", "attackPanel", Raid, "tap baseHouse0\ntap attackButton"},
@@ -181,6 +209,23 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
      "awardgunPanel 400"},
     {"OutingResultPanel", "awardPanel", Raid,
      "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
+    {"QuestionPanel", "cardaskPanel", Raid, "tap cardsHouse", 4},
+    {"CupStakePanel", "cardscupaskPanel", Raid, "tap cupHouse", 4},
+    {"CupNextPanel", "cardscupNextPanel", Raid, "tap cupHouse\ntap CardsCupStart\nuntil gamestartButton 20", 4,
+     WinTheCupsMatch},
+    {"CupCompletePanel", "cardscupCompletePanel", Raid,
+     "tap cupHouse\nslide cardscupDepositSlider 10\ntap CardsCupStart\nuntil gamestartButton 20\ntap CloseGame", 4},
+
+    // A battle.
+    {"OpponentPanel", "oppoPanel", Battle, ""},
+    {"BattleBar", "topPanel", Battle, "tap ChooseOpponent#2"},
+    {"BattleCanvas", "battleCanvas", Battle, "tap ChooseOpponent#2"},
+    {"SquadSelector", "selectorPanel", Battle, "tap ChooseOpponent#2\ntap fenceSelector"},
+
+    // A ride.
+    {"RideHud", "rideHud", Ride, ""},
+    {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
+    {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};

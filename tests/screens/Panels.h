@@ -11,13 +11,18 @@ class Player;
 
 /// Where a walk through the panels begins.
 enum class Start {
-  Menu,         ///< The main menu of a first launch.
-  Day,          ///< The late-game base by day, offline.
-  Night,        ///< The same base at night, offline.
-  Dusk,         ///< The same base on a day without zombies and with nothing to eat: the night comes at once.
-  OnlineNight,  ///< The same base at night, signed in to a test account, on a server with rivals.
-  Raid,         ///< The map of a raid from that base.
-  OnlineRaid,   ///< The map of a raid from the signed-in base, among the rivals' bases.
+  Menu,          ///< The main menu of a first launch.
+  Day,           ///< The late-game base by day, offline.
+  Night,         ///< The same base at night, offline.
+  Dusk,          ///< The same base on a day without zombies and with nothing to eat: the night comes at once.
+  OnlineNight,   ///< The same base at night, signed in to a test account, on a server with rivals.
+  Raid,          ///< The map of a raid from that base.
+  OnlineRaid,    ///< The map of a raid from the signed-in base, among the rivals' bases.
+  ClassicDay,    ///< A late classic home by day.
+  ClassicNight,  ///< The same home at night.
+  ClassicDusk,   ///< The same home on a day without zombies and with a bed free: the night comes at once.
+  Battle,        ///< A battle from the signed-in base, the rivals' three teams to choose from.
+  Ride,          ///< The shortest of the night's roads from that base, the car waiting at its start.
 };
 
 /// A panel a player can open, and the taps that open it from `start`.

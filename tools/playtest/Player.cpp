@@ -35,7 +35,7 @@ void Player::Start() {
                                       .clock = clock_,
                                       .systemLanguage = "en",
                                       .isSandboxed = true},
-                                 Audio::Output::Silent, options_.seed++, options_.size);
+                                 Audio::Output::Silent, options_.seed++, options_.size, options_.scenes);
   game_->canvas.showsTransitions = false;
   Frame();
 }

@@ -13,6 +13,8 @@ struct PlaytestOptions {
   DateTime start = *ParseDate("2026-12-26 12:00:00");
   /// Draws every frame off screen as the window does, making and freeing its textures, instead of only for shots.
   bool drawsEveryFrame = false;
+  /// The program's scenes: the game's, or another program's on the same engine.
+  SceneTable scenes = GameScenes();
 };
 
 /// A command that could not be carried out.

@@ -10,6 +10,8 @@
 #include "core/Locale.h"
 #include "core/NumberText.h"
 #include "core/Text.h"
+#include "data/classic/ClassicXml.h"
+#include "data/classic/XML.h"
 #include "data/files/OnlineJSON.h"
 #include "data/records/OnlineMarket.h"
 #include "data/records/OnlineUser.h"
@@ -101,6 +103,13 @@ void Base(Player& player, Arguments& arguments) {
   Game& game = player.GetGame();
   const KVMRJSON first = OnlineHelpers::FirstBase(game.carrier.tables.names, game.engine.random);
   OrFail(player.BaseFile().Write(ToJson(Merged(first, arguments.RestAsJson()))));
+}
+
+void Classic(Player& player, Arguments& arguments) {
+  Game& game = player.GetGame();
+  XML xml(game.carrier.host.dataFolder, game.carrier.settings);
+  xml.kvmrxml = OrFail(FromXml(arguments.Rest()));
+  OrFail(xml.Save());
 }
 
 CloudRequest Finished(CloudClient& cloud, CloudRequest request) {
@@ -197,10 +206,12 @@ void Wheel(Player& player, Arguments& arguments) {
 
 void PressKey(Player& player, Arguments& arguments) {
   static const std::map<std::string, Key> kKeys = {
-      {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Return", Key::Enter}, {"Tab", Key::Tab},
-      {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right},  {"Up", Key::Up},
-      {"Down", Key::Down},     {"Home", Key::Home},   {"End", Key::End},      {"Backspace", Key::Backspace},
-      {"Delete", Key::Delete}};
+      {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Return", Key::Enter},
+      {"Tab", Key::Tab},       {"Space", Key::Space}, {"Left", Key::Left},
+      {"Right", Key::Right},   {"Up", Key::Up},       {"Down", Key::Down},
+      {"Home", Key::Home},     {"End", Key::End},     {"Backspace", Key::Backspace},
+      {"Delete", Key::Delete}, {"A", Key::A},         {"D", Key::D},
+      {"S", Key::S},           {"W", Key::W}};
   const std::string name = arguments.Word();
   if (!kKeys.contains(name)) throw PlayError("there is no key " + name);
   player.PressKey(kKeys.at(name), arguments.IsEmpty() ? 0 : arguments.Number());
@@ -273,6 +284,7 @@ Json PartOf(const Json& json, Arguments& arguments) { return json.at(Json::json_
 Json Execute(Player& player, std::string_view line) {
   static const std::map<std::string, void (*)(Player&, Arguments&)> kActions = {
       {"base", Base},
+      {"classic", Classic},
       {"pref", Pref},
       {"signin", SignIn},
       {"rival", Rival},

@@ -6,19 +6,22 @@
 namespace dunmere {
 namespace {
 
-Host Prepared(Host host) {
+Host Prepared(Host host, const SceneTable& scenes) {
   OrFatal(PrepareDataFolder(host.dataFolder));
-  host.hasScene = HasScene;
+  host.hasScene = scenes.has;
   return host;
 }
 
 }  // namespace
 
-Game::Game(Host host, Audio::Output sound, std::uint64_t seed, Vec2 screenSize)
-    : engine(host.assetFolder, sound, seed), canvas(engine), carrier(engine, canvas, Prepared(std::move(host))) {
+Game::Game(Host host, Audio::Output sound, std::uint64_t seed, Vec2 screenSize, SceneTable scenes)
+    : engine(host.assetFolder, sound, seed),
+      canvas(engine),
+      carrier(engine, canvas, Prepared(std::move(host), scenes)),
+      scenes_(scenes) {
   engine.screenSize = screenSize;
   engine.atlases.allowsPreloading = !carrier.host.isSandboxed;
-  OpenScene("MainMenu");
+  OpenScene(std::string(scenes_.first));
 }
 
 void Game::Frame(std::span<const InputEvent> events) {
@@ -52,7 +55,7 @@ void Game::OpenScene(std::string name) {
   engine.time.BeginScene();
   engine.audio.SetListenerX(0);
   sceneName_ = std::move(name);
-  scene_ = MakeScene(sceneName_, carrier);
+  scene_ = scenes_.make(sceneName_, carrier);
   // Its objects start now, so that its first picture is not an empty one.
   scene_->world.StartNewObjects();
 }

@@ -1,36 +1,41 @@
 #include "apps/game/Scenes.h"
 
+#include <algorithm>
+
+#include "classic/home/HomeOv.h"
+#include "online/battle/OnlineBattle.h"
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/raid/lab/OnlineLab.h"
+#include "online/ride/OnlineRide.h"
 #include "shell/Loading.h"
 #include "shell/menu/MainMenu.h"
 
 namespace dunmere {
 namespace {
 
-struct SceneEntry {
-  std::string_view name;
-  std::unique_ptr<Scene> (*make)(Carrier&);
-};
-
-template <class T>
-std::unique_ptr<Scene> Make(Carrier& carrier) {
-  return std::make_unique<T>(carrier);
-}
-
 constexpr SceneEntry kScenes[] = {
-    {"MainMenu", Make<MainMenu>},     {"Loading", Make<Loading>},     {"OnlineHome", Make<OnlineHome>},
-    {"OnlineRaid", Make<OnlineRaid>}, {"OnlineLab", Make<OnlineLab>},
+    {"MainMenu", MakeEntry<MainMenu>},     {"Loading", MakeEntry<Loading>},
+    {"OnlineHome", MakeEntry<OnlineHome>}, {"OnlineRaid", MakeEntry<OnlineRaid>},
+    {"OnlineLab", MakeEntry<OnlineLab>},   {"OnlineBattle", MakeEntry<OnlineBattle>},
+    {"OnlineRide", MakeEntry<OnlineRide>}, {"Scene1", MakeEntry<classic::HomeOv>},
 };
 
 }  // namespace
 
-bool HasScene(std::string_view name) { return std::ranges::count(kScenes, name, &SceneEntry::name) > 0; }
+bool HasEntry(std::span<const SceneEntry> entries, std::string_view name) {
+  return std::ranges::count(entries, name, &SceneEntry::name) > 0;
+}
 
-std::unique_ptr<Scene> MakeScene(std::string_view name, Carrier& carrier) {
-  if (!HasScene(name)) throw FatalError("there is no scene \"" + std::string(name) + '"');
-  return std::ranges::find(kScenes, name, &SceneEntry::name)->make(carrier);
+std::unique_ptr<Scene> MakeEntry(std::span<const SceneEntry> entries, std::string_view name, Carrier& carrier) {
+  if (!HasEntry(entries, name)) throw FatalError("there is no scene \"" + std::string(name) + '"');
+  return std::ranges::find(entries, name, &SceneEntry::name)->make(carrier);
+}
+
+SceneTable GameScenes() {
+  return {.has = [](std::string_view name) { return HasEntry(kScenes, name); },
+          .make = [](std::string_view name, Carrier& carrier) { return MakeEntry(kScenes, name, carrier); },
+          .first = "MainMenu"};
 }
 
 }  // namespace dunmere

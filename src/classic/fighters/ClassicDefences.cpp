@@ -1,5 +1,7 @@
 #include "classic/fighters/ClassicDefences.h"
 
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
 #include "engine/world/World.h"
 
@@ -9,6 +11,11 @@ namespace {
 /// A fallen defence lingers this long, out of every contact, so that the zombies at it walk on first.
 constexpr int kFallFrames = 6;
 constexpr float kSpinPerFrame = -15;
+/// From the body's place down to the ground of the front lane, where the pictures stand.
+constexpr Vec2 kFooting{0, -0.98f};
+/// The circular blade's hub above the footing.
+constexpr Vec2 kHub{0, 0.5f};
+constexpr int kDefenceOrder = -6;
 
 BodyDef DefenceBody(Layers layer, Vec2 size) {
   return {.motion = Motion::Dynamic,
@@ -58,6 +65,7 @@ void ClassicBarricade::Enable() {
   Raise();
   lasthealth_ = curhealth;
   state_ = BarricadeState(curhealth, Grade(type_));
+  picture_ = &world.engine.atlases.Get(fmt::format("classic/blocks/{}{}", NameOf(type_), state_));
 }
 
 void ClassicBarricade::TakeDamage(int damage) {
@@ -73,22 +81,36 @@ void ClassicBarricade::OnUpdate() {
   if (const int state = BarricadeStateAfter(lasthealth_, curhealth, Grade(type_)); state >= 0) {
     state_ = state;
     lasthealth_ = curhealth;
+    picture_ = &world.engine.atlases.Get(fmt::format("classic/blocks/{}{}", NameOf(type_), state_));
   }
 }
 
+void ClassicBarricade::OnDraw(DrawList& list) const {
+  if (picture_) list.Add(*picture_, Transform::At(Position() + kFooting), kWhite, kDefenceOrder);
+}
+
 ClassicSpikes::ClassicSpikes(World& world, KVMRXML& record)
-    : ClassicDefence(world, record, kPinsLayer, kSize, &KVMRXML::pinsHealth) {
+    : ClassicDefence(world, record, kPinsLayer, kSize, &KVMRXML::pinsHealth),
+      blade_(world.engine.atlases.Get("classic/spikes/blade")) {
   tag = kPinsTag;
 }
 
 void ClassicSpikes::Enable() {
   type_ = record_.pinsType;
   spin_ = 0;
+  picture_ = &world.engine.atlases.Get(fmt::format("classic/spikes/{}", NameOf(type_)));
   Raise();
 }
 
 void ClassicSpikes::OnUpdate() {
   if (Stands() && type_ == PinsType::Circular) spin_ += kSpinPerFrame;
+}
+
+void ClassicSpikes::OnDraw(DrawList& list) const {
+  if (!picture_) return;
+  const Vec2 footing = Position() + kFooting;
+  if (type_ == PinsType::Circular) list.Add(blade_, Transform::At(footing + kHub, spin_), kWhite, kDefenceOrder - 1);
+  list.Add(*picture_, Transform::At(footing), kWhite, kDefenceOrder);
 }
 
 }  // namespace dunmere::classic

@@ -3,6 +3,7 @@
 #include "classic/fighters/ClassicLayers.h"
 #include "classic/rules/FightRules.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/draw/DrawList.h"
 #include "engine/physics/Body.h"
 #include "engine/world/Object.h"
 
@@ -46,9 +47,11 @@ class ClassicBarricade : public ClassicDefence, public Hittable {
 
  protected:
   void OnUpdate() override;
+  void OnDraw(DrawList& list) const override;
 
  private:
   AudioSource sound_;
+  const Sprite* picture_ = nullptr;
   BlocksType type_ = BlocksType::Wood;
   float lasthealth_ = 0;
   int state_ = 0;
@@ -69,8 +72,11 @@ class ClassicSpikes : public ClassicDefence {
 
  protected:
   void OnUpdate() override;
+  void OnDraw(DrawList& list) const override;
 
  private:
+  const Sprite* picture_ = nullptr;
+  const Sprite& blade_;
   PinsType type_ = PinsType::Short;
   float spin_ = 0;
 };

@@ -32,6 +32,10 @@ class HomeTurn {
   void Start();
   /// Only at night, and not after the run's end.
   void NextDay();
+  /// After a build: the barricade and the spikes stand again as the record has them.
+  void ReloadDefences();
+  void ReloadPlayer();
+  void ReloadPeople();
 
   ClassicPlayer& player;
   std::array<ClassicShooter*, kStandingSurvivors> survs{};
@@ -47,9 +51,6 @@ class HomeTurn {
   std::function<void(ClassicZombie&, const Loot&)> onLoot;
 
  private:
-  void ReloadPlayer();
-  void ReloadPeople();
-  void ReloadDefences();
   void SetFight(bool isFight);
   void StartWave();
   void NightStep();

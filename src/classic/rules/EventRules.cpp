@@ -28,10 +28,6 @@ constexpr std::array<Stock, 7> kStocks = {{
 
 const Stock& DrawStock(Random& random) { return kStocks[random.Range(1, Count(kStocks) + 1) - 1]; }
 
-ReportPiece Code(const char* code) { return {code, true}; }
-ReportPiece Words(std::string words) { return {std::move(words), false}; }
-ReportPiece Number(int number) { return Words(std::to_string(number)); }
-
 int PickPerson(const KVMRXML& record, Random& random) { return random.Range(0, Count(record.people)); }
 std::string NameOf(const People& person) { return person.Name.value_or(""); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "classic/rules/Report.h"
 #include "core/Random.h"
 #include "data/classic/KVMRXML.h"
 #include "data/tables/GunsData.h"
@@ -15,14 +16,6 @@ namespace dunmere::classic {
 inline constexpr int kEventCount = 13;
 /// The first six are the mild ones; the harsh ones join on this day.
 inline constexpr int kHarshEventsDay = 8;
-
-/// One piece of an event's report: a text code, or words as they stand (a name, a number).
-struct ReportPiece {
-  std::string text;
-  bool code = false;
-  bool operator==(const ReportPiece&) const = default;
-};
-using Report = std::vector<ReportPiece>;
 
 struct EventOutcome {
   int event = 0;

@@ -309,4 +309,18 @@ CloudRequest CloudClient::AddMessage(const std::string& chatId, const std::strin
   return CloudRequest(outcome);
 }
 
+// The operator's
+
+CloudRequest CloudClient::GetAllChats(const std::string& language) {
+  return Send(db::Read({"radio", "chats", language}));
+}
+
+CloudRequest CloudClient::GetChatPresence(const std::string& language, const std::string& chatId) {
+  return Send(db::Read({"radio", language, chatId, "online"}));
+}
+
+CloudRequest CloudClient::RemoveChat(const std::string& language, const std::string& chatId) {
+  return Send(db::Commit({{{"radio", language, chatId}, ""}, {{"radio", "chats", language, chatId}, ""}}));
+}
+
 }  // namespace dunmere

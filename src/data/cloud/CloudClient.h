@@ -116,6 +116,16 @@ class CloudClient {
   /// Need not be awaited: the message comes back through the listener, and a failure is logged.
   CloudRequest AddMessage(const std::string& chatId, const std::string& message);
 
+  // For the operator, whom the server lets see who is in a chat and delete any chat. Ids travel as path segments, so
+  // one that is no key of the tree fails the request and names no other node.
+
+  /// Every chat of a language, the oldest first, with their message counters.
+  CloudRequest GetAllChats(const std::string& language);
+  /// The user ids of those in a chat; missing while nobody is.
+  CloudRequest GetChatPresence(const std::string& language, const std::string& chatId);
+  /// The chat, with its listeners, presence and messages, and its entry in the language's list, in one commit.
+  CloudRequest RemoveChat(const std::string& language, const std::string& chatId);
+
  private:
   CloudRequest Send(db::Request request, std::string pushID = "");
   CloudRequest Write(db::Path path, std::string json);

@@ -1,5 +1,7 @@
 #include "database/server/Server.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "database/server/SqliteStorage.h"
 
@@ -8,8 +10,10 @@ namespace {
 
 /// Enough to make the sync cheap, and few enough that the first of them does not wait long for the last.
 constexpr std::size_t kMaxBatch = 256;
+/// Checking that a value is JSON is most of a save's work, more than one thread can do for a thousand players.
+constexpr std::size_t kDecoders = 4;
 
-Result<> Prepare(Storage& storage, const ServerOptions& options) try {
+Result<> Ready(Storage& storage, const ServerOptions& options) try {
   storage.Transact([&] {
     Tree(storage).ClearPresence();
     if (!options.developerId.empty()) storage.SetRole(options.developerId, Role::Developer, true);
@@ -21,15 +25,25 @@ Result<> Prepare(Storage& storage, const ServerOptions& options) try {
 
 }  // namespace
 
-Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
+Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) { return Start(options, nullptr); }
+
+Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options, std::unique_ptr<Storage> storage) {
   std::unique_ptr<Server> server(new Server());
   // Listening first, so that a server that cannot does not leave a new, empty database behind.
-  const auto ready = server->Listen(options).and_then([&] { return server->Open(options); });
+  const auto ready = server->Listen(options).and_then([&] { return server->Prepare(options, std::move(storage)); });
   if (!ready) return Failure(ready.error());
 
   Server* self = server.get();
   for (int i = 0; i < options.passwordThreads; ++i) {
     self->threads_.emplace_back([self, cost = options.passwordCost] { self->HashPasswords(cost); });
+  }
+  for (std::size_t i = 0; i < kDecoders; ++i) {
+    Mailbox<Arrival>& arrivals = *self->arrivals_.emplace_back(std::make_unique<Mailbox<Arrival>>());
+    self->threads_.emplace_back([self, &arrivals] {
+      while (arrivals.Wait()) {
+        for (Arrival& arrival : arrivals.Take()) self->Decode(arrival);
+      }
+    });
   }
   self->threads_.emplace_back([self] {
     while (self->work_.Wait()) self->RunBatch(self->work_.Take(kMaxBatch));
@@ -41,16 +55,20 @@ Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
   return server;
 }
 
-Result<> Server::Open(const ServerOptions& options) {
-  auto storage = OpenSqliteStorage(options.file);
-  if (!storage) return Failure(storage.error());
-  storage_ = std::move(*storage);
+Result<> Server::Prepare(const ServerOptions& options, std::unique_ptr<Storage> storage) {
+  if (!storage) {
+    auto opened = OpenSqliteStorage(options.file);
+    if (!opened) return Failure(opened.error());
+    storage = std::move(*opened);
+  }
+  storage_ = std::move(storage);
   service_ = std::make_unique<Service>(
       *storage_, [this](PasswordJob job) { passwordJobs_.Post(job.address, std::move(job)); }, options.accountLimits);
-  return Prepare(*storage_, options);
+  return Ready(*storage_, options);
 }
 
 Server::~Server() {
+  for (const auto& arrivals : arrivals_) arrivals->Close();
   work_.Close();
   made_.Close();
   passwordJobs_.Close();
@@ -67,9 +85,11 @@ Result<> Server::Listen(const ServerOptions& options) {
       .certificate = options.certificate,
       .privateKey = options.privateKey,
       .maxSockets = options.maxSockets,
-      .opened = [this](ConnectionId connection, std::string_view address) { OnOpened(connection, address); },
-      .received = [this](ConnectionId connection, std::string_view message) { OnMessage(connection, message); },
-      .closed = [this](ConnectionId connection, std::string_view) { OnClosed(connection); },
+      .opened = [this](ConnectionId connection,
+                       std::string_view address) { Arrive({connection, Opened{std::string(address)}}); },
+      .received = [this](ConnectionId connection,
+                         std::string_view message) { Arrive({connection, std::string(message)}); },
+      .closed = [this](ConnectionId connection, std::string_view) { Arrive({connection, Closed{}}); },
   });
   if (!sockets) return Failure(sockets.error());
   sockets_ = std::move(*sockets);
@@ -77,8 +97,21 @@ Result<> Server::Listen(const ServerOptions& options) {
   return {};
 }
 
-void Server::OnOpened(ConnectionId connection, std::string_view address) {
-  work_.Post({connection, Opened{std::string(address)}});
+void Server::Arrive(Arrival arrival) {
+  // Decoders start before the sockets and stop after them.
+  arrivals_[arrival.connection % arrivals_.size()]->Post(std::move(arrival));
+}
+
+void Server::Decode(Arrival& arrival) {
+  const ConnectionId connection = arrival.connection;
+  if (const auto* message = std::get_if<std::string>(&arrival.what)) return OnMessage(connection, *message);
+  if (auto* opened = std::get_if<Opened>(&arrival.what)) {
+    work_.Post({connection, std::move(*opened)});
+    return;
+  }
+  work_.Post({connection, Closed{}});
+  const std::lock_guard lock(unansweredMutex_);
+  unanswered_.erase(connection);
 }
 
 void Server::OnMessage(ConnectionId connection, std::string_view message) {
@@ -93,12 +126,6 @@ void Server::OnMessage(ConnectionId connection, std::string_view message) {
     unanswered = SIZE_MAX;
     sockets_->Close(connection);
   }
-}
-
-void Server::OnClosed(ConnectionId connection) {
-  work_.Post({connection, Closed{}});
-  const std::lock_guard lock(unansweredMutex_);
-  unanswered_.erase(connection);
 }
 
 bool Server::IsOpen(ConnectionId connection) {
@@ -116,8 +143,9 @@ void Server::HashPasswords(const PasswordCost& cost) {
 }
 
 void Server::RunBatch(std::vector<Work> batch) {
+  Made made;
   try {
-    storage_->Transact([&] {
+    made.hasChanged = storage_->Transact([&] {
       for (Work& work : batch) Do(work);
     });
   } catch (const StorageError& error) {
@@ -130,24 +158,30 @@ void Server::RunBatch(std::vector<Work> batch) {
     }
     return;
   }
-  Made made{service_->TakeOutput()};
+  made.output = service_->TakeOutput();
   for (const Work& work : batch) made.connections.push_back(work.connection);
   made_.Post(std::move(made));
 }
 
 void Server::SyncAndDeliver(std::vector<Made> made) {
-  try {
-    storage_->Sync();
-  } catch (const StorageError& error) {
-    // What may not be on the disk is never acknowledged; the clients see a lost connection.
-    Log("Storage failed: {}", error.what());
-    for (const Made& transaction : made) {
+  const bool isSynced = [&] {
+    // What changed nothing saw only what earlier transactions made, and those have been synced already or are now.
+    if (std::ranges::none_of(made, &Made::hasChanged)) return true;
+    try {
+      storage_->Sync();
+      return true;
+    } catch (const StorageError& error) {
+      // What may not be on the disk is never acknowledged; the clients see a lost connection.
+      Log("Storage failed: {}", error.what());
+      return false;
+    }
+  }();
+  for (const Made& transaction : made) {
+    if (isSynced) {
+      for (const Outgoing& outgoing : transaction.output) Deliver(outgoing);
+    } else {
       for (const ConnectionId connection : transaction.connections) sockets_->Close(connection);
     }
-    return;
-  }
-  for (const Made& transaction : made) {
-    for (const Outgoing& outgoing : transaction.output) Deliver(outgoing);
   }
 }
 

@@ -26,13 +26,16 @@ struct ServerOptions {
   AccountLimits accountLimits;
 };
 
-/// The running database. One thread serves the sockets and decodes; one answers all the requests that have gathered
-/// in one transaction; one syncs what the transactions made and then sends their answers, so that the next
+/// The running database. One thread serves the sockets; a few decode and check what they are sent, each connection on
+/// one of them, so that its requests stay in order; one answers all the requests that have gathered in one
+/// transaction; one syncs what the transactions made and then encodes and sends their answers, so that the next
 /// transaction is worked out while the last is synced, and one sync covers all that has gathered; a few hash
-/// passwords.
+/// passwords. Transactions that changed nothing, such as batches of reads, need no sync of their own.
 class Server {
  public:
   static Result<std::unique_ptr<Server>> Start(const ServerOptions& options);
+  /// Serves `storage` instead of the file that the options name.
+  static Result<std::unique_ptr<Server>> Start(const ServerOptions& options, std::unique_ptr<Storage> storage);
   /// Everything acknowledged is on the disk already; requests that still wait are dropped with their connections.
   ~Server();
 
@@ -44,6 +47,11 @@ class Server {
     std::string address;
   };
   struct Closed {};
+  /// What a connection's decoder is handed, in the order that the sockets saw it.
+  struct Arrival {
+    ConnectionId connection = 0;
+    std::variant<std::string, Opened, Closed> what;  ///< A message, or news of the connection.
+  };
   struct Work {
     ConnectionId connection = 0;
     std::variant<Request, PasswordJob, Opened, Closed> what;
@@ -52,15 +60,16 @@ class Server {
   struct Made {
     std::vector<Outgoing> output;
     std::vector<ConnectionId> connections;
+    bool hasChanged = false;
   };
 
   Server() = default;
 
   Result<> Listen(const ServerOptions& options);
-  Result<> Open(const ServerOptions& options);
-  void OnOpened(ConnectionId connection, std::string_view address);
+  Result<> Prepare(const ServerOptions& options, std::unique_ptr<Storage> storage);
+  void Arrive(Arrival arrival);
+  void Decode(Arrival& arrival);
   void OnMessage(ConnectionId connection, std::string_view message);
-  void OnClosed(ConnectionId connection);
   bool IsOpen(ConnectionId connection);
   void HashPasswords(const PasswordCost& cost);
   void RunBatch(std::vector<Work> batch);
@@ -69,6 +78,7 @@ class Server {
   void Deliver(const Outgoing& outgoing);
 
   std::unique_ptr<Storage> storage_;
+  std::vector<std::unique_ptr<Mailbox<Arrival>>> arrivals_;  ///< One for each decoder.
   Mailbox<Work> work_;
   Mailbox<Made> made_;
   FairQueue<PasswordJob> passwordJobs_;

@@ -30,6 +30,8 @@ void Sqlite::Check(int status) const {
 
 void Sqlite::Execute(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
 
+std::int64_t Sqlite::Changes() const { return sqlite3_total_changes64(handle_.get()); }
+
 void Sqlite::RollBack() { sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
 Sqlite::Run Sqlite::Prepare(const char* sql) {

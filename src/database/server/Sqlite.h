@@ -50,6 +50,8 @@ class Sqlite {
   /// `sql` is a literal: the statement is prepared once, and found again by its address.
   Run Prepare(const char* sql);
   void RollBack();
+  /// Rows inserted, updated or deleted since the file was opened.
+  std::int64_t Changes() const;
 
  private:
   struct Closer {

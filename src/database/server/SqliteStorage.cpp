@@ -91,7 +91,8 @@ class SqliteStorage final : public Storage {
     if (!isJournalNamed_) isJournalNamed_ = SyncFolder();
   }
 
-  void Transact(const std::function<void()>& work) override {
+  bool Transact(const std::function<void()>& work) override {
+    const std::int64_t before = file_.Changes();
     file_.Prepare("BEGIN IMMEDIATE").Step();
     try {
       work();
@@ -100,6 +101,7 @@ class SqliteStorage final : public Storage {
       file_.RollBack();
       throw;
     }
+    return file_.Changes() != before;
   }
 
   std::optional<Document> Get(const Path& path) override {

@@ -43,8 +43,9 @@ class Storage {
   virtual ~Storage() = default;
 
   /// Runs `work` as one transaction. When it returns, the changes are made, and later transactions see them; they are
-  /// on the disk after the next `Sync`. When it throws, there are none.
-  virtual void Transact(const std::function<void()>& work) = 0;
+  /// on the disk after the next `Sync`. When it throws, there are none. Tells whether it changed anything, since one
+  /// that did not has nothing to sync.
+  virtual bool Transact(const std::function<void()>& work) = 0;
   /// Puts every transaction that has returned on the disk. Unlike all else, it may run on another thread at the same
   /// time as `Transact`, so that one transaction is synced while the next is worked out.
   virtual void Sync() = 0;

@@ -6,7 +6,8 @@
 
 namespace dunmere {
 
-enum class Key { None, Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Space };
+/// The letters are those that a game steers by; typing comes as text.
+enum class Key { None, Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Space, A, D, S, W };
 
 /// One thing that the player did. The mouse and the first finger are the same pointer.
 struct InputEvent {

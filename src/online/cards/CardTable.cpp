@@ -8,6 +8,7 @@
 #include "online/cards/CardGame.h"
 #include "online/cards/CardView.h"
 #include "online/cards/SmallCard.h"
+#include "online/cards/TableArt.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -16,159 +17,11 @@ using namespace ui;
 
 namespace {
 
-constexpr Color kFelt = Color::Hex(0x35573a);
-constexpr Color kWoodRim = Color::Hex(0x6b4529);
-constexpr Color kChipRed = Color::Hex(0xb5452f);
-constexpr Color kChipBlue = Color::Hex(0x456a84);
-constexpr Color kBack = Color::Hex(0x5a2a22);
-
-constexpr float kSmallCorner = 14;
 constexpr float kBarHeight = 110;
 constexpr float kLineHeight = 186;
 constexpr float kMiddle = 72;
 constexpr float kTableHeight = 2 * kBarHeight + 4 * kLineHeight + kMiddle;
 constexpr int kHandColumns = 8;
-
-/// In the order of CardType, as the full card view has them.
-constexpr std::array<Color, kEnumCount<CardType>> kFaceColors = {Color::Hex(0x456a84), Color::Hex(0x5d7d33),
-                                                                 Color::Hex(0x8a5a30), Color::Hex(0xb5452f),
-                                                                 Color::Hex(0x74559f), Color::Hex(0x4d565f)};
-
-/// The felt, its wooden rim and the lamp's pool of light; shaken by a mine.
-void DrawTable(DrawList& list, const Rect& rect, float shake, Vec2 jitter) {
-  const Vec2 offset = jitter * shake * 100;
-  list.AddGradient(rect, kWoodRim.Shaded(0.55f), kWoodRim.Shaded(0.35f));
-  const Rect felt = rect.Grown(-24).Moved(offset);
-  AddRoundedRim(list, felt.Grown(10), 40, 14, kInk.Faded(0.45f), kInk.Faded(0));
-  AddRoundedRect(list, felt.Grown(6), 40, kWoodRim);
-  AddRoundedRect(list, felt, 36, kFelt.Shaded(1.1f), kFelt.Shaded(0.7f));
-  AddCircle(list, felt.Centre(), felt.Height() * 0.42f, kLightPaper.Faded(0.05f));
-  AddCircle(list, felt.Centre(), felt.Height() * 0.28f, kLightPaper.Faded(0.05f));
-  // The line down the middle that parts the two sides.
-  const float y = felt.Centre().y;
-  AddLine(list, {felt.min.x + 60, y}, {felt.max.x - 60, y}, 4, kLightPaper.Faded(0.18f));
-}
-
-void DrawSmallFrame(DrawList& list, const Rect& rect, Color color) {
-  AddRoundedRim(list, rect, kSmallCorner, 10, kInk.Faded(0.35f), kInk.Faded(0));
-  AddRoundedRect(list, rect, kSmallCorner, kInk);
-  AddRoundedRect(list, rect.Grown(-3), kSmallCorner - 3, kLightPaper);
-  AddRoundedRect(list, rect.Grown(-8), kSmallCorner - 7, color, color.Shaded(0.66f));
-}
-
-void DrawSelector(DrawList& list, const Rect& rect) {
-  AddRoundedRim(list, rect.Grown(5), kSmallCorner + 5, 10, kAmber, kAmber.Faded(0));
-  AddRoundedRim(list, rect.Grown(2), kSmallCorner + 2, 5, kAmber, kAmber);
-}
-
-/// A card's back over `rect`, `opacity` of it formed.
-void DrawSmallBack(DrawList& list, const Rect& card, float opacity = 1) {
-  const float corner = std::min(kSmallCorner, card.Width() / 4);
-  AddRoundedRect(list, card.Moved({0, 3}), corner, kInk.Faded(0.4f * opacity));
-  AddRoundedRect(list, card, corner, kInk.Faded(opacity));
-  AddRoundedRect(list, card.Grown(-2), corner - 2, kLightPaper.Faded(opacity));
-  AddRoundedRect(list, card.Grown(-5), corner - 4, kBack.Faded(opacity), kBack.Shaded(0.6f).Faded(opacity));
-  const Vec2 c = card.Centre();
-  const float r = card.Width() * 0.28f;
-  const Vec2 diamond[] = {{c.x, c.y - r * 1.4f}, {c.x + r, c.y}, {c.x, c.y + r * 1.4f}, {c.x - r, c.y}};
-  AddConvex(list, diamond, kAmber.Faded(0.6f * opacity));
-}
-
-Box Bubble(std::string name, int value, Color color) {
-  return Stack(Painting([color](DrawList& list, const Rect& rect) {
-                 AddCircle(list, rect.Centre(), rect.Width() / 2 + 2, kInk);
-                 AddCircle(list, rect.Centre(), rect.Width() / 2 - 1, color);
-               }).Fill(),
-               Number(std::move(name), value).Size(kSmallText).Inked(kLightPaper).Centred())
-      .Sized(50, 50);
-}
-
-}  // namespace
-
-/// A card at the size of the table and the hand: its picture, its damage and its health, and its two ability slots.
-Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook look) {
-  const PlayingCard card = PlayingCard::LoadCard(options, cardData);
-  const Color color = kFaceColors[ToIndex(card.type)];
-  const int health = look.shown ? look.shown->health : card.hl;
-  Nodes numbers;
-  if (card.IsFighter()) {
-    numbers = Row(Bubble("damage", card.dm, kRust), Spacer(), Bubble("health", health, kMoss)).Pad(4, 0).Gap(0);
-  } else if (card.type == CardType::Additional) {
-    numbers = Image("icons/star", 40).Tint(kAmber);
-  }
-  Nodes abilities;
-  if (look.shown) {
-    for (int slot = 0; slot < 2; ++slot) {
-      const CardAbility ability = look.shown->abils.at(slot);
-      if (ability == CardAbility::None) continue;
-      abilities.Add(Image(RowOf(cardData.additionalCards, ability).icon, 44).Named("ability").Shift(0, 50.f * slot));
-    }
-  }
-  Nodes layers = Nodes::Of(
-      Painting([color](DrawList& list, const Rect& rect) { DrawSmallFrame(list, rect, color); }).Fill(),
-      Column(
-          Stack(Image(card.icon, 108, 108).Trimmed().Named("icon")).On(Surface::Well, Lerp(color, kWhite, 0.5f)).Pad(0),
-          std::move(numbers))
-          .Pad(10, 10, 10, 8)
-          .Gap(4)
-          .Fill(),
-      Column(std::move(abilities)).At(kTopRight).Shift(14, -10));
-  if (look.isSelected) layers.Add(Painting(DrawSelector).Fill());
-  if (const ShownCard* shown = look.shown; shown && shown->isDying) {
-    // The dead card's back forms over it as it dissolves.
-    const float formed = 1 - std::clamp(shown->dissolve, 0.f, 1.f);
-    layers.Add(Painting([formed](DrawList& list, const Rect& rect) { DrawSmallBack(list, rect, formed); }).Fill());
-  }
-  const float scale = look.shown ? look.shown->scale : 1;
-  Box view = Stack(layers).Sized(kSmallCard.x, kSmallCard.y);
-  if (scale != 1) view.Animate([scale](float) { return Pose{.scale = scale}; });
-  if (!look.onClick) return view;
-  return Stack(Button(look.name, std::move(view), std::move(look.onClick)).Plain().Silent());
-}
-
-namespace {
-
-/// A card lying face down, turned a little.
-Painting Back(float spin) {
-  return Painting([](DrawList& list, const Rect& rect) { DrawSmallBack(list, rect); }).Animate([spin](float) {
-    return Pose{.rotation = spin};
-  });
-}
-
-/// A pile, or a cemetery: its top back with the count beside it.
-Box Pile(std::string name, int count, bool isCemetery) {
-  Nodes top;
-  if (count > 0) top = Back(isCemetery ? -8.f : 3.f).Sized(62, 88);
-  return Row(Stack(Painting([isCemetery](DrawList& list, const Rect& rect) {
-                     const Rect spot = Rect::FromCentre(rect.Centre(), {62, 88});
-                     AddRoundedRect(list, spot.Grown(6), kSmallCorner, kInk.Faded(isCemetery ? 0.35f : 0.2f));
-                   }).Fill(),
-                   std::move(top))
-                 .Sized(80, kBarHeight - 16),
-             Image(isCemetery ? "icons/skull" : "icons/cards", 40), Number(std::move(name), count).Inked(kLightPaper))
-      .Gap(6);
-}
-
-Box Chips(bool isEnemy, int chips) {
-  Nodes chipNodes;
-  for (int chip = 0; chip < Match::kChips; ++chip) {
-    const bool isThere = chip < chips;
-    const Color color = isEnemy ? kChipRed : kChipBlue;
-    chipNodes.Add(Painting([isThere, color](DrawList& list, const Rect& rect) {
-                    const Vec2 centre = rect.Centre();
-                    if (!isThere) return AddCircle(list, centre, 30, kInk.Faded(0.3f));
-                    AddCircle(list, centre + Vec2{0, 4}, 32, kInk.Faded(0.5f));
-                    AddCircle(list, centre, 32, kInk);
-                    AddCircle(list, centre, 29, color);
-                    AddCircle(list, centre, 20, kLightPaper);
-                    AddCircle(list, centre, 15, color.Shaded(0.85f));
-                  })
-                      .Named(isEnemy ? "enemyChip" : "playerChip")
-                      .Sized(70, 70)
-                      .Animate(isThere ? std::function<Pose(float)>(PopIn) : nullptr));
-  }
-  return Row(chipNodes).Gap(6);
-}
 
 /// Where a line's cards overlap once it grows long.
 float LineGap(int count) { return count > 8 ? -10.f * static_cast<float>(count - 8) : 12.f; }
@@ -284,10 +137,10 @@ Nodes CardTable::SideBar(bool isEnemy) {
                           !game_.choice().isTargeting() && game_.TakesInput());
   }
   const int pile = Count(game_.match().side(who).pile);
-  return Row(Chips(isEnemy, side.chips),
+  return Row(Chips(isEnemy, side.chips, side.chipFall),
              Caption("cardgmpassed").Named(prefix + "PassedText").Bold().Inked(kAmber).OneLine().Visible(side.passed),
-             Spacer(), std::move(middle), Spacer(), Pile(prefix + "Cemetery", side.cemetery, true),
-             Pile(prefix + "Pack", pile, false))
+             Spacer(), std::move(middle), Spacer(), Pile(prefix + "Cemetery", side.cemetery, true, kBarHeight - 16),
+             Pile(prefix + "Pack", pile, false, kBarHeight - 16))
       .Gap(24)
       .Pad(40, 8, isEnemy ? 150 : 40, 8)  // the close button stands over the enemy's corner
       .Height(kBarHeight);

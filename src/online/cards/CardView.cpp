@@ -1,6 +1,7 @@
 #include "online/cards/CardView.h"
 
 #include "engine/draw/Shapes.h"
+#include "online/cards/CardArt.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -10,11 +11,6 @@ using namespace ui;
 namespace {
 
 constexpr float kCardCorner = 30;
-
-/// In the order of CardType.
-constexpr std::array<Color, kEnumCount<CardType>> kFaceColors = {Color::Hex(0x456a84), Color::Hex(0x5d7d33),
-                                                                 Color::Hex(0x8a5a30), Color::Hex(0xb5452f),
-                                                                 Color::Hex(0x74559f), Color::Hex(0x4d565f)};
 
 Painting Frame(Color color) {
   return Painting([color](DrawList& list, const Rect& rect) {
@@ -27,7 +23,7 @@ Painting Frame(Color color) {
 
 Box Picture(const PlayingCard& card, Color color) {
   const float width = card.type == CardType::HalfGun ? 340 : 260;
-  return Stack(Image("cardview/rays", 240), Image(card.icon, width, 210).Trimmed().Named("icon"))
+  return Stack(Image("cardview/rays", 240), CardPicture(card, width, 210))
       .On(Surface::Well, Lerp(color, kWhite, 0.5f))
       .Pad(0)
       .Grow();
@@ -68,7 +64,7 @@ Painting Selector() {
 }  // namespace
 
 Box CardView(const PlayingCard& card, const CardLook& look) {
-  const Color color = kFaceColors[ToIndex(card.type)];
+  const Color color = FaceColor(card.type);
   Label title(card.type == CardType::HalfGun ? "gunname" : "title", card.title);
   Box face = Column(title.Heading().Outlined().Centred().OneLine(), Picture(card, color), Legend(card), Stats(card))
                  .Gap(10)

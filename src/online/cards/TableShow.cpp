@@ -22,6 +22,8 @@ constexpr float kThinkPulse = 0.5f;
 constexpr float kHitPause = 0.25f;
 constexpr float kAttackScale = 1.5f;
 constexpr float kChipFall = 1;
+constexpr float kChipShake = 0.25f;
+constexpr float kChipStarted = 1e-4f;  ///< A fall that has begun, even before its first frame.
 constexpr float kExchange = 0.5f;
 constexpr float kTrophyReveal = 2;  ///< The gold's glow and its fade.
 constexpr float kTrophyFade = 0.5f;
@@ -205,11 +207,19 @@ Routine TableShow::Show(MatchEvent event) {
       co_await Seconds(2 * kMessageIn + kScoreHold);
       shown.score.reset();
       break;
-    case ChipLost:
-      co_await Seconds(kChipFall);
+    case ChipLost: {
+      // It shakes where it lies, sounds, and is flung off the table.
+      bool isSounded = false;
+      co_await Tween(kChipFall, Ease::Linear, [this, &side, &isSounded, pitch = event.pitch](float t) {
+        side.chipFall = std::max(t, kChipStarted);
+        if (isSounded || t < kChipShake) return;
+        isSounded = true;
+        Sound(kChipLost, pitch);
+      });
       --side.chips;
-      Sound(kChipLost, event.pitch);
+      side.chipFall = 0;
       break;
+    }
     case ClearTable:
       for (ShownSide* each : {&shown.player, &shown.enemy}) {
         each->defences.clear();

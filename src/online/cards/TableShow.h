@@ -28,6 +28,7 @@ struct ShownSide {
   std::vector<ShownCard> units;
   int cemetery = 0;
   int chips = 0;
+  float chipFall = 0;  ///< The last chip's way off the table, from 0 to 1, while it is being lost.
   bool passed = false;
 };
 

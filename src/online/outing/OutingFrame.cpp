@@ -4,14 +4,17 @@
 
 namespace dunmere {
 
-OutingFrame::OutingFrame(SceneSkeleton& scene, Backdrop& sky, WeatherOptions weather)
+OutingFrame::OutingFrame(SceneSkeleton& scene, Backdrop& sky, WeatherOptions weather) : OutingFrame(scene) {
+  scene.world.Spawn<Weather>(sky, weather);
+}
+
+OutingFrame::OutingFrame(SceneSkeleton& scene)
     : skeleton(scene),
       scene(scene.context),
       music(scene.context.engine.audio, scene.context.engine.audio.music),
       arena(scene.world, scene.context.kvmrjson, scene.context.tables),
       popups(scene.context),
       result(scene.context.canvas, scene.context.tables, &popups) {
-  scene.world.Spawn<Weather>(sky, weather);
   SceneContext& context = scene.context;
   arena.loadRes = [&context] { context.LoadRes(); };
   arena.warningOpen = [&context](std::string message) { context.WarningOpen(std::move(message)); };
@@ -37,6 +40,7 @@ void OutingFrame::PlayMusic(std::string clip) {
 
 void OutingFrame::ShowResult(const Settlement& lines, bool isWin) {
   result.Clear();
+  if (resultTitle) result.SetTitle(resultTitle(isWin));
   result.Add(lines);
   scene.LoadRes();
   scene.engine.audio.PlayOneShot(isWin ? "ui/reward" : "ui/warning");

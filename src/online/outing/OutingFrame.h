@@ -19,6 +19,8 @@ inline bool SavesOnQuit(const SceneContext& scene) { return !scene.kvmrjson.ppl.
 class OutingFrame : public OutingScene {
  public:
   OutingFrame(SceneSkeleton& scene, Backdrop& sky, WeatherOptions weather);
+  /// Under a sky that never rains.
+  explicit OutingFrame(SceneSkeleton& scene);
   OutingFrame(const OutingFrame&) = delete;
   OutingFrame& operator=(const OutingFrame&) = delete;
 
@@ -31,6 +33,8 @@ class OutingFrame : public OutingScene {
   OutingEnd end{*this};
   /// The scene's accounting of an outing, for its end.
   std::function<Settlement(bool isWin)> settle = [](bool) { return Settlement{}; };
+  /// The result's title, when the scene words a win and a loss apart.
+  std::function<std::string(bool isWin)> resultTitle;
 
   /// Once the record is there: `prepare`, then the copy for a second chance is taken, then `begin`.
   void Start(std::function<void()> prepare, std::function<void()> begin);

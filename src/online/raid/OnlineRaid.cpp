@@ -48,6 +48,9 @@ void OnlineRaid::ConnectPlaces() {
   scope.showMap = [this] { map_.Open(); };
   catch_.disableEvent = [this](int houseID) { map_.DisableEvent(RaidEvent::Catch, houseID); };
   craftPanel_.disableEvent = [this](int houseID) { map_.DisableEvent(RaidEvent::Craft, houseID); };
+  map_.openCards = [this](int houseID) { cards_.OpenCards(houseID); };
+  map_.openCardsCup = [this](int houseID) { cards_.CardsCupOpen(houseID); };
+  cards_.disableEvent = [this](RaidEvent event, int houseID) { map_.DisableEvent(event, houseID); };
 }
 
 void OnlineRaid::OnUpdate() { assault_.Update(); }

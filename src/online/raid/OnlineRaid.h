@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/raid/attack/Assault.h"
+#include "online/raid/cards/RaidCards.h"
 #include "online/raid/catch/CatchField.h"
 #include "online/raid/frame/RaidGround.h"
 #include "online/raid/frame/RaidTutorial.h"
@@ -18,6 +19,8 @@ class OnlineRaid : public SceneSkeleton {
 
   /// The houses and bases of the map that is shown.
   const RaidHouses& Houses() const { return ground_.houses; }
+  /// The card house and the cup of the map.
+  RaidCards& Cards() { return cards_; }
 
  private:
   static PauseOptions PauseRules(OnlineRaid& raid);
@@ -43,6 +46,7 @@ class OnlineRaid : public SceneSkeleton {
   // The places along the way.
   CatchField catch_{ground_.raid, attackEnd_.ResultPanel()};
   CraftPanel craftPanel_{ground_.raid};
+  RaidCards cards_{ground_.raid};
 
   // The ways out.
   QuestionPanel gohomePanel_{context.canvas, "gohomePanel"};

@@ -150,5 +150,27 @@ TEST(TableShowTest, ANewMatchStartsOnAnEmptyTable) {
   EXPECT_TRUE(table.show.shown.openingHand.empty());
 }
 
+TEST(TableShowTest, ALostChipFallsBeforeItIsGoneAndSoundsOnce) {
+  Time time;
+  Match match(Data(), 1);
+  int chipSounds = 0;
+  TableShow show(time, match, Data(), [&](std::string_view name, float) { chipSounds += name == "cards/chip_lost"; });
+  show.shown.enemy.chips = 2;
+  show.Play({{.type = MatchEventType::ChipLost, .who = Who::Enemy}});
+  std::vector<float> falls;
+  while (!show.TakesInput() && falls.size() < 1000) {
+    time.BeginFrame();
+    show.Update();
+    falls.push_back(show.shown.enemy.chipFall);
+    if (!show.TakesInput()) EXPECT_EQ(show.shown.enemy.chips, 2);
+  }
+  ASSERT_GT(falls.size(), 20u);  // a second of frames
+  EXPECT_TRUE(std::ranges::is_sorted(falls.begin(), falls.end() - 1));
+  EXPECT_GT(falls[falls.size() / 2], 0);
+  EXPECT_EQ(show.shown.enemy.chips, 1);
+  EXPECT_EQ(show.shown.enemy.chipFall, 0);
+  EXPECT_EQ(chipSounds, 1);
+}
+
 }  // namespace
 }  // namespace dunmere

@@ -17,6 +17,11 @@ constexpr int kWreck = 28;
 
 }  // namespace
 
+std::string_view OnlineBattleFence::PictureOf(int look) {
+  if (IsBoom(look)) return "battle/barrel";
+  return IsWood(look) ? "battle/crate" : "battle/plate";
+}
+
 bool OnlineBattleFence::IsWood(int look) { return look >= kLooks || (look < kFirstExplosive && look % 4 != 0); }
 
 OnlineBattleFence::OnlineBattleFence(World& world, Arena& arena, int look)
@@ -24,8 +29,8 @@ OnlineBattleFence::OnlineBattleFence(World& world, Arena& arena, int look)
       look(look),
       isBoom(IsBoom(look)),
       isWood(IsWood(look)),
-      sprite_(world.engine.atlases.Get(isWood ? "defences/WoodWall" : "defences/MetalWall")),
-      damagedSprite_(world.engine.atlases.Get(isWood ? "defences/WoodWall_damaged" : "defences/MetalWall_damaged")) {}
+      sprite_(world.engine.atlases.Get(std::string(PictureOf(look)))),
+      damagedSprite_(world.engine.atlases.Get(std::string(PictureOf(look)) + "_damaged")) {}
 
 void OnlineBattleFence::TakeHit(float damageHit, float x) {
   if (hp <= 0 || dead_) return;
@@ -70,7 +75,8 @@ Routine OnlineBattleFence::Explosion() {
 }
 
 void OnlineBattleFence::OnDraw(DrawList& list) const {
-  list.Add(hp < kMaxHp * kDamagedShare ? damagedSprite_ : sprite_, Transform::At(Foot()), kWhite, kDefenceOrder);
+  list.Add(hp < kMaxHp * kDamagedShare ? damagedSprite_ : sprite_,
+           Transform::At(Foot(), 0, {isMirrored ? -1.f : 1.f, 1}), kWhite, order);
 }
 
 void OnlineBattleFence::OnUpdate() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/draw/Atlases.h"
+#include "online/combat/DrawOrder.h"
 #include "online/combat/actors/Cover.h"
 #include "online/combat/actors/Target.h"
 
@@ -27,11 +28,17 @@ class OnlineBattleFence : public Target, public Cover {
   /// Of the looks below the explosive ones, every fourth is metal; the explosive ones are all metal.
   static bool IsWood(int look);
   static bool IsBoom(int look) { return look >= kFirstExplosive; }
+  /// Wooden crates, steel plates and fuel drums; the broken look adds "_damaged".
+  static std::string_view PictureOf(int look);
 
   const int look;
   const bool isBoom;
   const bool isWood;
   float hp = kMaxHp;
+  /// Drawn over the fighters of its own row, and under those of the rows in front of it.
+  int order = kDefenceOrder;
+  /// The opponent's side faces the other way.
+  bool isMirrored = false;
   /// Taken by a fighter: the player cannot send another there.
   bool isLocked = false;
   /// The cover is lost to whoever crouches behind it: at once, or, for an explosive one, when it catches fire or blows.

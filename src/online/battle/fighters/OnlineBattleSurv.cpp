@@ -87,11 +87,19 @@ void OnlineBattleSurv::Fight() {
 void OnlineBattleSurv::Attack() {
   if (isEnemy) timeToDefend_ = CanOnlyStrike() ? world.time.Now() + kForever : Timer();
   isSit_ = false;
+  if (!isWalk_) figure_.Stop();
+}
+
+void OnlineBattleSurv::StandForGood() {
+  isSit_ = false;
+  timeToDefend_ = world.time.Now() + kForever;
+  if (!isWalk_) figure_.Stop();
 }
 
 void OnlineBattleSurv::Defend() {
   if (isEnemy && !CanOnlyStrike()) timeToAttack_ = Timer();
   isSit_ = true;
+  if (!isWalk_) figure_.Crouch();
 }
 
 void OnlineBattleSurv::Runaway() {

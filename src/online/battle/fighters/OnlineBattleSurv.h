@@ -36,6 +36,11 @@ class OnlineBattleSurv : public Fighter {
   void TakeCover(Object* cover) { cover_ = cover; }
   Object* CoverTaken() const { return cover_.Get(); }
 
+  /// Drawn over whatever lies below that order: the scene gives each row of the field its depth.
+  void DrawAt(int order) { order_ = order; }
+  /// With no cover left on his side he stands up, and stays up.
+  void StandForGood();
+
   /// The fight begins for him.
   void Fight();
   /// He stands up to fire.

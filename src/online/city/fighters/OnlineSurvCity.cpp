@@ -61,8 +61,13 @@ void OnlineSurvCity::Give(const Order& order) {
     next_ = order;
     return;
   }
-  destinationX_ = order.x;
+  order_ = order;
   climbY_ = order.climbY;
+  WalkTo(order.x);
+}
+
+void OnlineSurvCity::WalkTo(float x) {
+  destinationX_ = x;
   Face(destinationX_);
   isWalk_ = true;
   figure_.Walk(style_.walkSpeed);
@@ -75,13 +80,11 @@ void OnlineSurvCity::StopWalk() {
 }
 
 void OnlineSurvCity::CheckEnemies() {
-  if (dead_ || IsClimbing()) return;
-  Object* enemy = LookAlongFloor(world.physics, Position(), style_.enemies);
-  if (!enemy) return;
-  destinationX_ = enemy->Position().x;
-  Face(destinationX_);
-  isWalk_ = true;
-  figure_.Walk(style_.walkSpeed);
+  if (dead_ || inLift_) return;
+  Object* enemy = climbY_ ? nullptr : LookAlongFloor(world.physics, Position(), style_.enemies);
+  if (enemy) return WalkTo(enemy->Position().x);
+  // A fight on the way over, he goes on where he was sent.
+  if (order_ && !isWalk_) WalkTo(order_->x);
 }
 
 void OnlineSurvCity::OnUpdate() {
@@ -99,6 +102,9 @@ void OnlineSurvCity::OnUpdate() {
 
 void OnlineSurvCity::Arrive() {
   StopWalk();
+  // Where an enemy stood is no place that he was sent to.
+  if (!order_ || order_->x != destinationX_) return CheckEnemies();
+  order_.reset();
   if (climbY_) {
     Run(Climb(*climbY_));
     return;
@@ -125,6 +131,7 @@ void OnlineSurvCity::Opened() {
 
 void OnlineSurvCity::OnDeath() {
   StopWalk();
+  order_.reset();
   next_.reset();
   climbY_.reset();
   died();

@@ -40,12 +40,15 @@ class OnlineSurvCity : public Fighter {
   void OpenOnArrival(std::function<void()> opened);
   /// What he was to tell on arrival, which he no longer will. A dead leader's goes to the next one who lives.
   std::function<void()> TakeOpening() { return std::exchange(opened_, nullptr); }
-  /// Turns to the nearest enemy along his floor, to the right first, and walks to it. Nothing seen, nothing changes.
+  /// Turns to the nearest enemy along his floor, to the right first, and walks to it. Nothing seen, he takes up the
+  /// walk that he was sent on, if a fight stopped it.
   void CheckEnemies();
   /// A dead marauder's loot has been taken: his body goes soon after.
   void GetLoot();
 
   bool IsWalking() const { return isWalk_; }
+  /// Sent somewhere and not there yet, though a fight may hold him.
+  bool IsOnTheWay() const { return order_.has_value() || IsClimbing(); }
   bool IsClimbing() const { return climbY_.has_value() || inLift_; }
   bool OpensRoom() const { return opened_ != nullptr; }
   bool HasLoot() const { return hasLoot_; }
@@ -69,12 +72,15 @@ class OnlineSurvCity : public Fighter {
   };
 
   void Give(const Order& order);
+  void WalkTo(float x);
   void StopWalk();
   void Arrive();
   Routine Climb(float y);
   void Opened();
 
   float destinationX_ = 0;
+  /// The walk that he was sent on, until he is there.
+  std::optional<Order> order_;
   std::optional<float> climbY_;
   /// An order given while he climbed.
   std::optional<Order> next_;

@@ -4,6 +4,13 @@
 
 namespace dunmere {
 
+namespace {
+
+/// The city's plain zombies shamble or stagger; none of them limps.
+constexpr Gait kCityGaits[] = {Gait::Shamble, Gait::Stagger};
+
+}  // namespace
+
 ZombieStyle OnlineZombieCity::Style() {
   return {
       .layer = kEnemyLayer,
@@ -18,6 +25,7 @@ ZombieStyle OnlineZombieCity::Style() {
       .voicePause = {5.51f, 21.51f},
       // It groans as soon as its room opens.
       .firstVoicePause = {0, 0},
+      .normalGaits = kCityGaits,
       .fencesHeadshot = true,
       .toxicClosesIn = false,
   };

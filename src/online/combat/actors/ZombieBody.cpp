@@ -20,12 +20,12 @@ constexpr float kCorpseSeconds = 2;
 /// A longer step would end deep inside whatever it meets.
 constexpr float kBlindStep = 0.1f;
 
-Gait GaitOf(ZombieType ztype, Random& random) {
+Gait GaitOf(ZombieType ztype, std::span<const Gait> normalGaits, Random& random) {
   switch (ztype) {
     case ZombieType::Toxic: return Gait::Toxic;
     case ZombieType::Speedy: return Gait::Speedy;
     case ZombieType::Skeleton: return Gait::Skeleton;
-    default: return static_cast<Gait>(random.Range(1, 4));
+    default: return random.Pick(normalGaits);
   }
 }
 
@@ -44,7 +44,8 @@ ZombieBody::ZombieBody(World& world, Arena& arena, ZombieType ztype, int skin, i
       ztype(ztype),
       MoveSpeed(Roll(style.speedFactor[ToIndex(ztype)], Dice()) * style.pace),
       style_(style),
-      figure_(world.engine.atlases, arena.tables.zombieData.Of(ztype, skin), GaitOf(ztype, world.engine.decoration)),
+      figure_(world.engine.atlases, arena.tables.zombieData.Of(ztype, skin),
+              GaitOf(ztype, style.normalGaits, world.engine.decoration)),
       loopSound_(world.engine.audio, world.engine.audio.effects) {
   tag = style.tag;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "figures/ZombieFigure.h"
 #include "online/combat/actors/Combatant.h"
 #include "online/combat/actors/Route.h"
@@ -15,6 +17,8 @@ enum class ZombiePath {
   /// Its own floor, for enemies alone. With none there, it keeps to where it was going.
   Floor,
 };
+
+inline constexpr Gait kHomeGaits[] = {Gait::Shamble, Gait::Limp, Gait::Stagger};
 
 /// In what one scene's zombies differ from another's. The defaults are the home's.
 struct ZombieStyle {
@@ -40,6 +44,9 @@ struct ZombieStyle {
   Range voicePause{2.51f, 10.51f};
   /// Till its first groan.
   Range firstVoicePause = voicePause;
+
+  /// How a zombie of the plain kind may walk, each as likely. The city's have a gait fewer than the home's.
+  std::span<const Gait> normalGaits = kHomeGaits;
 
   bool fencesHeadshot = true;
   /// A toxic zombie draws a new reach after each shot, so that it closes in, and bites what it touches. Otherwise it

@@ -91,10 +91,9 @@ struct HousePlan {
   std::vector<BarricadePlan> barricades;
 };
 
-/// Shuffles in place: each place in turn swaps with itself or with one after it.
 template <class T>
 void Shuffle(std::vector<T>& values, Random& random) {
-  for (int i = 0; i < Count(values); ++i) std::swap(values[i], values[random.Range(i, Count(values))]);
+  random.Shuffle(values);
 }
 
 struct HouseDraw {

@@ -58,7 +58,7 @@ bool OnlineRaidHouse::IsFight() const {
 bool OnlineRaidHouse::IsOpen() const {
   // The trader and the gunsmith serve again and again; the others are done once.
   if (event == RaidEvent::Trader || event == RaidEvent::Gunsmith) return true;
-  return !isDone && (IsFight() || event == RaidEvent::Catch || event == RaidEvent::Craft);
+  return !isDone;
 }
 
 RaidTarget OnlineRaidHouse::Target() const {
@@ -163,6 +163,8 @@ void RaidMap::InDaHouse(const OnlineRaidHouse& event) const {
   if (event.event == RaidEvent::Gunsmith) return openGunner();
   if (event.event == RaidEvent::Catch) return openCatch(event.houseID);
   if (event.event == RaidEvent::Craft) return openCraft(event.houseID);
+  if (event.event == RaidEvent::Cards) return openCards(event.houseID);
+  if (event.event == RaidEvent::CardsCup) return openCardsCup(event.houseID);
 }
 
 Nodes RaidMap::EventButton(const OnlineRaidHouse& event) const {
@@ -185,7 +187,6 @@ Nodes RaidMap::EventButton(const OnlineRaidHouse& event) const {
   } else if (event.isDone) {
     picture = Stack(Image("raid/cross", kCellSize - 12).Named("icon"));
   }
-  // What comes later stands on the map already, and cannot be entered yet.
   const bool isOpen = event.IsOpen();
   return Button(name, Nodes(std::move(picture)), [this, event] { InDaHouse(event); })
       .Plain()

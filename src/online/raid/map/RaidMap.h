@@ -20,7 +20,7 @@ struct OnlineRaidHouse {
   int people = 0;
 
   bool IsFight() const;
-  /// Whether it leads anywhere yet.
+  /// Whether it can still be entered.
   bool IsOpen() const;
   /// The house it leads into; only for fights.
   RaidTarget Target() const;
@@ -39,6 +39,9 @@ class RaidMap : public ui::Panel {
   /// A zombie catch or a gathering place was chosen.
   std::function<void(int houseID)> openCatch = [](int) {};
   std::function<void(int houseID)> openCraft = [](int) {};
+  /// A card house or the cards cup was chosen.
+  std::function<void(int houseID)> openCards = [](int) {};
+  std::function<void(int houseID)> openCardsCup = [](int) {};
   ui::Action goHomeAsk = [] {};
   ui::Action reloadMap = [] {};
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+#include "engine/world/Object.h"
+
+namespace dunmere::classic {
+
+/// Where the home's fight is: the house the zombies walk to, the player's raised post before it, and the three
+/// lanes worn into the road.
+class HomeYard : public Object {
+ public:
+  /// The house's left wall, which the zombies reach.
+  static constexpr float kHouseX = 6.15f;
+  /// What the view keeps at its right edge.
+  static constexpr float kRightEdge = 7.6f;
+
+  explicit HomeYard(World& world);
+
+  /// 0 at night, 1 by day: the house's lamp shows at night.
+  float daylight = 1;
+
+ protected:
+  void OnDraw(DrawList& list) const override;
+
+ private:
+  const Sprite& house_;
+  const Sprite& lamp_;
+  const Sprite& post_;
+  const Sprite& lane_;
+};
+
+/// A killed zombie's loot, flying from it up to the stock.
+class FlyingLoot : public Object {
+ public:
+  FlyingLoot(World& world, std::string_view icon);
+
+ protected:
+  void OnStart() override { Run(Fly()); }
+  void OnDraw(DrawList& list) const override;
+
+ private:
+  Routine Fly();
+
+  const Sprite& icon_;
+  float alpha_ = 1;
+  float scale_ = 0.6f;
+};
+
+/// The icon of a loot kind, 1 to 7.
+std::string_view LootIcon(int kind);
+
+}  // namespace dunmere::classic

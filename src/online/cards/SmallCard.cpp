@@ -1,0 +1,65 @@
+#include "online/cards/SmallCard.h"
+
+#include "cards/CardRows.h"
+#include "core/Math.h"
+#include "engine/draw/Shapes.h"
+#include "online/cards/CardArt.h"
+#include "online/cards/PlayingCard.h"
+#include "ui/Ui.h"
+
+namespace dunmere {
+
+using namespace ui;
+
+namespace {
+
+Box Bubble(std::string name, int value, Color color) {
+  return Stack(Painting([color](DrawList& list, const Rect& rect) {
+                 AddCircle(list, rect.Centre(), rect.Width() / 2 + 2, kInk);
+                 AddCircle(list, rect.Centre(), rect.Width() / 2 - 1, color);
+               }).Fill(),
+               Number(std::move(name), value).Size(kSmallText).Inked(kLightPaper).Centred())
+      .Sized(50, 50);
+}
+
+}  // namespace
+
+Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook look) {
+  const PlayingCard card = PlayingCard::LoadCard(options, cardData);
+  const Color color = FaceColor(card.type);
+  const int health = look.shown ? look.shown->health : card.hl;
+  Nodes numbers;
+  if (card.IsFighter()) {
+    numbers = Row(Bubble("damage", card.dm, kRust), Spacer(), Bubble("health", health, kMoss)).Pad(4, 0).Gap(0);
+  } else if (card.type == CardType::Additional) {
+    numbers = Image("icons/star", 40).Tint(kAmber);
+  }
+  Nodes abilities;
+  if (look.shown) {
+    for (int slot = 0; slot < 2; ++slot) {
+      const CardAbility ability = look.shown->abils.at(slot);
+      if (ability == CardAbility::None) continue;
+      abilities.Add(Image(RowOf(cardData.additionalCards, ability).icon, 44).Named("ability").Shift(0, 50.f * slot));
+    }
+  }
+  Nodes layers = Nodes::Of(
+      Painting([color](DrawList& list, const Rect& rect) { DrawSmallFrame(list, rect, color); }).Fill(),
+      Column(CardPicture(card, 108, 108).On(Surface::Well, Lerp(color, kWhite, 0.5f)).Pad(0), std::move(numbers))
+          .Pad(10, 10, 10, 8)
+          .Gap(4)
+          .Fill(),
+      Column(std::move(abilities)).At(kTopRight).Shift(14, -10));
+  if (look.isSelected) layers.Add(Painting(DrawSelector).Fill());
+  if (const ShownCard* shown = look.shown; shown && shown->isDying) {
+    // The dead card's back forms over it as it dissolves.
+    const float formed = 1 - std::clamp(shown->dissolve, 0.f, 1.f);
+    layers.Add(Painting([formed](DrawList& list, const Rect& rect) { DrawCardBack(list, rect, formed); }).Fill());
+  }
+  const float scale = look.shown ? look.shown->scale : 1;
+  Box view = Stack(layers).Sized(kSmallCard.x, kSmallCard.y);
+  if (scale != 1) view.Animate([scale](float) { return Pose{.scale = scale}; });
+  if (!look.onClick) return view;
+  return Stack(Button(look.name, std::move(view), std::move(look.onClick)).Plain().Silent());
+}
+
+}  // namespace dunmere

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "online/city/building/CityRoom.h"
+
+namespace dunmere {
+
+/// The building of one city trip, room by room as its plan has it, with its walls and the street in front of it.
+///
+/// Spawn it with `world.Spawn<CityBuilding>(context, plan)`; its rooms come with it.
+class CityBuilding : public Object {
+ public:
+  CityBuilding(World& world, CityRoomContext& context, CityPlan plan);
+
+  const CityPlan plan;
+
+  CityRoom& Entrance() const { return *Find(CityPlan::kEntrance); }
+  /// Null where the plan has no room.
+  CityRoom* Find(const CityCell& cell) const;
+  const std::vector<CityRoom*>& Rooms() const { return rooms_; }
+  /// The room in which that point of the world lies, if any.
+  CityRoom* RoomAt(Vec2 point) const;
+  /// Round every room, the street and the sky above the top one.
+  Rect Bounds() const;
+
+ protected:
+  void OnDraw(DrawList& list) const override;
+
+ private:
+  std::vector<std::vector<CityRoom*>> topRooms_;
+  std::vector<std::vector<CityRoom*>> bottomRooms_;
+  std::vector<CityRoom*> rooms_;
+  /// The building's outline above ground, left to right.
+  std::vector<Vec2> outline_;
+};
+
+}  // namespace dunmere

@@ -1,0 +1,159 @@
+#include "online/city/building/CityRoom.h"
+
+#include <cmath>
+
+#include "core/Math.h"
+#include "engine/world/World.h"
+#include "online/city/building/CityLooks.h"
+#include "online/combat/Arena.h"
+#include "online/combat/DrawOrder.h"
+
+namespace dunmere {
+namespace {
+
+constexpr int kFadeFrames = 25;
+constexpr float kFadeStep = 0.04f;
+/// The dark is drawn over the fighters and their effects, under the loot signs.
+constexpr int kCoverOrder = kOverlayOrder - 2;
+/// Enemies stand a little in front of or behind one another, as their depth in the room says.
+constexpr float kDepthSpread = 0.3f;
+constexpr float kZombieDepthMiddle = -0.51f;
+constexpr float kMarauderDepthMiddle = -0.48f;
+constexpr int kZombieRows = 20;
+
+int ZombieRow(float depth) {
+  // The nearer, the lower its feet and the further in front.
+  return std::clamp(RoundToInt((-depth - 0.41f) / 0.2f * (kZombieRows - 1)), 0, kZombieRows - 1);
+}
+
+}  // namespace
+
+CityRoom::CityRoom(World& world, CityRoomContext& context, CityCell cell, const CityRoomPlan& plan, bool isEntrance)
+    : Object(world), cell(cell), plan(plan), isEntrance(isEntrance), context_(context), isCleaned_(isEntrance) {
+  position = CityRoomPosition(cell);
+}
+
+float CityRoom::StandY() const { return Area().min.y + kCitySlab + kCityStandHeight; }
+
+float CityRoom::UpStairsX() const {
+  return Position().x + (plan.stairs == CityStairs::UpRight ? shape_.rightStairsX : shape_.leftStairsX);
+}
+
+float CityRoom::DownStairsX() const {
+  return Position().x + (plan.stairs == CityStairs::UpRight ? shape_.leftStairsX : shape_.rightStairsX);
+}
+
+Rect CityRoom::Area() const {
+  const Vec2 half{kCityRoomSize.x / 2, (cell.isBasement ? kCityBasementHeight : kCityRoomSize.y) / 2};
+  return {Position() - half, Position() + half};
+}
+
+Vec2 CityRoom::LootAnchor(int spot) const {
+  return {Position().x + kCityLootSpotX[spot], Area().min.y + kCitySlab + kCityLootPileHeight};
+}
+
+void CityRoom::OnStart() {
+  Random& random = context_.random;
+  const int day = context_.arena.kvmrjson.day;
+  fill_ = FillCityRoom(random, day, isEntrance, true, shape_);
+  for (int spot = 0; spot < kLootSpots; ++spot) {
+    hasPile_[spot] = lootsMatrix_[spot] = fill_.loot[spot];
+    if (lootsMatrix_[spot]) lootList_[spot] = DrawCityLoot(random, day);
+  }
+  SpawnEnemies(fill_);
+}
+
+void CityRoom::SpawnEnemies(const CityRoomFill& fill) {
+  Arena& arena = context_.arena;
+  const auto died = [this] {
+    --enemiesCount_;
+    context_.enemyDied();
+  };
+  for (const CityZombiePlan& planned : fill.zombies) {
+    auto& zombie = world.Spawn<OnlineZombieCity>(arena, planned.ztype, ZombieRow(planned.depth));
+    zombie.position = {Position().x + planned.x, StandY() + (planned.depth - kZombieDepthMiddle) * kDepthSpread};
+    zombie.zhealth = planned.zhealth;
+    if (planned.damage) zombie.damage = *planned.damage;
+    zombie.died = died;
+    zombie.SetActive(false);
+    zombies_.emplace_back(&zombie);
+  }
+  for (const CityMarauderPlan& planned : fill.marauders) {
+    CityMarauder& own = marauderRecords_.emplace_back(DrawCityMarauder(context_.random, arena.kvmrjson.day));
+    auto& marauder = world.Spawn<OnlineSurvCity>(arena, own.record, own.Person(),
+                                                 SurvCitySpawn{.isMarauder = true, .hasLoot = own.loot.has_value()});
+    marauder.position = {Position().x + planned.x, StandY() + (planned.depth - kMarauderDepthMiddle) * kDepthSpread};
+    marauder.died = died;
+    marauder.SetActive(false);
+    marauders_.emplace_back(&marauder);
+  }
+  enemiesCount_ = static_cast<int>(fill.zombies.size() + fill.marauders.size());
+}
+
+void CityRoom::RoomOpened() {
+  hasSquad_ = true;
+  if (enemiesCount_ >= 1) {
+    for (const Handle<OnlineZombieCity>& zombie : zombies_) {
+      if (zombie && !zombie->IsDead()) zombie->SetActive(true);
+    }
+    for (const Handle<OnlineSurvCity>& marauder : marauders_) {
+      if (marauder && !marauder->IsDead()) marauder->SetActive(true);
+    }
+  }
+  if (!isOpened_) Run(BlockFade());
+}
+
+void CityRoom::FirstRoomOpened() {
+  openDoors_[0] = true;
+  RoomOpened();
+}
+
+void CityRoom::OpenDoor(bool isLeft) { openDoors_[isLeft ? 0 : 1] = true; }
+
+Routine CityRoom::BlockFade() {
+  for (int frame = 0; frame < kFadeFrames; ++frame) {
+    cover_ = std::max(0.f, cover_ - kFadeStep);
+    co_await Frames{1};
+  }
+  cover_ = 0;
+  isOpened_ = true;
+}
+
+void CityRoom::OnUpdate() {
+  if (isOpened_ && !isCleaned_ && enemiesCount_ <= 0) isCleaned_ = true;
+}
+
+std::optional<CityLoot> CityRoom::TakeLoot(int spot) {
+  if (spot < 0 || spot >= kLootSpots || !lootsMatrix_[spot]) return std::nullopt;
+  lootsMatrix_[spot] = false;
+  return lootList_[spot];
+}
+
+std::vector<OnlineSurvCity*> CityRoom::LootedBodies() const {
+  std::vector<OnlineSurvCity*> bodies;
+  for (const Handle<OnlineSurvCity>& marauder : marauders_) {
+    if (marauder && marauder->IsDead() && marauder->HasLoot()) bodies.push_back(marauder.Get());
+  }
+  return bodies;
+}
+
+std::optional<CityLoot> CityRoom::TakeMarauderLoot(OnlineSurvCity& body) {
+  if (!body.IsDead() || !body.HasLoot()) return std::nullopt;
+  for (std::size_t i = 0; i < marauders_.size(); ++i) {
+    if (marauders_[i].Get() != &body) continue;
+    body.GetLoot();
+    return marauderRecords_[i].loot;
+  }
+  return std::nullopt;
+}
+
+void CityRoom::OnDraw(DrawList& list) const {
+  DrawWalls(list);
+  DrawFurniture(list);
+  DrawStairs(list);
+  DrawDoors(list);
+  DrawLoot(list);
+  if (cover_ > 0) list.AddRect(Area(), kCityDark.Faded(cover_), kCoverOrder);
+}
+
+}  // namespace dunmere

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "data/tables/Looks.h"
+#include "online/ride/CarController.h"
+#include "online/ride/OnlineZombieRide.h"
+#include "online/ride/RideRoad.h"
+#include "online/ride/RideThings.h"
+#include "support/WorldTest.h"
+
+namespace dunmere {
+namespace {
+
+constexpr float kRoadY = -4.5f;
+
+/// A flat road from x -30 to 80, a car at x 0 that has not started, and a log of how its rides ended.
+class CarTest : public WorldTest {
+ protected:
+  CarTest() {
+    std::vector<RoadPoint> points{{{-35, -6}}, {{-35, kRoadY}}};
+    for (float x = -30; x <= 80; x += 5) points.push_back({{x, kRoadY}});
+    points.push_back({{85, kRoadY}});
+    points.push_back({{85, -6}});
+    world.Spawn<RideRoad>(points);
+    car.PlaceAt({0, kRoadY + 0.9f});
+    car.rideComlete = [this](bool isWin) { ends.push_back(isWin); };
+    car.zombieKilled = [this] { ++kills; };
+    world.camera.position = {5, -2};
+    RunSeconds(1);
+  }
+
+  /// Started, and at full throttle.
+  void Drive() {
+    car.CarAccelerate();
+    RunSeconds(2);
+    ASSERT_TRUE(car.IsStarted());
+    car.CarAccelerate();
+  }
+  OnlineZombieRide& ZombieAt(float x) {
+    auto& zombie = world.Spawn<OnlineZombieRide>(zombies[4], x, x);
+    zombie.position = {x, kRoadY - Figure::kFeet};
+    return zombie;
+  }
+  void FinishAt(float x) { world.Spawn<RideFinish>().position = {x, kRoadY}; }
+
+  PeopleData people;
+  ZombieData zombies;
+  CarController& car = world.Spawn<CarController>(people[3]);
+  std::vector<bool> ends;
+  int kills = 0;
+};
+
+TEST_F(CarTest, TheFirstPressOfThePedalOnlyStartsTheEngine) {
+  car.CarDecelerate();
+  car.CarRotateLeft();
+  EXPECT_FALSE(car.IsMoving());
+  EXPECT_FALSE(car.IsRotated());
+  car.CarAccelerate();
+  EXPECT_TRUE(car.IsStarting());
+  RunSeconds(2);
+  EXPECT_TRUE(car.IsStarted());
+  EXPECT_FALSE(car.IsMoving()) << "held through the start, the pedal does nothing";
+  EXPECT_LT(car.Speed(), 0.1f);
+  car.CarAccelerate();
+  RunSeconds(2);
+  EXPECT_GT(car.Position().x, 2);
+  EXPECT_GT(car.EnginePitch(), 1.2f);
+  car.CarStop();
+  EXPECT_EQ(car.EnginePitch(), 1);
+}
+
+struct Crash {
+  float speed;
+  float cost;
+};
+
+class CarCrashTest : public CarTest, public testing::WithParamInterface<Crash> {};
+
+// The car falls on its roof from the height at which it meets the road at that speed.
+TEST_P(CarCrashTest, ACrashCostsAQuarterOfItsSpeed) {
+  const auto [speed, cost] = GetParam();
+  const float height = speed * speed / (2 * 9.81f);
+  car.rotation = 180;
+  car.position = {10, kRoadY + 0.8f + height};
+  RunSeconds(3);
+  EXPECT_NEAR(100 - car.carHP, cost, 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CarCrashTest, testing::Values(Crash{1.5f, 0}, Crash{8, 2}, Crash{12, 3}));
+
+TEST_F(CarTest, EachZombieAndBoxCostsOneAndAZombieIsHitOnce) {
+  Drive();
+  OnlineZombieRide& zombie = ZombieAt(6);
+  RideBox& box = world.Spawn<RideBox>("ride/crate");
+  box.position = {14, kRoadY + 0.36f};
+  const Handle<RideBox> boxHandle(box);
+  RunSeconds(6);
+  EXPECT_TRUE(zombie.IsDead());
+  EXPECT_EQ(kills, 1);
+  EXPECT_FALSE(boxHandle) << "a box that is hit flies apart";
+  EXPECT_FLOAT_EQ(car.carHP, 98);
+  // Back over the corpse: it is debris now.
+  car.CarDecelerate();
+  RunSeconds(6);
+  EXPECT_EQ(kills, 1);
+  EXPECT_FLOAT_EQ(car.carHP, 98);
+}
+
+TEST_F(CarTest, AtNoHealthTheCarBurnsForTwoSecondsAndBlowsUp) {
+  Drive();
+  car.carHP = 1;
+  ZombieAt(4);
+  RunSeconds(0.8f);
+  ASSERT_TRUE(car.IsDead());
+  EXPECT_TRUE(ends.empty());
+  RunSeconds(1.8f);
+  EXPECT_TRUE(ends.empty());
+  RunSeconds(0.5f);
+  EXPECT_EQ(ends, std::vector<bool>{false});
+  EXPECT_FALSE(car.AreButtonsShown());
+  // Further crashes change nothing.
+  RunSeconds(5);
+  EXPECT_EQ(ends, std::vector<bool>{false});
+}
+
+// One ride is won or lost, never both: a burning car that rolls over the finish has not won, and a car past the finish
+// no longer dies of what it hits.
+TEST_F(CarTest, ABurningCarThatCrossesTheFinishHasLost) {
+  car.carHP = 1;
+  ZombieAt(3);
+  FinishAt(6);
+  Drive();
+  RunSeconds(10);
+  EXPECT_TRUE(car.IsDead());
+  EXPECT_FALSE(car.HasFinished());
+  EXPECT_EQ(ends, std::vector<bool>{false});
+}
+
+TEST_F(CarTest, ACarPastTheFinishNoLongerDies) {
+  car.carHP = 1;
+  FinishAt(6);
+  ZombieAt(7);
+  Drive();
+  RunSeconds(10);
+  EXPECT_LE(car.carHP, 0) << "the zombie was hit";
+  EXPECT_FALSE(car.IsDead());
+  EXPECT_EQ(ends, std::vector<bool>{true});
+}
+
+TEST_F(CarTest, AWonRideEndsOnceTheCarHasRolledOut) {
+  Drive();
+  FinishAt(6);
+  car.CarRotateLeft();
+  RunSeconds(2.5f);
+  EXPECT_TRUE(car.HasFinished());
+  EXPECT_FALSE(car.AreButtonsShown());
+  EXPECT_FALSE(car.IsRotated()) << "a tilt button hidden while held would turn the car for ever";
+  EXPECT_TRUE(ends.empty() || car.Speed() < 1.5f);
+  RunSeconds(5);
+  EXPECT_EQ(ends, std::vector<bool>{true});
+  EXPECT_LT(car.Speed(), 1.5f);
+  EXPECT_LT(std::abs(car.rotation), 30.f);
+  // The hidden pedals are dead.
+  car.CarAccelerate();
+  RunSeconds(2);
+  EXPECT_FALSE(car.IsMoving());
+}
+
+TEST_F(CarTest, AZombieOffScreenNeitherWalksNorCalls) {
+  OnlineZombieRide& far = ZombieAt(60);
+  far.leftDestX = 40;
+  far.rightDestX = 70;
+  OnlineZombieRide& near = ZombieAt(8);
+  near.leftDestX = -20;
+  near.rightDestX = 20;
+  RunSeconds(17);
+  EXPECT_EQ(far.Position().x, 60);
+  EXPECT_FALSE(far.Sound().IsSounding());
+  EXPECT_NE(near.Position().x, 8) << "it has had time to set off";
+}
+
+}  // namespace
+}  // namespace dunmere
