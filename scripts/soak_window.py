@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Plays the real game in a window for a long while, with its sound, and watches its resident memory: each round goes
 from the main menu to the home base, lets days and nights pass there at the top speed, and goes back to the menu
-through the pause panel, with real clicks. Run it under xvfb-run with a 1280x720 screen; for sound with no sound card,
-give OpenAL its null output (ALSOFT_DRIVERS=null), which still mixes every source as a device would.
+through the pause panel, with real clicks where the playtest driver lays out each button. Run it under xvfb-run with
+a screen of the window's size; for sound with no sound card, give OpenAL its null output (ALSOFT_DRIVERS=null), which
+still mixes every source as a device would.
 
-    soak_window.py BUILD-FOLDER [MINUTES] [CSV-FILE]
+    soak_window.py BUILD-FOLDER [MINUTES] [CSV-FILE] [--size 1280x720]
 
 It prints the memory at the menu after each round and fails, as soak.py does, when a line fitted to the second half
 of the run climbs by more than soak.SLOPE_LIMIT a minute.
 """
 
+import argparse
 import json
 import os
 import subprocess
@@ -30,9 +32,16 @@ AT_MENU = 8
 
 
 def main():
-    build = os.path.abspath(sys.argv[1])
-    minutes = float(sys.argv[2]) if len(sys.argv) > 2 else 20
-    table = open(sys.argv[3], "w") if len(sys.argv) > 3 else None
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("minutes", nargs="?", type=float, default=20)
+    parser.add_argument("table", nargs="?")
+    parser.add_argument("--size", default=startup.SIZE, help="the window's, as the screen's")
+    arguments = parser.parse_args()
+    build = os.path.abspath(arguments.build)
+    minutes = arguments.minutes
+    table = open(arguments.table, "w") if arguments.table else None
+    startup.SIZE = arguments.size
     program = os.path.join(build, "bin", "dunmere")
     playtest = os.path.join(build, "bin", "dunmere-playtest")
     home = "tap StartOffline\ntap CloudKVMRLoadNo\nwait 2"
@@ -44,9 +53,11 @@ def main():
     quit_open = startup.centre_of(playtest, "QuitOpen", f"{home}\ntap TutorialSkip\ntap PauseOpen\nwait 1")
     quit_yes = startup.centre_of(playtest, "QuitYes", f"{home}\ntap TutorialSkip\ntap PauseOpen\nwait 1\n"
                                  "tap QuitOpen\nwait 1")
-    # What a night may bring, where a first base's window shows it: a newcomer's "Welcome", and "Next day".
-    welcome = (640, 570)
-    next_day = (1147, 110)
+    # What a night may bring: a newcomer's "Welcome", and "Next day".
+    first_night = f"{home}\ntap TutorialSkip\ntap speedButton\ntap speedButton\nuntil newsurvPanel 120"
+    welcome = startup.centre_of(playtest, "CloseNewSurv", first_night)
+    next_day = startup.centre_of(playtest, "nextdayButton", f"{first_night}\ntap CloseNewSurv\ndismiss EventClose\n"
+                                 "until tutorialText 10\ntap TutorialSkip\nuntil nextdayButton 10")
     # The backup question that may greet the return to the menu: a point of its "Not now" that lies on no button of
     # the menu, so that a click there does nothing when the question is not asked.
     x, y, _, height = next(w["rect"] for w in startup_ui(playtest, f"{home}\ntap TutorialSkip\ntap PauseOpen\n"
