@@ -21,8 +21,7 @@ constexpr SceneEntry kScenes[] = {
     {"OnlineHome", MakeEntry<OnlineHome>}, {"OnlineRaid", MakeEntry<OnlineRaid>},
     {"OnlineLab", MakeEntry<OnlineLab>},   {"OnlineBattle", MakeEntry<OnlineBattle>},
     {"OnlineRide", MakeEntry<OnlineRide>}, {"Scene1", MakeEntry<classic::HomeOv>},
-    {"OnlineCity", MakeEntry<OnlineCity>},
-    {"Raid", MakeEntry<classic::RaidOv>},
+    {"OnlineCity", MakeEntry<OnlineCity>}, {"Raid", MakeEntry<classic::RaidOv>},
 };
 
 }  // namespace
