@@ -17,6 +17,7 @@
 #include "data/records/OnlineUser.h"
 #include "data/records/RecordJson.h"
 #include "data/rules/OnlineHelpers.h"
+#include "online/ride/OnlineRide.h"
 #include "ui/Audit.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Slider.h"
@@ -281,6 +282,14 @@ Json Fill(Player& player, Arguments&) {
 
 Json PartOf(const Json& json, Arguments& arguments) { return json.at(Json::json_pointer(arguments.Rest())); }
 
+/// The car on the road takes that much damage, as from a crash.
+void Crash(Player& player, Arguments& arguments) {
+  const auto* ride = dynamic_cast<const OnlineRide*>(&player.GetGame().CurrentScene());
+  CarController* car = ride ? ride->Car() : nullptr;
+  if (!car) throw PlayError("there is no car on the road");
+  car->TakeDamage(arguments.Number());
+}
+
 Json Execute(Player& player, std::string_view line) {
   static const std::map<std::string, void (*)(Player&, Arguments&)> kActions = {
       {"base", Base},
@@ -305,6 +314,7 @@ Json Execute(Player& player, std::string_view line) {
        [](Player& p, Arguments& a) { p.GetGame().engine.random = Random(static_cast<std::uint64_t>(a.Number())); }},
       {"until", WaitFor},
       {"set", Set},
+      {"crash", Crash},
       {"expect", Expect},
       {"shot", [](Player& p, Arguments& a) { p.Shot(a.Rest()); }},
       {"restart", [](Player& p, Arguments&) { p.Restart(); }},

@@ -316,9 +316,8 @@ void CarController::OnContactBegin(Object& other) {
     hits_.PlayOneShot("ride/crash", kHitVolume);
     hits_.PlayOneShot("ride/body");
     carRB_.ApplyImpulse({-velocity.x, 2.5f});
-    carHP -= 1;
     if (zombieKilled) zombieKilled();
-    return HealthCheck();
+    return TakeDamage(1);
   }
   if (dynamic_cast<RideFinish*>(&other)) {
     // A burning car is no longer driven, and cannot win.
@@ -328,16 +327,20 @@ void CarController::OnContactBegin(Object& other) {
   const float carSpeed = std::max(speedBeforeStep_, Speed());
   if (carSpeed < kCrashSpeed) return;
   const Vec2 at = carRB_.ContactPoint(other).value_or(Position());
-  if (dynamic_cast<RideBox*>(&other)) {
+  const bool isBox = dynamic_cast<RideBox*>(&other) != nullptr;
+  if (isBox) {
     boxParts_.EmitAt(16, at);
     hits_.PlayOneShot("ride/box");
-    carHP -= 1;
     other.Destroy();
   } else {
     sparks_.EmitAt(12, at);
-    carHP -= kCrashDamagePerSpeed * carSpeed;
   }
   hits_.PlayOneShot("ride/crash", kHitVolume);
+  TakeDamage(isBox ? 1 : kCrashDamagePerSpeed * carSpeed);
+}
+
+void CarController::TakeDamage(float damage) {
+  carHP -= damage;
   HealthCheck();
 }
 

@@ -65,6 +65,8 @@ class CarController : public Object {
 
   float speed = kSpeed;
   float carHP = 100;
+  /// Wears the car down by `damage`, as a crash does: parts may come off, the engine smokes, and at none left it burns.
+  void TakeDamage(float damage);
   /// Takes its place and its wheels there, turned as it is; call once, before the first step.
   void PlaceAt(Vec2 at);
 
