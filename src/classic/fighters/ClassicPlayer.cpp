@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "classic/fighters/FightParticles.h"
 #include "engine/Engine.h"
 #include "engine/world/World.h"
 
@@ -39,6 +40,7 @@ void ClassicPlayer::OnUpdate() {
     if (weapon_.clip <= 0) return weapon_.Reload(record_.bullets, sound_, *figure_, world.time);
     sound_.PlayOneShot(weapon_.row->shot);
     figure_->Shoot();
+    if (particles) particles->Shot(Muzzle(), -1);
     if (auto* target = dynamic_cast<Hittable*>(zombie)) target->TakeDamage(weapon_.stats.damage);
     weapon_.clip -= 1;
     record_.bullets -= 1;

@@ -9,6 +9,8 @@
 
 namespace dunmere::classic {
 
+class FightParticles;
+
 /// The player's character on his post: a marksman who aims at the first zombie in reach, well to his left.
 class ClassicPlayer : public Object, public Lit {
  public:
@@ -26,6 +28,8 @@ class ClassicPlayer : public Object, public Lit {
   bool isFight = false;
   Layers enemies = kEnemyLayer;
   int order = 0;
+  /// Where his shots flash; none, and they do not.
+  FightParticles* particles = nullptr;
   std::function<void()> onStock;
 
  protected:

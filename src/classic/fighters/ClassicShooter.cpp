@@ -1,5 +1,6 @@
 #include "classic/fighters/ClassicShooter.h"
 
+#include "classic/fighters/FightParticles.h"
 #include "classic/rules/FightRules.h"
 #include "engine/Engine.h"
 #include "engine/world/World.h"
@@ -81,9 +82,7 @@ void ClassicShooter::Fire() {
 // shell that emptied the clip hurts nobody but starts the reload.
 void ClassicShooter::FireShell(Vec2 from, Vec2 way) {
   if (weapon_.clip > 0) {
-    sound_.PlayOneShot(weapon_.row->shot);
-    figure_->Shoot();
-    weapon_.clip -= 1;
+    Discharge();
     weapon_.Wait(world.time, weapon_.stats.fireRate);
   }
   const float reach = weapon_.stats.distance + style_.castSlack;
@@ -104,6 +103,7 @@ void ClassicShooter::FireShell(Vec2 from, Vec2 way) {
 void ClassicShooter::Discharge() {
   sound_.PlayOneShot(weapon_.row->shot);
   figure_->Shoot();
+  if (particles) particles->Shot(Muzzle(), style_.direction);
   weapon_.clip -= 1;
   if (style_.flash > 0) flashUntil_ = world.time.Now() + style_.flash;
 }

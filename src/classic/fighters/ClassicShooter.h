@@ -12,6 +12,8 @@
 
 namespace dunmere::classic {
 
+class FightParticles;
+
 /// In what one classic scene's shooters differ from another's. The defaults are the home's survivors.
 struct ShooterStyle {
   /// -1 shoots to the left, 1 to the right.
@@ -52,6 +54,8 @@ class ClassicShooter : public Object, public Hittable, public Lit {
 
   bool isFight = false;
   int Health = kFullHealth;
+  /// Where his shots flash and his targets bleed; none, and they do neither.
+  FightParticles* particles = nullptr;
   /// After the stock changed, to show it.
   std::function<void()> onStock;
   /// After he fell, still standing in the scene; the handler writes the death into the record.

@@ -1,5 +1,6 @@
 #include "classic/fighters/ClassicZombie.h"
 
+#include "classic/fighters/FightParticles.h"
 #include "core/Math.h"
 #include "data/records/Limits.h"
 #include "engine/Engine.h"
@@ -84,6 +85,7 @@ void ClassicZombie::Cut() {
   timetopin_ = world.time.Now() + spikes.delay;
   pins_->curhealth -= static_cast<float>(damage);
   zhealth -= static_cast<float>(RoundToInt(spikes.damage));
+  Bleed();
   CheckDead();
 }
 
@@ -125,8 +127,14 @@ void ClassicZombie::OnContactEnd(Object& other) {
 
 void ClassicZombie::TakeDamage(int damageHit) {
   if (dead_) return;
+  Bleed();
   zhealth -= static_cast<float>(damageHit);
   CheckDead();
+}
+
+void ClassicZombie::Bleed() {
+  // The shots come from where it walks to.
+  if (particles) particles->Blood(Position() + kWound, -style_.direction);
 }
 
 void ClassicZombie::CheckDead() {

@@ -14,6 +14,8 @@
 
 namespace dunmere::classic {
 
+class FightParticles;
+
 /// In what one classic scene's zombies differ from another's. The defaults are the home's.
 struct ZombieStyle {
   /// Where it walks to along x, and the way there: 1 to the right.
@@ -33,6 +35,8 @@ class ClassicZombie : public Object, public Hittable, public Lit {
   /// Tall enough that a cast from any lane finds it, and any pellet of a shotgun aimed at it.
   static constexpr Vec2 kSize{0.5f, 3};
   static constexpr float kAttackPause = 0.5f;
+  /// Where it bleeds, above its feet.
+  static constexpr Vec2 kWound{0, 0.6f};
 
   ClassicZombie(World& world, KVMRXML& record, const ZombieData& looks, ZombieStyle style);
 
@@ -43,6 +47,8 @@ class ClassicZombie : public Object, public Hittable, public Lit {
   float MoveSpeed = 0.5f;  ///< World units a second.
   float zhealth = 100;
   int damage = 50;
+  /// Where it bleeds when hit or cut; none, and it does not.
+  FightParticles* particles = nullptr;
   /// After its kill and loot are in the record.
   std::function<void(ClassicZombie&, const Loot&)> onKilled;
   /// Once, when it reaches the style's goal.
@@ -61,6 +67,7 @@ class ClassicZombie : public Object, public Hittable, public Lit {
   void Cut();
   void CheckDead();
   void Groan();
+  void Bleed();
 
   KVMRXML& record_;
   const ZombieData& looks_;

@@ -101,7 +101,11 @@ ui::Nodes HomeHud::NightCorner() {
               scene_.PauseButton())
           .Gap(10),
       ui::Label("infoText", fmt::format("{} {}", Tr("freepeople"), record_.actions)).Size(36).Outlined(),
-      ui::Button("nextdayButton", "nextday", nextDay).Icon("icons/sun").Primary().Width(kCornerWidth)));
+      ui::Button("nextdayButton", "nextday", nextDay)
+          .Icon("icons/sun")
+          .Primary()
+          .Width(kCornerWidth)
+          .Visible(isNightFallen)));
 }
 
 }  // namespace dunmere::classic

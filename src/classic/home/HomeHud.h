@@ -23,6 +23,8 @@ class HomeHud : public ui::Panel {
   int waveProgress = 0;
   int waveTotal = 0;
   ui::Action nextDay;
+  /// The next day is offered only once the night has fallen.
+  bool isNightFallen = false;
   std::vector<NightButton> nightButtons;
   /// The night's supply drop, while it is on offer.
   std::function<bool()> isAwardOffered;

@@ -85,6 +85,7 @@ void HomeOv::TellNight(const NightNews& news) {
     deadSurv_.Show({.name = death.name, .head = death.head, .cause = death.cause});
   }
   award_.Offer();
+  hud_.isNightFallen = false;
   skyFade_.Stop();
   skyFade_ = frame.Run(NightSky());
   LoadRes();
@@ -100,6 +101,8 @@ void HomeOv::GameOver(GameOverReason reason, const FinalScore& run) {
 
 Routine HomeOv::NightSky() {
   co_await sky_.NightSky();
+  hud_.isNightFallen = true;
+  hud_.Refresh();
   PlayMusic("music/night");
   tutorials_.TutorialCheck();
 }

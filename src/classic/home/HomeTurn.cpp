@@ -17,15 +17,18 @@ HomeTurn::HomeTurn(World& world, HomeRecord& home, const Tables& tables)
       blocks(world.Spawn<ClassicBarricade>(home.record)),
       pins(world.Spawn<ClassicSpikes>(home.record)),
       wave(world.Spawn<HomeWave>(home.record, tables.zombieData)),
+      particles(world.Spawn<FightParticles>()),
       world_(world),
       home_(home),
       tables_(tables) {
   player.position = kPost;
   player.SetActive(false);
+  player.particles = &particles;
   for (int i = 0; i < kStandingSurvivors; ++i) {
     survs[i] = &world.Spawn<ClassicShooter>(home.record, ShooterStyle{.order = i});
     survs[i]->position = kStands[i];
     survs[i]->SetActive(false);
+    survs[i]->particles = &particles;
     survs[i]->onDeath = [this](ClassicShooter& shooter) {
       if (home_.IsOver()) return;
       const auto fallen = std::ranges::find(home_.record.people, shooter.PeopleID(), &People::ID);
@@ -39,6 +42,7 @@ HomeTurn::HomeTurn(World& world, HomeRecord& home, const Tables& tables)
   blocks.position = kBarricade;
   pins.position = kSpikes;
   wave.onSpawn = [this](ClassicZombie& zombie) {
+    zombie.particles = &particles;
     zombie.onArrived = [this] { EndRun(GameOverReason::Zombie); };
     zombie.onKilled = [this](ClassicZombie& killed, const Loot& loot) {
       if (!home_.IsOver() && onLoot) onLoot(killed, loot);

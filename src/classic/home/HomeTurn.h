@@ -7,6 +7,7 @@
 #include "classic/fighters/ClassicDefences.h"
 #include "classic/fighters/ClassicPlayer.h"
 #include "classic/fighters/ClassicShooter.h"
+#include "classic/fighters/FightParticles.h"
 #include "classic/home/HomeRecord.h"
 #include "classic/home/HomeWave.h"
 #include "classic/rules/EventRules.h"
@@ -42,6 +43,7 @@ class HomeTurn {
   ClassicBarricade& blocks;
   ClassicSpikes& pins;
   HomeWave& wave;
+  FightParticles& particles;
 
   std::function<void(const NightNews&)> onNight;
   std::function<void(GameOverReason, const FinalScore&)> onGameOver;
