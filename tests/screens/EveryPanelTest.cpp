@@ -140,6 +140,11 @@ std::string StartScript(Start start) {
     base.fuel = 400;
     base.rds = {30, 60, 120};
   }
+  if (start == Start::City) {
+    base.car = 1;
+    base.city = 10;
+    base.fuel = std::max(base.fuel, base.city);
+  }
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu: return "";
@@ -166,6 +171,8 @@ std::string StartScript(Start start) {
       return prepared +
              "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "
              "accButton 10";
+    case Start::City:
+      return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap cityButton\nuntil attackButton 20";
   }
   return "";
 }

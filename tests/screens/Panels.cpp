@@ -88,6 +88,10 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"CardTable", "gamePanel", Night, "tap zombokerButton\ntap OpenGame\nwait 8\ntap startCard#1"},
     {"CardTable", "gamePanel", Night,
      "tap zombokerButton\ntap OpenGame\nwait 8\ntap gamestartButton\nuntil gameplayerPass 30\nwait 1\ntap handCard#3"},
+    {"CardHelp", "gamehelpPanel", Night, "tap zombokerButton\ntap OpenGame\nwait 8\ntap GAME_OpenHelp"},
+    {"CardHelp", "gamehelpPanel", Night,
+     "tap zombokerButton\ntap OpenGame\nwait 8\ntap GAME_OpenHelp\ntap GAME_NextHelp\ntap GAME_NextHelp\ntap "
+     "GAME_NextHelp"},
     {"CardPackPanel", "cardpack", Night, "tap zombokerButton\ntap OpenCardPack"},
     {"CardPackPanel", "cardpack", Night, "tap zombokerButton\ntap OpenCardPack\ntap AddCardToPackOpen"},
     {"CardPackPanel", "cardpack", Night,
@@ -100,12 +104,13 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
      "tap zombokerButton\ntap OpenCardChange\ntap CHNG_AddCardOpen#0\ntap chng_addButton#1\ntap CHNG_AddSelectedCard\n"
      "tap CHNG_AddCardOpen#1\ntap chng_addButton#1\ntap CHNG_AddSelectedCard\ntap CHNG_AddCardOpen#2\n"
      "tap chng_addButton#4\ntap CHNG_AddSelectedCard\ntap MakeChange"},
-    {"CardChangePanel", "cardchange", Night, "tap zombokerButton\ntap OpenCardChange\ntap CHNG_OpenHelp"},
+    {"CardHelp", "chng_helpPanel", Night, "tap zombokerButton\ntap OpenCardChange\ntap CHNG_OpenHelp"},
     {"ZombieMergePanel", "upgradeZ", Night, "tap zombokerButton\ntap OpenUpgradeZCards"},
-    {"ZombieMergePanel", "upgradeZ", Night, "tap zombokerButton\ntap OpenUpgradeZCards\ntap UPZ_OpenHelp"},
+    {"CardHelp", "upz_helpPanel", Night, "tap zombokerButton\ntap OpenUpgradeZCards\ntap UPZ_OpenHelp"},
     {"ZombieMergePanel", "upgradeZ", Night,
      "tap zombokerButton\ntap OpenUpgradeZCards\ntap MakeUpgradeZombie\nwait 1\ntap UPZ_CloseComplete"},
     {"SurvivorUpgradePanel", "upgradeS", Night, "tap zombokerButton\ntap OpenUpgradeSCards"},
+    {"CardHelp", "ups_helpPanel", Night, "tap zombokerButton\ntap OpenUpgradeSCards\ntap UPS_OpenHelp"},
     {"SurvivorUpgradePanel", "upgradeS", Night,
      "tap zombokerButton\ntap OpenUpgradeSCards\ntap UPS_OpenFreeCards#0\ntap UPS_AddSelectedCard\n"
      "tap UPS_OpenFreeCards#0\ntap UPS_AddSelectedCard"},
@@ -243,6 +248,17 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"RideHud", "rideHud", Ride, ""},
     {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
     {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
+
+    // A city trip.
+    {"CityBar", "topPanel", City, ""},
+    {"CitySquadPanel", "attackPanel", City, "tap attackButton\ntap AttackTakeAll"},
+    {"CityRoomButtons", "roomButtons", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil DoorRight 60"},
+    {"CityLootPopup", "lootPanel", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil GetLoot 60\ntap GetLoot", 2},
+    {"QuestionPanel", "gohomePanel", City, "tap GoHomeAsk"},
+    {"OutingResultPanel", "awardPanel", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nwait 3\ntap GoHomeAsk\ntap GoHomeYes"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};

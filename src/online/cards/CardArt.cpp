@@ -25,28 +25,21 @@ constexpr std::string_view kHead = "/head";
 
 Color FaceColor(CardType type) { return kFaceColors.at(std::clamp(ToIndex(type), 0, kEnumCount<CardType> - 1)); }
 
-void DrawSmallFrame(DrawList& list, const Rect& rect, Color color) {
-  AddRoundedRim(list, rect, kSmallCorner, 10, kInk.Faded(0.35f), kInk.Faded(0));
-  AddRoundedRect(list, rect, kSmallCorner, kInk);
-  AddRoundedRect(list, rect.Grown(-3), kSmallCorner - 3, kLightPaper);
-  AddRoundedRect(list, rect.Grown(-8), kSmallCorner - 7, color, color.Shaded(0.66f));
+Box CardFace(CardType type, bool isSmall) {
+  static constexpr std::array<std::string_view, kEnumCount<CardType>> kFaces = {"survivor",   "zombie",   "defend",
+                                                                                "additional", "halfspec", "halfgun"};
+  const std::string_view face = kFaces.at(std::clamp(ToIndex(type), 0, kEnumCount<CardType> - 1));
+  return Stack(
+      Image(std::string(isSmall ? "cardview/small/" : "cardview/faces/") + std::string(face)).Stretched().Fill());
+}
+
+Box SmallBack(float opacity) {
+  return Stack(Image("cardview/small/back").Stretched().Tint(kWhite.Faded(opacity)).Fill());
 }
 
 void DrawSelector(DrawList& list, const Rect& rect) {
   AddRoundedRim(list, rect.Grown(5), kSmallCorner + 5, 10, kAmber, kAmber.Faded(0));
   AddRoundedRim(list, rect.Grown(2), kSmallCorner + 2, 5, kAmber, kAmber);
-}
-
-void DrawCardBack(DrawList& list, const Rect& card, float opacity) {
-  const float corner = std::min(kSmallCorner, card.Width() / 4);
-  AddRoundedRect(list, card.Moved({0, 3}), corner, kInk.Faded(0.4f * opacity));
-  AddRoundedRect(list, card, corner, kInk.Faded(opacity));
-  AddRoundedRect(list, card.Grown(-2), corner - 2, kLightPaper.Faded(opacity));
-  AddRoundedRect(list, card.Grown(-5), corner - 4, kCardBack.Faded(opacity), kCardBack.Shaded(0.6f).Faded(opacity));
-  const Vec2 c = card.Centre();
-  const float r = card.Width() * 0.28f;
-  const Vec2 diamond[] = {{c.x, c.y - r * 1.4f}, {c.x + r, c.y}, {c.x, c.y + r * 1.4f}, {c.x - r, c.y}};
-  AddConvex(list, diamond, kAmber.Faded(0.6f * opacity));
 }
 
 Box CardPicture(const PlayingCard& card, float width, float height) {

@@ -10,6 +10,9 @@ using namespace ui;
 namespace {
 
 constexpr int kColumns = 4;
+constexpr const char* kPageSound = "cards/page";
+constexpr float kSlide = 0.3f;
+constexpr float kSlideWidth = 260;
 
 }  // namespace
 
@@ -17,6 +20,7 @@ void CardBrowser::Open(std::vector<CardOptions> cards) {
   cards_ = std::move(cards);
   page_ = 1;
   selected_ = 0;
+  turn_ = 0;
 }
 
 bool CardBrowser::Select(int position) {
@@ -40,21 +44,17 @@ Nodes CardBrowser::Layout(const std::string& prefix, const CardData& cardData, c
                          }}));
   }
   const std::string counter = std::to_string(page_) + "/" + std::to_string(MaxPage());
-  return Row(IconButton(prefix + "LeftButton", "ui/left",
-                        [this, click] {
-                          click();
-                          Prev();
-                        })
-                 .Silent()
-                 .Visible(page_ > 1),
-             Column(Grid(kColumns, std::move(views)).Gap(24).Named(prefix + "Content"),
-                    Label(prefix + "PagesCounter", counter).Centred()),
-             IconButton(prefix + "RightButton", "ui/right",
-                        [this, click] {
-                          click();
-                          Next();
-                        })
-                 .Silent()
+  return Row(IconButton(prefix + "LeftButton", "ui/left", [this] { Prev(); }).Sound(kPageSound).Visible(page_ > 1),
+             Stack(Column(Grid(kColumns, std::move(views)).Gap(24).Named(prefix + "Content"),
+                          Label(prefix + "PagesCounter", counter).Centred()))
+                 // A new page slides in from the side it was turned to.
+                 .Named(prefix + "Page" + std::to_string(page_))
+                 .Animate([from = static_cast<float>(turn_)](float seconds) {
+                   const float shown = Eased(Ease::Out, seconds / kSlide);
+                   return Pose{.offset = {from * kSlideWidth * (1 - shown), 0}, .opacity = from == 0 ? 1 : shown};
+                 }),
+             IconButton(prefix + "RightButton", "ui/right", [this] { Next(); })
+                 .Sound(kPageSound)
                  .Visible(page_ < MaxPage()))
       .Centred()
       .Gap(24);

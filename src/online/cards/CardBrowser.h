@@ -25,8 +25,8 @@ class CardBrowser {
   const CardOptions* Selected() const { return selected_ < Count(cards_) ? &cards_[selected_] : nullptr; }
 
   /// Stops on the last page, and on the first.
-  void Next() { page_ = std::min(page_ + 1, MaxPage()); }
-  void Prev() { page_ = std::max(page_ - 1, 1); }
+  void Next() { Turn(std::min(page_ + 1, MaxPage())); }
+  void Prev() { Turn(std::max(page_ - 1, 1)); }
   /// A place beyond the list is no card, and changes nothing.
   bool Select(int position);
 
@@ -34,9 +34,16 @@ class CardBrowser {
   ui::Nodes Layout(const std::string& prefix, const CardData& cardData, const std::function<void()>& click);
 
  private:
+  void Turn(int page) {
+    turn_ = page > page_ ? 1 : page < page_ ? -1 : turn_;
+    page_ = page;
+  }
+
   std::vector<CardOptions> cards_;
   int page_ = 1;
   int selected_ = 0;
+  /// The way the last page was turned: 1 forward, -1 back, 0 not yet.
+  int turn_ = 0;
 };
 
 }  // namespace dunmere

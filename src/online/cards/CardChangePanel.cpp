@@ -17,7 +17,10 @@ constexpr std::array kTypeCodes = {"cardtypesrv", "cardtypezmb",  "cardtypedef",
 
 }  // namespace
 
-CardChangePanel::CardChangePanel(SceneContext& scene) : Panel(scene.canvas, "cardchange"), scene_(scene) {}
+CardChangePanel::CardChangePanel(SceneContext& scene)
+    : Panel(scene.canvas, "cardchange"),
+      scene_(scene),
+      help_(scene.canvas, scene.tables.cardData, "chng_helpPanel", "CHNG_", "chngtitle", CardHelp::ExchangePage()) {}
 
 void CardChangePanel::OpenCardChange() {
   slots_ = {};
@@ -98,7 +101,7 @@ Nodes CardChangePanel::Slots() {
   }
   const bool isReady = std::ranges::none_of(slots_, &std::string::empty);
   return Column(Row(slots).Centred().Gap(40).On(Surface::Well, kBaize),
-                ButtonRow(Button("CHNG_OpenHelp", "cardhelp", [this] { view_ = View::Help; }).Sound(kCardClick),
+                ButtonRow(Button("CHNG_OpenHelp", "cardhelp", [this] { help_.OpenHelp(); }).Silent(),
                           Button("MakeChange", "chngmake", [this] { MakeChange(); })
                               .Primary()
                               .Sound(kCardClick)
@@ -134,9 +137,6 @@ Nodes CardChangePanel::Layout() {
           browser_, "chng_Free", scene_.tables.cardData, [this] { PlaySound(kCardClick); },
           {"CHNG_CloseFreeCards", [this] { view_ = View::Types; }},
           {"CHNG_AddSelectedCard", [this] { CHNG_AddSelectedCard(); }}, "chngput");
-      break;
-    case View::Help:
-      body = HelpPage("chng_helpPanel", "chnghelp", {"CHNG_CloseHelp", [this] { view_ = View::Slots; }});
       break;
     case View::Complete:
       body = CompletePage("chng_completePanel", "chngdone", *result_, scene_.tables.cardData,

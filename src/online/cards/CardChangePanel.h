@@ -5,6 +5,7 @@
 #include <string>
 
 #include "online/cards/CardBrowser.h"
+#include "online/cards/CardHelp.h"
 #include "online/scene/SceneContext.h"
 
 namespace dunmere {
@@ -32,7 +33,7 @@ class CardChangePanel : public ui::Panel {
   ui::Nodes Layout() override;
 
  private:
-  enum class View { Slots, Types, Browser, Help, Complete };
+  enum class View { Slots, Types, Browser, Complete };
 
   /// The free cards of that type that no slot holds; of cards sharing an id, one for each placed one is held.
   std::vector<CardOptions> Offered(CardType type) const;
@@ -41,6 +42,7 @@ class CardChangePanel : public ui::Panel {
   ui::Nodes Types();
 
   SceneContext& scene_;
+  CardHelp help_;
   CardBrowser browser_;
   std::array<std::string, kSlots> slots_;
   int changeSlotID_ = 0;

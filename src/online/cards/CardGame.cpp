@@ -14,6 +14,7 @@ CardGame::CardGame(SceneContext& scene, RoundComplete roundComplete)
       show_(scene.engine.time, match_, scene.tables.cardData,
             [this](std::string_view name, float pitch) { PlayAudio(name, pitch); }),
       table_(scene.canvas, *this, scene.tables.cardData),
+      help_(scene.canvas, scene.tables.cardData, "gamehelpPanel", "GAME_", "cardgmhelptitle", CardHelp::TablePages()),
       trophyEffects_{CardEffects(scene.engine.time), CardEffects(scene.engine.time), CardEffects(scene.engine.time)} {}
 
 void CardGame::OpenGame(bool gameisTraining) {
@@ -41,6 +42,7 @@ void CardGame::CloseGame() {
   show_.Clear();
   choice_.Clear();
   table_.Close();
+  help_.Close();
   // A match left before its deciding battle is a loss; one already scored keeps its outcome, without a trophy.
   if (match_.outcome() != MatchOutcome::Undecided) Report(match_.outcome() == MatchOutcome::Won);
 }
@@ -48,7 +50,7 @@ void CardGame::CloseGame() {
 void CardGame::GAME_SelectFreeCard(int position) {
   if (match_.phase() != MatchPhase::OpeningHand || !TakesInput()) return;
   if (position < 0 || position >= Count(show_.shown.openingHand)) return;
-  Click();
+  PlayAudio(kSelect, 1);
   selectedStartCard_ = position;
 }
 
@@ -66,7 +68,7 @@ void CardGame::GAME_StartGame() {
 }
 
 void CardGame::GAME_SelectPlayerCard(int position) {
-  if (choice_.GAME_SelectPlayerCard(match_, TakesInput(), position)) Click();
+  if (choice_.GAME_SelectPlayerCard(match_, TakesInput(), position)) PlayAudio(kSelect, 1);
 }
 
 void CardGame::GAME_PlayerTurn() { Show(choice_.GAME_PlayerTurn(match_, TakesInput(), scene_.engine.decoration)); }
@@ -134,6 +136,7 @@ void CardGame::Finish() {
     scene_.SaveDataAll();
   }
   table_.Close();
+  help_.Close();
   show_.Clear();
   choice_.Clear();
   if (InRaid()) Report(outcome == MatchOutcome::Won);

@@ -6,6 +6,7 @@
 #include "cards/Match.h"
 #include "engine/audio/AudioSource.h"
 #include "online/cards/CardEffects.h"
+#include "online/cards/CardHelp.h"
 #include "online/cards/CardTable.h"
 #include "online/cards/TableChoice.h"
 #include "online/cards/TableShow.h"
@@ -42,6 +43,11 @@ class CardGame {
   void GAME_HidePlayerHand(bool isHide);
   void GAME_SelectTrophyCard(int position);
   void GAME_CloseTrophies();
+  /// How a match is played, in five pages over the table.
+  void GAME_OpenHelp() { help_.OpenHelp(); }
+  void GAME_CloseHelp() { help_.CloseHelp(); }
+  void GAME_PrevHelp() { help_.PrevHelp(); }
+  void GAME_NextHelp() { help_.NextHelp(); }
 
   /// Once a frame while the table is open.
   void Update();
@@ -69,6 +75,7 @@ class CardGame {
   void Report(bool isRoundWinned);
 
   static constexpr std::string_view kClick = "cards/click";
+  static constexpr std::string_view kSelect = "cards/select";
 
   SceneContext& scene_;
   RoundComplete roundComplete_;
@@ -77,6 +84,7 @@ class CardGame {
   TableShow show_;
   TableChoice choice_;
   CardTable table_;
+  CardHelp help_;
   std::array<CardEffects, Match::kTrophies> trophyEffects_;
   std::optional<int> selectedStartCard_;
   int selectedTrophy_ = 1;

@@ -44,16 +44,25 @@ Nodes CardTable::Layout() {
 Nodes CardTable::Table() {
   const ShownTable& shown = game_.show().shown;
   const Vec2 jitter = shown.shake > 0 ? canvas.engine.decoration.InsideUnitSphere() : Vec2{};
+  const Vec2 shaken = jitter * shown.shake * 100;
   return Stack(Painting([shake = shown.shake, jitter](DrawList& list, const Rect& rect) {
                  DrawTable(list, rect, shake, jitter);
                }).Fill(),
+               // The felt's nap and the dark that gathers at its edges, shaken with it.
+               Image("cardview/felt").Stretched().Fill().Pad(24).Animate([shaken](float) {
+                 return Pose{.offset = shaken};
+               }),
                Column(SideBar(true), Line(true, false), Line(true, true), Controls(), Line(false, true),
                       Line(false, false), SideBar(false))
                    .Gap(0)
                    .Height(kTableHeight)
                    .Width(1860)
                    .At(kCentre),
-               CloseButton("CloseGame", [this] { game_.CloseGame(); }).Silent().At(kTopRight).Shift(-24, 24))
+               Row(IconButton("GAME_OpenHelp", "ui/help", [this] { game_.GAME_OpenHelp(); }).Silent().Paper(),
+                   CloseButton("CloseGame", [this] { game_.CloseGame(); }).Silent())
+                   .Gap(16)
+                   .At(kTopRight)
+                   .Shift(-24, 24))
       .Fill();
 }
 
@@ -142,7 +151,7 @@ Nodes CardTable::SideBar(bool isEnemy) {
              Spacer(), std::move(middle), Spacer(), Pile(prefix + "Cemetery", side.cemetery, true, kBarHeight - 16),
              Pile(prefix + "Pack", pile, false, kBarHeight - 16))
       .Gap(24)
-      .Pad(40, 8, isEnemy ? 150 : 40, 8)  // the close button stands over the enemy's corner
+      .Pad(40, 8, isEnemy ? 250 : 40, 8)  // the help and close buttons stand over the enemy's corner
       .Height(kBarHeight);
 }
 

@@ -12,15 +12,6 @@ namespace {
 
 constexpr float kCardCorner = 30;
 
-Painting Frame(Color color) {
-  return Painting([color](DrawList& list, const Rect& rect) {
-    AddRoundedRim(list, rect, kCardCorner, 18, kInk.Faded(0.3f), kInk.Faded(0));
-    AddRoundedRect(list, rect, kCardCorner, kInk);
-    AddRoundedRect(list, rect.Grown(-5), kCardCorner - 5, kLightPaper);
-    AddRoundedRect(list, rect.Grown(-13), kCardCorner - 12, color, color.Shaded(0.68f));
-  });
-}
-
 Box Picture(const PlayingCard& card, Color color) {
   const float width = card.type == CardType::HalfGun ? 340 : 260;
   return Stack(Image("cardview/rays", 240), CardPicture(card, width, 210))
@@ -70,7 +61,10 @@ Box CardView(const PlayingCard& card, const CardLook& look) {
                  .Gap(10)
                  .Pad(28, 22, 28, 26)
                  .Fill();
-  Nodes layers = Nodes::Of(Frame(color).Fill(), std::move(face));
+  Nodes layers = Nodes::Of(Painting([](DrawList& list, const Rect& rect) {
+                             AddRoundedRim(list, rect, kCardCorner, 18, kInk.Faded(0.3f), kInk.Faded(0));
+                           }).Fill(),
+                           CardFace(card.type, false).Fill(), std::move(face));
   if (look.slot.isSelected) layers.Add(Selector().Named("selector").Fill());
   if (const CardEffects* effects = look.effects) {
     layers.Add(Painting([effects](DrawList& list, const Rect& rect) { effects->Draw(list, rect); }).Fill());

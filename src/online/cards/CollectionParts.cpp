@@ -41,13 +41,6 @@ Box BrowserPage(CardBrowser& browser, const std::string& prefix, const CardData&
       .On(Surface::Well, kBaize);
 }
 
-Box HelpPage(std::string name, std::string code, Control close) {
-  return Column(Caption(std::move(code)).Size(38),
-                Button(std::move(close.name), "ok", std::move(close.action)).Sound(kCardClick).At(kCentre))
-      .Gap(30)
-      .Named(std::move(name));
-}
-
 Box CompletePage(std::string name, std::string code, const CardOptions& card, const CardData& cardData, Control close) {
   return Column(Caption(std::move(code)).Centred(), RevealedCard(card, cardData).At(kCentre),
                 Button(std::move(close.name), "ok", std::move(close.action)).Primary().Sound(kCardClick).At(kCentre))

@@ -29,9 +29,6 @@ struct Control {
 ui::Box BrowserPage(CardBrowser& browser, const std::string& prefix, const CardData& cardData,
                     const std::function<void()>& click, Control back, Control put, std::string putCode);
 
-/// A screen's help: the text of `code`, and `close`.
-ui::Box HelpPage(std::string name, std::string code, Control close);
-
 /// What an exchange, a merge or an upgrade has made, under the text of `code`.
 ui::Box CompletePage(std::string name, std::string code, const CardOptions& card, const CardData& cardData,
                      Control close);

@@ -43,7 +43,10 @@ Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook lo
     }
   }
   Nodes layers = Nodes::Of(
-      Painting([color](DrawList& list, const Rect& rect) { DrawSmallFrame(list, rect, color); }).Fill(),
+      Painting([](DrawList& list, const Rect& rect) {
+        AddRoundedRim(list, rect, kSmallCorner, 10, kInk.Faded(0.35f), kInk.Faded(0));
+      }).Fill(),
+      CardFace(card.type, true).Fill(),
       Column(CardPicture(card, 108, 108).On(Surface::Well, Lerp(color, kWhite, 0.5f)).Pad(0), std::move(numbers))
           .Pad(10, 10, 10, 8)
           .Gap(4)
@@ -53,7 +56,7 @@ Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook lo
   if (const ShownCard* shown = look.shown; shown && shown->isDying) {
     // The dead card's back forms over it as it dissolves.
     const float formed = 1 - std::clamp(shown->dissolve, 0.f, 1.f);
-    layers.Add(Painting([formed](DrawList& list, const Rect& rect) { DrawCardBack(list, rect, formed); }).Fill());
+    layers.Add(SmallBack(formed).Fill());
   }
   const float scale = look.shown ? look.shown->scale : 1;
   Box view = Stack(layers).Sized(kSmallCard.x, kSmallCard.y);

@@ -17,7 +17,10 @@ constexpr float kHalfSlotWidth = 190;
 
 }  // namespace
 
-SurvivorUpgradePanel::SurvivorUpgradePanel(SceneContext& scene) : Panel(scene.canvas, "upgradeS"), scene_(scene) {}
+SurvivorUpgradePanel::SurvivorUpgradePanel(SceneContext& scene)
+    : Panel(scene.canvas, "upgradeS"),
+      scene_(scene),
+      help_(scene.canvas, scene.tables.cardData, "ups_helpPanel", "UPS_", "upstitle", CardHelp::UpgradePage()) {}
 
 void SurvivorUpgradePanel::OpenUpgradeSCards() {
   upgrade_ = {};
@@ -108,7 +111,7 @@ Nodes SurvivorUpgradePanel::Slots() {
                     .Centred()
                     .Gap(24)
                     .On(Surface::Well, kBaize),
-                ButtonRow(Button("UPS_OpenHelp", "cardhelp", [this] { view_ = View::Help; }).Sound(kCardClick),
+                ButtonRow(Button("UPS_OpenHelp", "cardhelp", [this] { help_.OpenHelp(); }).Silent(),
                           Button("MakeUpgradeSurvivor", "upsmake", [this] { MakeUpgradeSurvivor(); })
                               .Primary()
                               .Sound(kCardClick)
@@ -125,9 +128,6 @@ Nodes SurvivorUpgradePanel::Layout() {
           browser_, "ups_Free", scene_.tables.cardData, [this] { PlaySound(kCardClick); },
           {"UPS_CloseFreeCards", [this] { view_ = View::Slots; }},
           {"UPS_AddSelectedCard", [this] { UPS_AddSelectedCard(); }}, "chngput");
-      break;
-    case View::Help:
-      body = HelpPage("ups_helpPanel", "upshelp", {"UPS_CloseHelp", [this] { view_ = View::Slots; }});
       break;
     case View::Complete:
       body = CompletePage("ups_completePanel", "upsdone", *result_, scene_.tables.cardData,

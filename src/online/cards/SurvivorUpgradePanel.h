@@ -4,6 +4,7 @@
 
 #include "cards/CardRules.h"
 #include "online/cards/CardBrowser.h"
+#include "online/cards/CardHelp.h"
 #include "online/scene/SceneContext.h"
 
 namespace dunmere {
@@ -30,13 +31,14 @@ class SurvivorUpgradePanel : public ui::Panel {
   ui::Nodes Layout() override;
 
  private:
-  enum class View { Slots, Browser, Help, Complete };
+  enum class View { Slots, Browser, Complete };
 
   const CardOptions* Find(const std::string& id) const;
   ui::Nodes Slot(const std::string& id, CardType type, const char* code, ui::Action remove);
   ui::Nodes Slots();
 
   SceneContext& scene_;
+  CardHelp help_;
   CardBrowser browser_;
   CardRules::SurvivorUpgrade upgrade_;
   /// The id the upgraded survivor will keep, drawn anew for each upgrade.

@@ -51,19 +51,14 @@ void DrawTable(DrawList& list, const Rect& rect, float shake, Vec2 jitter) {
   AddLine(list, {felt.min.x + 60, y}, {felt.max.x - 60, y}, 4, kLightPaper.Faded(0.18f));
 }
 
-ui::Painting Back(float spin) {
-  return Painting([](DrawList& list, const Rect& rect) { DrawCardBack(list, rect); }).Animate([spin](float) {
-    return Pose{.rotation = spin};
-  });
+ui::Box Back(float spin) {
+  return SmallBack().Animate([spin](float) { return Pose{.rotation = spin}; });
 }
 
 ui::Box Pile(std::string name, int count, bool isCemetery, float height) {
   Nodes top;
   if (count > 0) top = Back(isCemetery ? -8.f : 3.f).Sized(62, 88);
-  return Row(Stack(Painting([isCemetery](DrawList& list, const Rect& rect) {
-                     const Rect spot = Rect::FromCentre(rect.Centre(), {62, 88});
-                     AddRoundedRect(list, spot.Grown(6), kSmallCorner, kInk.Faded(isCemetery ? 0.35f : 0.2f));
-                   }).Fill(),
+  return Row(Stack(Image(isCemetery ? "cardview/cemetery" : "cardview/pile", 72, 92).Stretched().At(kCentre),
                    std::move(top))
                  .Sized(80, height),
              Image(isCemetery ? "icons/skull" : "icons/cards", 40), Number(std::move(name), count).Inked(kLightPaper))

@@ -11,7 +11,7 @@ inline constexpr Color kChipBlue = Color::Hex(0x456a84);
 /// The felt, its wooden rim and the lamp's pool of light; shaken by a mine.
 void DrawTable(DrawList& list, const Rect& rect, float shake, Vec2 jitter);
 /// A card lying face down, turned a little.
-ui::Painting Back(float spin);
+ui::Box Back(float spin);
 /// A pile, or a cemetery: its top back with the count beside it.
 ui::Box Pile(std::string name, int count, bool isCemetery, float height);
 /// A side's chips. The last of them is on its way off the table while `fall` runs from 0 to 1: it shakes, then it is

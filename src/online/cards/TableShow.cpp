@@ -41,7 +41,25 @@ constexpr std::string_view kHandSound = "cards/hand";
 constexpr std::string_view kHeal = "cards/heal";
 constexpr std::string_view kRepair = "cards/repair";
 constexpr std::string_view kTrophySound = "cards/trophy";
+constexpr std::string_view kFlip = "cards/flip";
+constexpr std::string_view kDeal = "cards/deal";
+constexpr std::string_view kSwap = "cards/swap";
+constexpr std::string_view kAttach = "cards/attach";
+constexpr std::string_view kPassSound = "cards/pass";
+constexpr std::string_view kThink = "cards/think";
+constexpr std::string_view kZoom = "cards/zoom";
+constexpr std::string_view kScoreSound = "cards/score";
 constexpr std::string_view kRound = "cardgmrnd";
+
+/// The sting that goes with a message of the round's or the match's end; none for the others.
+std::string_view MessageSound(std::string_view text) {
+  if (text == kRound) return "cards/round";
+  if (text == "cardgmwinrnd") return "cards/round_won";
+  if (text == "cardgmlosernd") return "cards/round_lost";
+  if (text == "cardgmwin") return "cards/match_won";
+  if (text == "cardgmlose" || text == "cardgmdraw") return "cards/match_lost";
+  return {};
+}
 
 bool IsAutomatic(const CardOptions& card) {
   return card.tp == CardType::Survivor && CardData::GunTargetsCount(card.tp, card.gn) == 2;
@@ -97,14 +115,16 @@ Routine TableShow::Show(MatchEvent event) {
         Sound(kShuffle);
         co_await Seconds(1.5f);
       }
+      Sound(kDeal, event.pitch);
       co_await Fly(event, event.seconds);
       shown.openingHand.push_back(event.card);
       Drop(event.pitch);
       break;
     case Exchange:
       std::ranges::replace(shown.openingHand, event.card, event.other);  // in the given card's place
+      Sound(kSwap, event.pitch);
       co_await Seconds(kExchange);
-      Drop();
+      Sound(kFlip, event.pitch);
       break;
     case ChipIn:
       co_await Seconds(event.seconds);
@@ -113,6 +133,7 @@ Routine TableShow::Show(MatchEvent event) {
       break;
     case Message:
       if (event.text == kRound) shown.round = event.value;
+      Sound(MessageSound(event.text));
       co_await ShowMessage(event.text, event.value);
       break;
     case TakeHand: side.hand.push_back(event.card); break;
@@ -120,9 +141,11 @@ Routine TableShow::Show(MatchEvent event) {
       co_await Fly(event, kFlight);
       side.hand.push_back(event.card);
       Drop();
+      if (event.who == Who::Player) Sound(kFlip, event.pitch);
       break;
     case Think:
       shown.isThinking = true;
+      Sound(kThink, event.pitch);
       co_await Seconds(kThinkPulse * static_cast<float>(event.value));
       shown.isThinking = false;
       break;
@@ -135,8 +158,10 @@ Routine TableShow::Show(MatchEvent event) {
     case MatchEventType::Play:
     case Attach: {
       std::erase(side.hand, event.card);
+      // The enemy's card is lifted up to be read before it goes down.
+      if (event.who == Who::Enemy) Sound(kZoom, event.pitch);
       co_await Fly(event, event.who == Who::Enemy ? 2 * kFlight + kEnemyHold : kFlight);
-      Drop();
+      Sound(event.type == Attach ? kAttach : kDrop, event.pitch);
       if (event.type == Attach) {
         if (ShownCard* onto = shown.Find(event.who, event.other)) onto->abils.at(event.value) = event.ability;
         break;
@@ -147,7 +172,10 @@ Routine TableShow::Show(MatchEvent event) {
       line.insert(line.begin() + std::clamp(event.value, 0, Count(line)), {.card = event.card, .health = dealt.hl});
       break;
     }
-    case Pass: side.passed = true; break;
+    case Pass:
+      side.passed = true;
+      Sound(kPassSound, event.pitch);
+      break;
     case Attack: {
       co_await Tween(kFlight, Ease::Linear, [this, event](float t) {
         if (ShownCard* attacker = shown.Find(event.who, event.card)) attacker->scale = Lerp(1.f, kAttackScale, t);
@@ -204,6 +232,7 @@ Routine TableShow::Show(MatchEvent event) {
       break;
     case Score:
       shown.score = std::pair(event.value, event.health);
+      Sound(kScoreSound);
       co_await Seconds(2 * kMessageIn + kScoreHold);
       shown.score.reset();
       break;
@@ -231,7 +260,7 @@ Routine TableShow::Show(MatchEvent event) {
       break;
     case Trophy:
       shown.trophies.push_back(event.card);
-      if (event.value == 0) Sound(kTrophySound);
+      Sound(event.value == 0 ? kTrophySound : kFlip);
       if (event.value == Match::kTrophies - 1) co_await Seconds(kTrophyReveal);
       break;
     case TrophyTaken:

@@ -11,7 +11,10 @@ namespace dunmere {
 using namespace ui;
 using namespace collection;
 
-ZombieMergePanel::ZombieMergePanel(SceneContext& scene) : Panel(scene.canvas, "upgradeZ"), scene_(scene) {}
+ZombieMergePanel::ZombieMergePanel(SceneContext& scene)
+    : Panel(scene.canvas, "upgradeZ"),
+      scene_(scene),
+      help_(scene.canvas, scene.tables.cardData, "upz_helpPanel", "UPZ_", "upztitle", CardHelp::MergePage()) {}
 
 void ZombieMergePanel::OpenUpgradeZCards() {
   UPZ_LoadZombiePairs();
@@ -52,7 +55,7 @@ void ZombieMergePanel::UPZ_CloseComplete() {
 Nodes ZombieMergePanel::Pair() {
   if (pairs_.empty() || merged_.size() != pairs_.size()) {
     return Column(EmptyCardSlot("upz_noCards", "upznocards").At(kCentre),
-                  ButtonRow(Button("UPZ_OpenHelp", "cardhelp", [this] { view_ = View::Help; }).Sound(kCardClick),
+                  ButtonRow(Button("UPZ_OpenHelp", "cardhelp", [this] { help_.OpenHelp(); }).Silent(),
                             Button("MakeUpgradeZombie", "upzmake", [] {}).Primary().Enabled(false)));
   }
   const PlayerCards& cards = scene_.kvmrjson.cards;
@@ -78,7 +81,7 @@ Nodes ZombieMergePanel::Pair() {
           .Gap(60)
           .On(Surface::Well, kBaize),
       Label("upz_PagesCounter", counter).Centred(),
-      ButtonRow(Button("UPZ_OpenHelp", "cardhelp", [this] { view_ = View::Help; }).Sound(kCardClick),
+      ButtonRow(Button("UPZ_OpenHelp", "cardhelp", [this] { help_.OpenHelp(); }).Silent(),
                 Button("MakeUpgradeZombie", "upzmake", [this] { MakeUpgradeZombie(); }).Primary().Sound(kCardClick)));
 }
 
@@ -86,9 +89,6 @@ Nodes ZombieMergePanel::Layout() {
   Nodes body;
   switch (view_) {
     case View::Pairs: body = Pair(); break;
-    case View::Help:
-      body = HelpPage("upz_helpPanel", "upzhelp", {"UPZ_CloseHelp", [this] { view_ = View::Pairs; }});
-      break;
     case View::Complete:
       body = CompletePage("upz_completePanel", "upzdone", *result_, scene_.tables.cardData,
                           {"UPZ_CloseComplete", [this] { UPZ_CloseComplete(); }});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/CardRules.h"
+#include "online/cards/CardHelp.h"
 #include "online/scene/SceneContext.h"
 
 namespace dunmere {
@@ -26,12 +27,13 @@ class ZombieMergePanel : public ui::Panel {
   ui::Nodes Layout() override;
 
  private:
-  enum class View { Pairs, Help, Complete };
+  enum class View { Pairs, Complete };
 
   void UPZ_LoadZombiePairs();
   ui::Nodes Pair();
 
   SceneContext& scene_;
+  CardHelp help_;
   std::vector<CardRules::ZombiePair> pairs_;
   /// What each page's pair would make, under the id it will keep.
   std::vector<CardOptions> merged_;

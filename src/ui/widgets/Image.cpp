@@ -16,7 +16,12 @@ void Image::OnAttach() {
 void Image::OnDraw(DrawList& list) const {
   if (!sprite_) return;
   const Rect frame = Inner();
-  Transform place = FitInto(isTrimmed_ ? sprite_->quad : sprite_->box, frame);
+  const Rect& content = isTrimmed_ ? sprite_->quad : sprite_->box;
+  Transform place = FitInto(content, frame);
+  if (isStretched_ && content.Width() > 0 && content.Height() > 0) {
+    place = Transform::At(frame.Centre(), 0, {frame.Width() / content.Width(), -frame.Height() / content.Height()}) *
+            Transform::At(-content.Centre());
+  }
   list.Add(*sprite_, place, tint_.value_or(picture_.starts_with("ui/") ? Ink() : kWhite));
 }
 

@@ -13,10 +13,14 @@ class Image : public WidgetOf<Image> {
   /// An empty name shows nothing.
   Image(std::string picture, float width, float height) : picture_(std::move(picture)) { Sized(width, height); }
   Image(std::string picture, float size) : Image(std::move(picture), size, size) {}
+  /// Takes the size that it is given: a ground that fills or grows.
+  explicit Image(std::string picture) : picture_(std::move(picture)) {}
 
   Image&& Tint(Color color) { return Set(tint_, color); }
   /// Fits what is drawn rather than the artist's frame: for heads and other parts of a figure.
   Image&& Trimmed() { return Set(isTrimmed_, true); }
+  /// Fills its box to the edges, whatever its own shape: for frames and grounds.
+  Image&& Stretched() { return Set(isStretched_, true); }
 
  protected:
   void OnAttach() override;
@@ -27,6 +31,7 @@ class Image : public WidgetOf<Image> {
   const Sprite* sprite_ = nullptr;
   std::optional<Color> tint_;
   bool isTrimmed_ = false;
+  bool isStretched_ = false;
 };
 
 /// Draws whatever no other widget does: a living figure, a wheel, a map. Give it a size, or let it grow or fill.
