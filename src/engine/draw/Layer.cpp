@@ -4,14 +4,42 @@
 #include <utility>
 
 namespace dunmere {
+namespace {
 
-DrawList& Layer::Begin(const DrawList& list) {
-  fresh_.Reset(list.ScreenSize());
-  fresh_.view = list.view;
-  fresh_.clip = list.clip;
-  fresh_.tint = list.tint;
-  return fresh_;
+/// Empties `fresh` to draw with the view, clip and tint of `list`.
+DrawList& StartLike(DrawList& fresh, const DrawList& list) {
+  fresh.Reset(list.ScreenSize());
+  fresh.view = list.view;
+  fresh.clip = list.clip;
+  fresh.tint = list.tint;
+  return fresh;
 }
+
+/// Shows a drawn texture over the pixels that it was drawn from.
+void AddDrawn(DrawList& list, Texture& texture, int order) {
+  const Rect& area = texture.Area();
+  const Vec2 size = area.Size();
+  list.AddQuad(&texture,
+               {{{area.min, kWhite, {}},
+                 {{area.max.x, area.min.y}, kWhite, {size.x, 0}},
+                 {area.max, kWhite, size},
+                 {{area.min.x, area.max.y}, kWhite, {0, size.y}}}},
+               order);
+}
+
+/// Has `add` draw in pixels already placed and tinted.
+template <class Add>
+void InPixels(DrawList& list, Add&& add) {
+  const Transform view = std::exchange(list.view, {});
+  const Color tint = std::exchange(list.tint, kWhite);
+  add();
+  list.view = view;
+  list.tint = tint;
+}
+
+}  // namespace
+
+DrawList& Layer::Begin(const DrawList& list) { return StartLike(fresh_, list); }
 
 void Layer::End(DrawList& list, int order) {
   const bool isAllSame = fresh_.IsSameAs(last_);
@@ -47,36 +75,14 @@ void Layer::Show(DrawList& list, const DrawList& pictures, int order) {
 }
 
 void Layer::AddAsItIs(DrawList& list, const DrawList& pictures, int order) {
-  const Transform view = std::exchange(list.view, {});
-  const Color tint = std::exchange(list.tint, kWhite);
-  list.Append(pictures, {}, 1, order);
-  list.view = view;
-  list.tint = tint;
+  InPixels(list, [&] { list.Append(pictures, {}, 1, order); });
 }
 
 void Layer::AddWhole(DrawList& list, int order) {
-  // The texture holds pixels already placed and tinted.
-  const Transform view = std::exchange(list.view, {});
-  const Color tint = std::exchange(list.tint, kWhite);
-  const Rect& area = texture_.Area();
-  const Vec2 size = area.Size();
-  list.AddQuad(&texture_,
-               {{{area.min, kWhite, {}},
-                 {{area.max.x, area.min.y}, kWhite, {size.x, 0}},
-                 {area.max, kWhite, size},
-                 {{area.min.x, area.max.y}, kWhite, {0, size.y}}}},
-               order);
-  list.view = view;
-  list.tint = tint;
+  InPixels(list, [&] { AddDrawn(list, texture_, order); });
 }
 
-DrawList& SlowLayer::Begin(const DrawList& list) {
-  fresh_.Reset(list.ScreenSize());
-  fresh_.view = list.view;
-  fresh_.clip = list.clip;
-  fresh_.tint = list.tint;
-  return fresh_;
-}
+DrawList& SlowLayer::Begin(const DrawList& list) { return StartLike(fresh_, list); }
 
 void SlowLayer::End(DrawList& list, int order) {
   const bool isResting = fresh_.view == lastView_ && fresh_.clip == lastClip_ && fresh_.tint == lastTint_ &&
@@ -84,14 +90,14 @@ void SlowLayer::End(DrawList& list, int order) {
   lastView_ = fresh_.view;
   lastClip_ = fresh_.clip;
   lastTint_ = fresh_.tint;
-  const Transform view = std::exchange(list.view, {});
-  const Color tint = std::exchange(list.tint, kWhite);
-  if (!isResting) {
-    // Drawn as it is: a texture drawn now would be shown once.
-    framesKept_.reset();
-    std::swap(fresh_, kept_);
-    list.Append(kept_, {}, 1, order);
-  } else {
+  InPixels(list, [&] {
+    if (!isResting) {
+      // Drawn as it is: a texture drawn now would be shown once.
+      framesKept_.reset();
+      std::swap(fresh_, kept_);
+      list.Append(kept_, {}, 1, order);
+      return;
+    }
     if (!framesKept_ || ++*framesKept_ >= framesPerDrawing_) {
       std::swap(fresh_, kept_);
       const Rect& clip = kept_.clip;
@@ -99,17 +105,8 @@ void SlowLayer::End(DrawList& list, int order) {
           {{std::floor(clip.min.x), std::floor(clip.min.y)}, {std::ceil(clip.max.x), std::ceil(clip.max.y)}});
       framesKept_ = 0;
     }
-    const Rect& area = texture_.Area();
-    const Vec2 size = area.Size();
-    list.AddQuad(&texture_,
-                 {{{area.min, kWhite, {}},
-                   {{area.max.x, area.min.y}, kWhite, {size.x, 0}},
-                   {area.max, kWhite, size},
-                   {{area.min.x, area.max.y}, kWhite, {0, size.y}}}},
-                 order);
-  }
-  list.view = view;
-  list.tint = tint;
+    AddDrawn(list, texture_, order);
+  });
 }
 
 }  // namespace dunmere
