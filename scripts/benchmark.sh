@@ -22,7 +22,7 @@ heading "machine"
 printf '%s, %s cores, %s of memory, load %s\n' "$(lscpu | sed -n 's/^Model name: *//p')" "$(nproc)" \
   "$(free -h | awk '/^Mem:/ {print $2}')" "$(cut -d' ' -f1-3 /proc/loadavg)"
 
-for name in engine wave figures ui audio records queries cards; do
+for name in engine wave figures ui audio records queries cards ride; do
   heading "$name"
   "$bin/${name}_benchmark" --benchmark_min_time=1 2>/dev/null
 done
@@ -58,4 +58,4 @@ heading "start-up: the real game in a window on a virtual display"
 xvfb-run -a -s "-screen 0 1280x720x24" python3 scripts/startup.py "$build" 5
 
 heading "the idle main menu beside a bare window, on a virtual 1920x1080 display"
-xvfb-run -a -s "-screen 0 1920x1080x24" python3 scripts/idle.py "$build" 10
+xvfb-run -a -s "-screen 0 1920x1080x24" python3 scripts/idle.py "$build" --seconds 10

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Measures the game idle at its main menu beside a bare window that presents a cleared frame at the same pace, in
 windows on an X display (run it under xvfb-run with a 1920x1080 screen): the share of a core that each takes, and the
-median time to draw and present one picture. Once at the default window and once at 1920x1080.
+median time to draw and present one picture. Once at the default window and once at 1920x1080. With more than one
+build folder, the game of each is measured in turn beside the same bare window, `--rounds` times over, so that two
+builds are compared under the same load.
 
-    idle.py BUILD-FOLDER [SECONDS]
+    idle.py BUILD-FOLDER [BUILD-FOLDER...] [--seconds S] [--rounds N]
 """
 
+import argparse
 import os
 import re
 import subprocess
@@ -41,19 +44,26 @@ def measure(command, seconds):
 
 
 def main():
-    bin_folder = os.path.join(os.path.abspath(sys.argv[1]), "bin")
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10
-    print(f"{'window':<10} {'program':<12} {'CPU':>6} {'a picture':>10}")
-    for size in (None, "1920x1080"):
-        sized = ["--size", size] if size else []
-        with tempfile.TemporaryDirectory() as data:
-            runs = {
-                "bare window": [os.path.join(bin_folder, "bare_window"), "--seconds", str(SETTLE + seconds + 30)],
-                "game": [os.path.join(bin_folder, "dunmere"), "--data", data, "--verbose"],
-            }
+    parser = argparse.ArgumentParser()
+    parser.add_argument("builds", nargs="+")
+    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--rounds", type=int, default=1)
+    arguments = parser.parse_args()
+    seconds = arguments.seconds
+    folders = [os.path.join(os.path.abspath(build), "bin") for build in arguments.builds]
+    print(f"{'window':<10} {'program':<36} {'CPU':>6} {'a picture':>10}")
+    for _ in range(arguments.rounds):
+        for size in (None, "1920x1080"):
+            sized = ["--size", size] if size else []
+            bare = next(path for path in (os.path.join(folder, "bare_window") for folder in folders) if os.path.exists(path))
+            runs = {"bare window": [bare, "--seconds", str(SETTLE + seconds + 30)]}
+            for build, folder in zip(arguments.builds, folders):
+                runs["game" if len(folders) == 1 else f"game {build}"] = [os.path.join(folder, "dunmere"), "--verbose"]
             for name, command in runs.items():
-                share, drawn = measure(command + sized, seconds)
-                print(f"{size or 'default':<10} {name:<12} {share * 100:5.0f}% {drawn:8.2f} ms")
+                with tempfile.TemporaryDirectory() as data:
+                    data_option = ["--data", data] if name != "bare window" else []
+                    share, drawn = measure(command + data_option + sized, seconds)
+                print(f"{size or 'default':<10} {name:<36} {share * 100:5.0f}% {drawn:8.2f} ms", flush=True)
 
 
 if __name__ == "__main__":

@@ -39,7 +39,8 @@ def dirt():
     return mix(spray, 0.5 * pebbles).crossfaded(0.4)
 
 
-@family("ride/crash", [(230, 0.5), (310, 0.4), (180, 0.6), (270, 0.45)], level=-18)
+# Played at a fifth of its level, under the thud of what was hit.
+@family("ride/crash", [(230, 0.5), (310, 0.4), (180, 0.6), (270, 0.45)], level=-6)
 def crash(hertz, seconds):
     dent = metal(hertz, seconds) + 0.8 * thud(85, 0.2)
     glass = 0.25 * scatter(lambda: latch(between(3000, 4500), 0.05), 6, seconds * 0.7)

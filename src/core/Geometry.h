@@ -81,6 +81,7 @@ struct Transform {
     inverse.origin = -inverse.Direction(origin);
     return inverse;
   }
+  constexpr bool operator==(const Transform&) const = default;
 };
 
 }  // namespace dunmere

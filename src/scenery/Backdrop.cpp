@@ -1,6 +1,7 @@
 #include "scenery/Backdrop.h"
 
 #include "engine/world/World.h"
+#include "scenery/SceneryOrder.h"
 
 namespace dunmere {
 namespace {
@@ -51,11 +52,14 @@ void Backdrop::OnDraw(DrawList& list) const {
   const Depth depth = hasDepth ? Depth{.zoom = std::min(camera.orthographicSize / kOutdoorHalfHeight, 1.f),
                                        .pivot = {camera.position.x, camera.position.y - camera.orthographicSize}}
                                : Depth{};
-  DrawAtDepth(list, view, depth, 0, [&](const Rect& sky) {
-    sky_.Draw(list, sky, moment);
-    if (IsFlashing()) sky_.DrawLightning(list, sky, flashAcross_);
+  DrawList& behind = behind_.Begin(list);
+  DrawAtDepth(behind, view, depth, 0, [&](const Rect& sky) {
+    sky_.Draw(behind, sky, moment);
+    if (IsFlashing()) sky_.DrawLightning(behind, sky, flashAcross_);
   });
-  landscape_.Draw(list, view, moment.colors, moment.seconds, depth);
+  landscape_.DrawBehind(behind, view, moment.colors, moment.seconds, depth);
+  behind_.End(list, kSkyOrder);
+  landscape_.DrawInFront(list, view, moment.colors, depth);
 }
 
 }  // namespace dunmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Layer.h"
 #include "engine/world/Object.h"
 #include "scenery/Landscape.h"
 #include "scenery/Sky.h"
@@ -42,11 +43,16 @@ class Backdrop : public Object {
   void OnDraw(DrawList& list) const override;
 
  private:
+  /// The sky is drawn anew at a third of the frame rate while the view rests.
+  static constexpr int kFramesPerDrawing = 3;
+
   Routine Fade(bool toNight);
   bool IsFlashing() const;
 
   Sky sky_;
   Landscape landscape_;
+  /// The sky and the land behind the road, whose clouds, fog and smoke drift by a pixel or two a frame.
+  mutable SlowLayer behind_{kFramesPerDrawing};
   float flashUntil_ = 0;
   float flashAcross_ = 0;
 };

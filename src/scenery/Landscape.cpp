@@ -80,6 +80,12 @@ Landscape::Landscape(Atlases& atlases)
 
 void Landscape::Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds,
                      const Depth& depth) const {
+  DrawBehind(list, view, colors, seconds, depth);
+  DrawInFront(list, view, colors, depth);
+}
+
+void Landscape::DrawBehind(DrawList& list, const Rect& view, const SkyColors& colors, float seconds,
+                           const Depth& depth) const {
   const auto layer = [&](DrawList& into, const Strip& strip, float parallax, Color color, int order, float at = 0) {
     DrawAtDepth(into, view, depth, parallax, [&](const Rect& seen) { strip.Draw(into, seen, color, order, at); });
   };
@@ -103,8 +109,12 @@ void Landscape::Draw(DrawList& list, const Rect& view, const SkyColors& colors, 
   verge_.Draw(roadside, view, colors.ambient, kLandOrder);
   grass_.Draw(roadside, view, colors.ambient, kLandOrder);
   roadside_.End(list, kLandOrder);
-  layer(list, foreground_, kForegroundParallax, colors.foreground, kForegroundOrder);
   if (view.min.y < kEarthY) list.AddRect({view.min, {view.max.x, kEarthY}}, kEarth * colors.ambient, kSkyOrder);
+}
+
+void Landscape::DrawInFront(DrawList& list, const Rect& view, const SkyColors& colors, const Depth& depth) const {
+  DrawAtDepth(list, view, depth, kForegroundParallax,
+              [&](const Rect& seen) { foreground_.Draw(list, seen, colors.foreground, kForegroundOrder); });
 }
 
 void Landscape::DrawHaze(DrawList& list, const Rect& view, float height, Color color) const {

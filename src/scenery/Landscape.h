@@ -15,6 +15,9 @@ class Landscape {
   explicit Landscape(Atlases& atlases);
 
   void Draw(DrawList& list, const Rect& view, const SkyColors& colors, float seconds, const Depth& depth = {}) const;
+  /// Both halves of `Draw`: what lies behind everything on the road, and the weeds that stand in front of it.
+  void DrawBehind(DrawList& list, const Rect& view, const SkyColors& colors, float seconds, const Depth& depth) const;
+  void DrawInFront(DrawList& list, const Rect& view, const SkyColors& colors, const Depth& depth) const;
 
  private:
   void DrawHaze(DrawList& list, const Rect& view, float height, Color color) const;

@@ -20,6 +20,25 @@ TEST(Settings, TheDataFolderOverridesTheShippedValues) {
   EXPECT_EQ(settings->Text("BaseFileKey").size(), 8u);
 }
 
+TEST(Settings, TheOperatorsSecretsComeOnlyFromTheDataFolder) {
+  const TempFolder data;
+  const auto shipped = Settings::Load(AssetFolder(), data.Path());
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(shipped->Unshipped("CleanerAdminPassword"), std::nullopt);
+
+  ASSERT_TRUE(WriteFileAtomic(data / "settings.json",
+                              R"({"CleanerAdminLogin": "cleaner", "CleanerAdminPassword": "0123456789"})"));
+  const auto own = Settings::Load(AssetFolder(), data.Path());
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->Unshipped("CleanerAdminLogin"), "cleaner");
+  EXPECT_EQ(own->Unshipped("CleanerAdminPassword"), "0123456789");
+
+  // A shipped file that held one would give it to every copy of the game.
+  const TempFolder assets;
+  ASSERT_TRUE(WriteFileAtomic(assets / "settings.json", R"({"CleanerAdminPassword": "0123456789"})"));
+  EXPECT_FALSE(Settings::Load(assets.Path(), data.Path()));
+}
+
 TEST(Settings, AMalformedFileIsNamed) {
   const TempFolder data;
   for (const char* text : {"{", "[]", R"({"BaseFileKey": 5})"}) {

@@ -38,17 +38,59 @@ TEST(LayerTest, ShowsItsPicturesFromATextureOnlyOnceTheyHaveStayedTheSame) {
     Color square;
     bool isKept;
     bool isRedrawn;
+    /// The squares drawn over the kept band, as they changed.
+    bool isPartly = false;
   };
-  const Step steps[] = {{red, false, false},  {red, true, true},   {red, true, false},
-                        {blue, false, false}, {red, false, false}, {red, true, true}};
+  // The squares change colour while the band and the faint square stay: those are kept from the second such frame.
+  const Step steps[] = {{red, false, false},     {red, true, true},         {red, true, false}, {blue, false, false},
+                        {red, true, true, true}, {blue, true, false, true}, {blue, true, true}};
   int revision = -1;
   for (int i = 0; i < Count(steps); ++i) {
     const std::vector<DrawList::Batch> batches = Frame(list, layer, steps[i].square).Batches();
     ASSERT_FALSE(batches.empty());
     EXPECT_EQ(std::ranges::any_of(batches, IsFromLayer), steps[i].isKept) << "step " << i;
     if (!steps[i].isKept) continue;
-    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches.size(), steps[i].isPartly ? 2u : 1u) << "step " << i;
+    EXPECT_TRUE(IsFromLayer(batches[0])) << "step " << i;
     EXPECT_EQ(std::exchange(revision, batches[0].texture->Revision()) != revision, steps[i].isRedrawn) << "step " << i;
+  }
+}
+
+TEST(DrawListTest, SplitsWhatChangedFromWhatStayedOnlyWhenNothingThatStayedCoversIt) {
+  // A band, a square over it and another to its right.
+  const auto scene = [](Vec2 moved, float grown = 0) {
+    DrawList list(kScreen);
+    list.AddRect({{0, 0}, {160, 40}}, Color::Hex(0x203040));
+    list.AddRect(Rect{{16, 16}, {32, 32}}.Moved(moved), kWhite);
+    list.AddRect({{100 - grown, 10}, {120, 30}}, kBlack);
+    return list;
+  };
+  const DrawList last = scene({});
+  struct Case {
+    const char* what;
+    DrawList fresh;
+    bool isSplit;
+    int same;
+  };
+  const Case cases[] = {
+      {"all the same", scene({}), true, 3},
+      {"the middle one moved in the clear", scene({0, 4}), true, 2},
+      {"the middle one moved under the last", scene({80, 0}), false, 0},
+      {"the last one grew over the middle one", scene({}, 90), true, 2},
+      {"a shape more",
+       [&] {
+         DrawList more = scene({});
+         more.AddRect({{0, 60}, {10, 70}}, kWhite);
+         return more;
+       }(),
+       false, 0},
+  };
+  for (const Case& c : cases) {
+    DrawList same(kScreen);
+    DrawList changed(kScreen);
+    EXPECT_EQ(c.fresh.Split(last, same, changed), c.isSplit) << c.what;
+    EXPECT_EQ(Count(same.ShapeBounds()), c.same) << c.what;
+    EXPECT_EQ(Count(changed.ShapeBounds()), c.isSplit ? 3 - c.same : 0) << c.what;
   }
 }
 

@@ -131,6 +131,11 @@ std::string StartScript(Start start) {
     base.fuel = 400;
     base.rds = {30, 60, 120};
   }
+  if (start == Start::City) {
+    base.car = 1;
+    base.city = 10;
+    base.fuel = std::max(base.fuel, base.city);
+  }
   const std::string prepared = "base " + ToJson(base) + '\n';
   switch (start) {
     case Start::Menu: return "";
@@ -156,6 +161,8 @@ std::string StartScript(Start start) {
       return prepared +
              "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "
              "accButton 10";
+    case Start::City:
+      return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap cityButton\nuntil attackButton 20";
   }
   return "";
 }
@@ -192,7 +199,8 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
     TempFolder folder;
     Playtest playtest({.dataFolder = folder.Path(), .size = GetParam(), .seed = visit.seed});
     Result<> opened = playtest.RunScript(
-        fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\n{}\n{}", starts[visit.start], visit.steps));
+        fmt::format("pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\npref TutorT1 1\npref TutorT2 1\n{}\n{}",
+                    starts[visit.start], visit.steps));
     const std::shared_ptr<void> held = opened && visit.hold ? visit.hold(playtest.player) : nullptr;
     if (opened) opened = playtest.RunScript(fmt::format("until {} 10", visit.name));
     if (!opened) {

@@ -185,8 +185,11 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"HomeHud", "homeHud", ClassicDay, ""},
     {"HomeHud", "homeHud", ClassicNight, ""},
     {"PausePanel", "pausePanel", ClassicDay, "tap PauseOpen"},
+    {"TutorialOverlay", "tutorialPanel", ClassicDay, "tap PauseOpen\ntap TutorialRestart"},
+    {"TutorialOverlay", "tutorialPanel", ClassicNight, "tap PauseOpen\ntap TutorialRestart"},
     {"QuestionPanel", "quitPanel", ClassicNight, "tap PauseOpen\ntap QuitOpen"},
     {"NewSurvPanel", "newsurvPanel", ClassicDusk, ""},
+    {"EventPanel", "eventPanel", ClassicDusk, "dismiss CloseNewSurv"},
     {"BuildPanel", "buildPanel", ClassicNight, "tap buildButton"},
     {"WarningPanel", "warningPanel", ClassicNight, "tap buildButton\ntap build11Button"},
     {"GunsPanel", "gunsPanel", ClassicNight, "tap gunsButton"},
@@ -197,6 +200,10 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
      "tap raidButton\ntap RaidChooseOpen\ntap survcheck#0\ntap survcheck#1\ntap MakeRaidChoose"},
     {"RaidChoosePanel", "raidchoosePanel", ClassicNight, "tap raidButton\ntap RaidChooseOpen"},
     {"SurvsPanel", "survsPanel", ClassicNight, "tap survsButton"},
+    {"AskPanel", "awardaskPanel", ClassicDusk, "dismiss CloseNewSurv\ndismiss EventClose\ntap awardButton"},
+    {"AwardPanels", "awardPanel", ClassicDusk,
+     "dismiss CloseNewSurv\ndismiss EventClose\ntap awardButton\ntap AwardYes\nuntil adCloseButton 5\nwait 12\ndismiss "
+     "adCloseButton"},
     {"GunsChangePanel", "gunschangePanel", ClassicNight, "tap survsButton\ntap ChangeGun#1"},
     {"GameOverOv", "gameoverPanel", ClassicNight,
      "tap nextdayButton\ntap speedButton\ntap speedButton\nuntil gameoverPanel 200"},
@@ -231,6 +238,17 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"RideHud", "rideHud", Ride, ""},
     {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
     {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
+
+    // A city trip.
+    {"CityBar", "topPanel", City, ""},
+    {"CitySquadPanel", "attackPanel", City, "tap attackButton\ntap AttackTakeAll"},
+    {"CityRoomButtons", "roomButtons", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil DoorRight 60"},
+    {"CityLootPopup", "lootPanel", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil GetLoot 60\ntap GetLoot", 2},
+    {"QuestionPanel", "gohomePanel", City, "tap GoHomeAsk"},
+    {"OutingResultPanel", "awardPanel", City,
+     "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nwait 3\ntap GoHomeAsk\ntap GoHomeYes"},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};

@@ -23,6 +23,7 @@ enum class Start {
   ClassicDusk,   ///< The same home on a day without zombies and with a bed free: the night comes at once.
   Battle,        ///< A battle from the signed-in base, the rivals' three teams to choose from.
   Ride,          ///< The shortest of the night's roads from that base, the car waiting at its start.
+  City,          ///< In front of a city building, on a trip from that base at night.
 };
 
 /// A panel a player can open, and the taps that open it from `start`.

@@ -48,6 +48,23 @@ class Seat {
     return testing::AssertionFailure() << login_ << ": " << played.error();
   }
 
+  /// From the base at night into the forest's raid map.
+  testing::AssertionResult OpenRaidMap() {
+    return Play(
+        "pref TutorH3 1\nenter OnlineHome\nuntil peopleButton 10\ntap raidButton\ntap forestButton\nuntil mapPanel 10");
+  }
+
+  /// Draws the map again, as a player may, until it has a base of another player's.
+  testing::AssertionResult RedrawMapUntilABase() {
+    constexpr int kMostMaps = 8;
+    for (int map = 0; map < kMostMaps && !Play(R"(expect get baseHouse0 == {"visible":true})"); ++map) {
+      const auto redrawn =
+          Play("tap ReloadMap\ntap ReloadYes\nuntil adCloseButton 20\nwait 12\ndismiss adCloseButton\nwait 1");
+      if (!redrawn) return redrawn;
+    }
+    return testing::AssertionSuccess();
+  }
+
   /// Set SEAT_SHOTS to a folder to look at the panels.
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("SEAT_SHOTS")) EXPECT_TRUE(Play(fmt::format("shot {}/{}.png", folder, name)));

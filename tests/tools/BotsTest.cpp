@@ -128,6 +128,10 @@ TEST(BotsTest, ABotIsBuiltSavedAndMetInARaid) {
   EXPECT_NE(secondId, botId);
   EXPECT_EQ(server.Get({"kvmr", secondId}), server.Get({"kvmr", botId}));
   EXPECT_EQ(OrFatal(FromJson<OnlineUser>(server.Get({"users", secondId}))).indx, profile.indx);
+  // Saving onto a login that exists, with its password, overwrites that bot.
+  ASSERT_TRUE(desk.Play("tap PlayerOpen\ntype loginField botty\ntype nickField Borya\ntap PlayerClose\ntap Save"));
+  EXPECT_EQ(desk.Cloud().UserId(), botId);
+  EXPECT_EQ(OrFatal(FromJson<OnlineUser>(server.Get({"users", botId}))).nick, "Borya");
 
   // Bob raids at night; the bots' are the only other bases on the server.
   KVMRJSON squad = FirstRunBase();
@@ -137,26 +141,19 @@ TEST(BotsTest, ABotIsBuiltSavedAndMetInARaid) {
   squad.rdtm = 14;
   Seat bob(server, "bob", squad);
   bob.Register({.nick = "Bob", .cntr = 1, .indx = "0.00"});
-  ASSERT_TRUE(bob.Play(R"(pref TutorH3 1
-                          enter OnlineHome
-                          until peopleButton 10
-                          tap raidButton
-                          tap forestButton
-                          until mapPanel 10)"));
-  for (int map = 0; map < 8 && !bob.Play(R"(expect get baseHouse0 == {"visible":true})"); ++map) {
-    ASSERT_TRUE(
-        bob.Play("tap ReloadMap\ntap ReloadYes\nuntil adCloseButton 20\nwait 12\ndismiss adCloseButton\nwait 1"));
-  }
-  const std::string flagLine = "Boris (" + Literal(RealTables().countriesData.countrydata[kCountry].name) + ")";
+  ASSERT_TRUE(bob.OpenRaidMap());
+  ASSERT_TRUE(bob.RedrawMapUntilABase());
+  const auto& raid = dynamic_cast<const OnlineRaid&>(bob.GetGame().CurrentScene());
+  const Opponent& theirs = raid.Houses().Opponents().at(0);
+  EXPECT_TRUE(theirs.userID == botId || theirs.userID == secondId) << theirs.userID;
+  const std::string flagLine =
+      theirs.user.nick + " (" + Literal(RealTables().countriesData.countrydata[kCountry].name) + ")";
   ASSERT_TRUE(bob.Play(fmt::format(R"(tap baseHouse0
                                       expect get onlineInfo == {{"text":"{}"}}
                                       expect count Fence == 2
                                       expect audit == [])",
                                    flagLine)));
   bob.Shot("raided_bot");
-  const auto& raid = dynamic_cast<const OnlineRaid&>(bob.GetGame().CurrentScene());
-  const Opponent& theirs = raid.Houses().Opponents().at(0);
-  EXPECT_TRUE(theirs.userID == botId || theirs.userID == secondId) << theirs.userID;
   EXPECT_EQ(theirs.kvmrjson.ppl.size(), 4u);
 }
 

@@ -59,10 +59,14 @@ TEST(ExportReport, AFileThatIsNoExportEndsTheReportBeforeAnyLine) {
 /// The export of a real server, with an account in the middle that no game could have written.
 TEST(ExportReport, ReadsWhatTheServerExports) {
   TestServer server;
-  Account ann{server, "ann"}, bob{server, "bob"}, cid{server, "cid"};
+  Account ann{server, "ann"}, cid{server, "cid"};
   ann.SaveBase({.day = 3, .blts = 50000, .car = 2});
-  server.Put({"kvmr", bob.UserId()}, R"({"day":4,"blts":"lots"})");
   cid.SaveBase({.day = 5, .blts = 12000});
+  // Its key sorts between theirs.
+  const std::string& first = std::min(ann.UserId(), cid.UserId());
+  const std::string& last = std::max(ann.UserId(), cid.UserId());
+  const std::string odd = first + "0";
+  server.Put({"kvmr", odd}, R"({"day":4,"blts":"lots"})");
 
   std::ostringstream exported;
   db::Tree(*server.OpenStorage()).Export(exported);
@@ -74,11 +78,11 @@ TEST(ExportReport, ReadsWhatTheServerExports) {
   desk.Shot("export_report");
 
   const std::string& report = desk.Scene<CheatersFinder>().DebugText();
-  for (const Account* account : {&ann, &cid}) {
-    EXPECT_THAT(report, testing::HasSubstr("User: " + account->UserId() + ".\nBullets: ")) << account->UserId();
-  }
-  EXPECT_THAT(report, testing::HasSubstr("User: " + bob.UserId() + ".\nUnreadable record"));
-  EXPECT_THAT(report, testing::HasSubstr("User: " + ann.UserId() + ".\nМашина / Генератор"));
+  const auto at = [&](const std::string& line) { return report.find(line); };
+  EXPECT_LT(at("User: " + first + ".\nBullets: "), at("User: " + odd + ".\nUnreadable record"));
+  EXPECT_LT(at("User: " + odd + ".\nUnreadable record"), at("User: " + last + ".\nBullets: "));
+  EXPECT_NE(at("User: " + last + ".\nBullets: "), std::string::npos);
+  EXPECT_NE(at("User: " + ann.UserId() + ".\nМашина / Генератор"), std::string::npos);
 }
 
 }  // namespace

@@ -118,6 +118,12 @@ TEST_F(RestoreTest, NoBackupIsWrittenBeforeABaseIsFetchedNorTheLoginsPasswordSho
                            tap MakeBackup)"));
   EXPECT_EQ(ReadFile(desk.BotsFile("backup.json")).value(), Cloud());
   EXPECT_THAT(Tool().DebugText(), testing::Not(testing::HasSubstr("secret-1")));
+
+  // A backup that cannot be written says so.
+  std::filesystem::remove(desk.BotsFile("backup.json"));
+  std::filesystem::create_directories(desk.BotsFile("backup.json") / "in-the-way");
+  ASSERT_TRUE(desk.Play("tap MakeBackup"));
+  EXPECT_THAT(Tool().DebugText(), testing::StartsWith("Бэкап не удался: "));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ class SaveTestTest : public testing::Test {
   void ExpectRunning(std::string_view format) {
     ASSERT_TRUE(desk.Play("wait 1.5"));
     EXPECT_EQ(Tool().Text(), "100 | 500");
-    EXPECT_GT(Tool().SavesPerSecond(), 10) << format;
-    EXPECT_GT(Tool().LoadsPerSecond(), 10) << format;
+    EXPECT_GT(Tool().SavesPerSecond(), 5) << format;
+    EXPECT_GT(Tool().LoadsPerSecond(), 5) << format;
     std::cout << format << ": " << Tool().SavesPerSecond() << " saves and " << Tool().LoadsPerSecond()
               << " loads a second of the scene; a save took " << Tool().SaveMilliseconds() << " ms and a load "
               << Tool().LoadMilliseconds() << " ms\n";

@@ -37,8 +37,10 @@ LoadRun::LoadRun(const db::Address& address, int loops) {
   for (std::size_t loop = 0; loop < static_cast<std::size_t>(std::max(loops, 1)); ++loop) {
     loops_.push_back(OrFatal(db::SocketLoop::Open({
         .address = address,
-        .received = [this, loop](auto id,
-                                 std::string_view message) { answers_.Post({{loop, id}, db::DecodeReply(message)}); },
+        // Checking every value would make this program, not the server, the bottleneck.
+        .received = [this, loop](
+                        auto id,
+                        std::string_view message) { answers_.Post({{loop, id}, db::DecodeReplyHead(message)}); },
         .closed = [this, loop](auto id, std::string_view) { answers_.Post({{loop, id}}); },
     })));
     loops_.back()->Start();

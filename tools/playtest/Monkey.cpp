@@ -4,6 +4,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <set>
 
 #include "core/Json.h"
@@ -23,7 +24,8 @@ constexpr const char* kWords[] = {"Riley", "", "Ёжик в тумане", "<col
 /// Whether a monkey may press it at all.
 bool IsFair(const ui::Widget* widget, MonkeyMode mode) {
   const auto* button = dynamic_cast<const ui::Button*>(widget);
-  return !button || !(button->LeavesGame() || (mode == MonkeyMode::KeepsBase && button->DestroysProgress()));
+  return !button || !(button->LeavesGame() ||
+                      (mode == MonkeyMode::KeepsBase && (button->DestroysProgress() || button->QuitsScene())));
 }
 
 /// The controls that a finger could reach, were their lists scrolled to them.
@@ -85,14 +87,30 @@ void CheckStored(Player& player, std::optional<KVMRJSON>& checked) {
   }
 }
 
+/// How often each control has been pressed, by scene and name.
+using Presses = std::map<std::string, int>;
+
+/// Favours what has been pressed least, so that a run goes deeper than the first panels it meets, where a plain
+/// draw keeps pressing the same few buttons that lead back to where it was.
+ui::Widget& PickControl(const std::vector<ui::Widget*>& controls, const std::string& scene, Presses& presses,
+                        Random& random) {
+  std::vector<double> weights;
+  for (const ui::Widget* control : controls) weights.push_back(1.0 / (1 + presses[scene + '/' + control->name]));
+  double left = random.Value() * std::accumulate(weights.begin(), weights.end(), 0.0);
+  std::size_t chosen = 0;
+  while (chosen + 1 < controls.size() && (left -= weights[chosen]) >= 0) ++chosen;
+  ++presses[scene + '/' + controls[chosen]->name];
+  return *controls[chosen];
+}
+
 /// Gives what it did.
-std::string UseControl(Player& player, Random& random, MonkeyMode mode) {
+std::string UseControl(Player& player, Random& random, MonkeyMode mode, Presses& presses) {
   ui::Canvas& canvas = player.GetGame().canvas;
   std::vector<ui::Widget*> controls;
   if (!player.WaitUntil([&] { return !(controls = ReachableControls(canvas, mode)).empty(); }, kPatience)) {
     throw PlayError("no control is left to press");
   }
-  ui::Widget& control = *random.Pick(controls);
+  ui::Widget& control = PickControl(controls, player.GetGame().SceneName(), presses, random);
   const std::string name = control.name;
   const bool takesText = dynamic_cast<ui::TextInput*>(&control) != nullptr;
   if (auto* scroll = control.Enclosing<ui::Scroll>()) scroll->Reveal(control);
@@ -103,7 +121,7 @@ std::string UseControl(Player& player, Random& random, MonkeyMode mode) {
   return "tap " + name;
 }
 
-std::string Step(Player& player, Random& random, MonkeyMode mode) {
+std::string Step(Player& player, Random& random, MonkeyMode mode, Presses& presses) {
   const int roll = random.Range(0, 100);
   const auto anywhere = [&] { return player.GetGame().engine.screenSize * Vec2{random.Value(), random.Value()}; };
   if (roll < 8) {
@@ -119,7 +137,7 @@ std::string Step(Player& player, Random& random, MonkeyMode mode) {
     player.Wait(random.Range(0.1f, 3.f));
     return "wait";
   }
-  return UseControl(player, random, mode);
+  return UseControl(player, random, mode, presses);
 }
 
 }  // namespace
@@ -132,9 +150,10 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   std::set<int> days;
   std::map<std::string, int> scenes;
   std::string scene;
+  Presses presses;
   for (int step = 0; step < steps; ++step) {
     try {
-      done = Step(player, random, mode);
+      done = Step(player, random, mode, presses);
       if (const std::string now = player.GetGame().SceneName(); now != scene) ++scenes[scene = now];
       if (const KVMRJSON* base = player.Record()) {
         days.insert(base->day);

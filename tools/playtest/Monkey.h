@@ -6,8 +6,9 @@
 namespace dunmere {
 
 enum class MonkeyMode {
-  Anything,   ///< Everything but leaving the game.
-  KeepsBase,  ///< Nor what throws the base away, so that a long run stays on the base that it was given.
+  Anything,  ///< Everything but leaving the game.
+  /// Nor what throws the base away or quits to the main menu, so that a long run stays on the base that it was given.
+  KeepsBase,
 };
 
 /// Taps, drags, types and waits at random. Fails when the record breaks or no control is left to press. Gives what

@@ -4,6 +4,7 @@
 
 #include "classic/home/HomeOv.h"
 #include "online/battle/OnlineBattle.h"
+#include "online/city/scene/OnlineCity.h"
 #include "online/home/OnlineHome.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/raid/lab/OnlineLab.h"
@@ -19,6 +20,7 @@ constexpr SceneEntry kScenes[] = {
     {"OnlineHome", MakeEntry<OnlineHome>}, {"OnlineRaid", MakeEntry<OnlineRaid>},
     {"OnlineLab", MakeEntry<OnlineLab>},   {"OnlineBattle", MakeEntry<OnlineBattle>},
     {"OnlineRide", MakeEntry<OnlineRide>}, {"Scene1", MakeEntry<classic::HomeOv>},
+    {"OnlineCity", MakeEntry<OnlineCity>},
 };
 
 }  // namespace

@@ -5,14 +5,21 @@
 #include "apps/tools/report/CheatersFinder.h"
 #include "apps/tools/restore/OnlineRestore.h"
 #include "apps/tools/savetest/TestsScript.h"
+#include "apps/tools/trailer/Promo.h"
+#include "apps/tools/trailer/TrailerBuild.h"
 
 namespace dunmere {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
-    {"bots", MakeEntry<BotsGenerator>},      {"cleaner", MakeEntry<ChatsCleaner>},
-    {"cheaters", MakeEntry<CheatersFinder>}, {"restore", MakeEntry<OnlineRestore>},
+    {"bots", MakeEntry<BotsGenerator>},
+    {"cleaner", MakeEntry<ChatsCleaner>},
+    {"cheaters", MakeEntry<CheatersFinder>},
+    {"restore", MakeEntry<OnlineRestore>},
+    {"promo", MakeEntry<Promo>},
+    {"trailer", MakeEntry<Trailer>},
     {"save-test", MakeEntry<TestsScript>},
+    {"trailer-build", MakeEntry<TrailerBuild>},
 };
 
 }  // namespace

@@ -86,7 +86,7 @@ void ClassicBarricade::OnUpdate() {
 }
 
 void ClassicBarricade::OnDraw(DrawList& list) const {
-  if (picture_) list.Add(*picture_, Transform::At(Position() + kFooting), kWhite, kDefenceOrder);
+  if (picture_) list.Add(*picture_, Transform::At(Position() + kFooting), light, kDefenceOrder);
 }
 
 ClassicSpikes::ClassicSpikes(World& world, KVMRXML& record)
@@ -109,8 +109,8 @@ void ClassicSpikes::OnUpdate() {
 void ClassicSpikes::OnDraw(DrawList& list) const {
   if (!picture_) return;
   const Vec2 footing = Position() + kFooting;
-  if (type_ == PinsType::Circular) list.Add(blade_, Transform::At(footing + kHub, spin_), kWhite, kDefenceOrder - 1);
-  list.Add(*picture_, Transform::At(footing), kWhite, kDefenceOrder);
+  if (type_ == PinsType::Circular) list.Add(blade_, Transform::At(footing + kHub, spin_), light, kDefenceOrder - 1);
+  list.Add(*picture_, Transform::At(footing), light, kDefenceOrder);
 }
 
 }  // namespace dunmere::classic

@@ -11,7 +11,7 @@ namespace dunmere::classic {
 
 /// What the barricade and the spikes share: a health kept in the record while they stand, written as 0 there when
 /// it runs out, when they fall out of every contact and go.
-class ClassicDefence : public Object {
+class ClassicDefence : public Object, public Lit {
  public:
   float curhealth = 0;
 

@@ -48,6 +48,7 @@ void ClassicPlayer::OnUpdate() {
 }
 
 void ClassicPlayer::OnDraw(DrawList& list) const {
+  const InLight lit(list, light);
   if (figure_) figure_->Draw(list, Place(), order);
 }
 

@@ -10,7 +10,7 @@
 namespace dunmere::classic {
 
 /// The player's character on his post: a marksman who aims at the first zombie in reach, well to his left.
-class ClassicPlayer : public Object {
+class ClassicPlayer : public Object, public Lit {
  public:
   /// Zombies closer than this to his left, or to his right, are out of his aim.
   static constexpr float kBlindSpot = 1;

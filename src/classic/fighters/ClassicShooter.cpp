@@ -130,6 +130,7 @@ void ClassicShooter::Die() {
 }
 
 void ClassicShooter::OnDraw(DrawList& list) const {
+  const InLight lit(list, light);
   if (figure_) figure_->Draw(list, Place(), style_.order);
 }
 

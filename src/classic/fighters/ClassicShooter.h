@@ -29,7 +29,7 @@ struct ShooterStyle {
 
 /// A survivor who shoots straight along his lane: at home, on a raid, in a meeting, or a stranger. He fights while
 /// `isFight` is set, spends the style's stock, and a medkit of it brings him back from below 0 health.
-class ClassicShooter : public Object, public Hittable {
+class ClassicShooter : public Object, public Hittable, public Lit {
  public:
   static constexpr Vec2 kSize{0.5f, 1.8f};
 

@@ -148,6 +148,7 @@ void ClassicZombie::CheckDead() {
 }
 
 void ClassicZombie::OnDraw(DrawList& list) const {
+  const InLight lit(list, light);
   if (figure_) figure_->Draw(list, Transform::At(Position(), 0, {-style_.direction, 1}), style_.order);
 }
 

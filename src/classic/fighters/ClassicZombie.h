@@ -26,7 +26,7 @@ struct ZombieStyle {
 
 /// The classic zombie: it walks to the house, stops to bite whoever or whatever bars the way, and drops loot when
 /// it dies.
-class ClassicZombie : public Object, public Hittable {
+class ClassicZombie : public Object, public Hittable, public Lit {
  public:
   /// Tall enough that a cast from any lane finds it, and any pellet of a shotgun aimed at it.
   static constexpr Vec2 kSize{0.5f, 3};

@@ -68,6 +68,13 @@ ui::Nodes HomeHud::Layout() {
   ui::Nodes nodes = record_.isDay ? DayCorner() : NightCorner();
   nodes.Add(Stock());
   nodes.Add(NightButtons());
+  if (!record_.isDay && isAwardOffered && isAwardOffered()) {
+    ui::Box content = ui::Column(ui::Image("sorties/supplies", 110, 130).At(ui::kCentre),
+                                 ui::Caption("nightaward").Size(ui::kSmallText).Outlined().Centred().OneLine());
+    nodes.Add(ui::Stack(ui::Button("awardButton", content.Gap(0), awardOpen).Plain().Animate(ui::Bob))
+                  .At(ui::kLeft)
+                  .Pad(24, 0));
+  }
   return nodes;
 }
 

@@ -24,6 +24,9 @@ class HomeHud : public ui::Panel {
   int waveTotal = 0;
   ui::Action nextDay;
   std::vector<NightButton> nightButtons;
+  /// The night's supply drop, while it is on offer.
+  std::function<bool()> isAwardOffered;
+  ui::Action awardOpen;
 
  protected:
   ui::Nodes Layout() override;

@@ -5,6 +5,8 @@ namespace {
 
 /// The light in which a scene opened at night begins its fade, so the night falls at once.
 constexpr float kDusk = 0.4f;
+/// People and zombies keep some light of their own at night, so that they read against the dark.
+constexpr float kFigureGlow = 0.35f;
 
 }  // namespace
 
@@ -21,18 +23,22 @@ HomeOv::HomeOv(Carrier& carrier)
       music_(frame.engine.audio, frame.engine.audio.music) {
   music_.loop = true;
   pause.operations = home_.Operations();
+  pause.operations.tutorialRestart = [this] { tutorials_.TutorialStart(); };
   hud_.nextDay = [this] { NextDay(); };
   hud_.nightButtons = {{"buildButton", "icons/build", "basebuild", [this] { build_.BuildOpen(); }},
                        {"survsButton", "icons/survivors", "basepeople", [this] { survs_.SurvsOpen(); }},
                        {"gunsButton", "icons/gunrepair", "baseguns", [this] { guns_.GunsOpen(); }},
                        {"changeButton", "icons/trader", "basetrader", [this] { trade_.ChangeOpen(); }},
                        {"raidButton", "icons/raid", "baseraid", [this] { raid_.RaidOpen(); }}};
+  hud_.isAwardOffered = [this] { return award_.IsOnOffer(); };
+  hud_.awardOpen = [this] { award_.AwardOpen(); };
   ConnectTurn();
   turn_.Start();
   hud_.waveTotal = turn_.wave.zmax;
   hud_.Open();
   if (home_.record.isDay) {
     PlayMusic("music/day");
+    tutorials_.TutorialCheck();
   } else {
     sky_.daylight = kDusk;
     skyFade_ = frame.Run(NightSky());
@@ -59,6 +65,7 @@ void HomeOv::LoadRes() { frame.LoadRes(); }
 void HomeOv::NextDay() {
   turn_.NextDay();
   if (!home_.record.isDay) return;
+  award_.Withdraw();
   hud_.waveTotal = turn_.wave.zmax;
   hud_.waveProgress = 0;
   skyFade_.Stop();
@@ -71,8 +78,13 @@ void HomeOv::TellNight(const NightNews& news) {
   frame.engine.audio.PlayOneShot("ui/dusk");
   // The last to open is the first to be read: the deaths, then a newcomer, then the event.
   if (news.event) event_.Show(*news.event);
-  if (news.night.newcomer) newSurv_.NewSurvOpen(*news.night.newcomer);
-  for (const DeathNotice& death : news.night.deaths) deadSurv_.Show(death);
+  if (const std::optional<Newcomer>& newcomer = news.night.newcomer) {
+    newSurv_.NewSurvOpen(newcomer->name, newcomer->look, newcomer->gun);
+  }
+  for (const DeathNotice& death : news.night.deaths) {
+    deadSurv_.Show({.name = death.name, .head = death.head, .cause = death.cause});
+  }
+  award_.Offer();
   skyFade_.Stop();
   skyFade_ = frame.Run(NightSky());
   LoadRes();
@@ -89,6 +101,7 @@ void HomeOv::GameOver(GameOverReason reason, const FinalScore& run) {
 Routine HomeOv::NightSky() {
   co_await sky_.NightSky();
   PlayMusic("music/night");
+  tutorials_.TutorialCheck();
 }
 
 Routine HomeOv::DaySky() {
@@ -103,10 +116,26 @@ void HomeOv::PlayMusic(std::string_view name) {
 }
 
 void HomeOv::OnUpdate() {
+  // The road stays at the bottom; a window too narrow for the yard sees more sky instead.
   Camera& camera = world.camera;
-  camera.orthographicSize = kOutdoorHalfHeight;
-  camera.position = {HomeYard::kRightEdge - camera.HalfWidth(), kOutdoorCameraY};
+  const Vec2 screen = camera.ScreenSize();
+  const float aspect = screen.x / std::max(screen.y, 1.f);
+  camera.orthographicSize = std::max(kOutdoorHalfHeight, (HomeYard::kRightEdge - HomeYard::kLeftEdge) / 2 / aspect);
+  camera.position = {HomeYard::kRightEdge - camera.HalfWidth(),
+                     kOutdoorCameraY + camera.orthographicSize - kOutdoorHalfHeight};
   yard_.daylight = sky_.daylight;
+  LightUp();
+}
+
+void HomeOv::LightUp() {
+  const Color outdoors = sky_.Colors().ambient;
+  const Color figures = Lerp(outdoors, kWhite, kFigureGlow);
+  yard_.light = turn_.blocks.light = turn_.pins.light = outdoors;
+  turn_.player.light = figures;
+  for (ClassicShooter* surv : turn_.survs) surv->light = figures;
+  for (Object* enemy : world.FindByTag(kEnemyTag)) {
+    if (auto* zombie = dynamic_cast<ClassicZombie*>(enemy)) zombie->light = figures;
+  }
 }
 
 }  // namespace dunmere::classic

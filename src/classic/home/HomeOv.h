@@ -1,10 +1,12 @@
 #pragma once
 
+#include "classic/home/AwardPanels.h"
 #include "classic/home/BuildPanel.h"
 #include "classic/home/GameOverOv.h"
 #include "classic/home/GunsPanel.h"
 #include "classic/home/HomeHud.h"
 #include "classic/home/HomeTurn.h"
+#include "classic/home/HomeTutorials.h"
 #include "classic/home/HomeYard.h"
 #include "classic/home/NightNotes.h"
 #include "classic/home/RaidPanels.h"
@@ -31,6 +33,8 @@ class HomeOv : public FramedScene {
   Routine DaySky();
   void PlayMusic(std::string_view name);
   void OnUpdate() override;
+  /// Everything in the yard in the light of the hour.
+  void LightUp();
 
   HomeRecord home_{frame};
   Backdrop& sky_;
@@ -47,6 +51,8 @@ class HomeOv : public FramedScene {
   SurvsPanel survs_{desk_};
   TradePanel trade_{desk_};
   RaidPanel raid_{desk_};
+  AwardPanels award_{desk_};
+  HomeTutorials tutorials_{*this, home_};
   AudioSource music_;
   RoutineHandle skyFade_;
 };

@@ -30,11 +30,11 @@ HomeYard::HomeYard(World& world)
 
 void HomeYard::OnDraw(DrawList& list) const {
   for (const float y : kLaneYs) {
-    for (float x = kLaneLeft; x < kHouseX; x += kLaneStep) list.Add(lane_, Transform::At({x, y}), kWhite, kYardOrder);
+    for (float x = kLaneLeft; x < kHouseX; x += kLaneStep) list.Add(lane_, Transform::At({x, y}), light, kYardOrder);
   }
-  list.Add(house_, Transform::At({kHouseX, kRoadY - 0.42f}), kWhite, kYardOrder);
-  list.Add(lamp_, Transform::At({kHouseX, kRoadY - 0.42f}), Color{1, 1, 1, 1 - daylight}, kYardOrder, Blend::Add);
-  list.Add(post_, Transform::At(kPostTop), kWhite, kYardOrder + 1);
+  list.Add(house_, Transform::At({kHouseX, kRoadY - 0.42f}), light, kYardOrder);
+  list.Add(lamp_, Transform::At({kHouseX, kRoadY - 0.42f}), Color{1, 1, 1, 1 - daylight}, kYardOrder);
+  list.Add(post_, Transform::At(kPostTop), light, kYardOrder + 1);
 }
 
 std::string_view LootIcon(int kind) {

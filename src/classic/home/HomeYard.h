@@ -11,13 +11,16 @@ class HomeYard : public Object {
  public:
   /// The house's left wall, which the zombies reach.
   static constexpr float kHouseX = 6.15f;
-  /// What the view keeps at its right edge.
-  static constexpr float kRightEdge = 7.6f;
+  /// What the view keeps in sight however narrow the window: the spikes, the yard and the front of the house.
+  static constexpr float kLeftEdge = -3;
+  static constexpr float kRightEdge = 8.4f;
 
   explicit HomeYard(World& world);
 
-  /// 0 at night, 1 by day: the house's lamp shows at night.
+  /// 0 at night, 1 by day: the lamp in the window is lit at night.
   float daylight = 1;
+  /// The outdoors' light, in which the house, the post and the lanes stand.
+  Color light = kWhite;
 
  protected:
   void OnDraw(DrawList& list) const override;

@@ -201,17 +201,32 @@ std::string Encode(const Reply& reply) {
   return message;
 }
 
+namespace {
+
+Reply ReplyOf(const Json& head) {
+  return {.id = Count<RequestId>(head, "id"),
+          .error = FromName<Error>(kErrorNames, head.value("error", "None")),
+          .snapshot = {.key = head.value("key", "")},
+          .isEvent = head.value("event", false)};
+}
+
+}  // namespace
+
 std::optional<Reply> DecodeReply(std::string_view message) try {
   Lines lines(message);
   const Json head = lines.Head(kMaxQueuedBytes);
-  Reply reply{.id = Count<RequestId>(head, "id"),
-              .error = FromName<Error>(kErrorNames, head.value("error", "None")),
-              .snapshot = {head.value("key", ""), lines.Value()},
-              .isEvent = head.value("event", false)};
+  Reply reply = ReplyOf(head);
+  reply.snapshot.json = lines.Value();
   for (std::string& key : head.value("children", std::vector<std::string>())) {
     reply.snapshot.children.push_back({std::move(key), lines.Value()});
   }
   return reply;
+} catch (const std::exception&) {
+  return std::nullopt;
+}
+
+std::optional<Reply> DecodeReplyHead(std::string_view message) try {
+  return ReplyOf(Lines(message).Head(kMaxQueuedBytes));
 } catch (const std::exception&) {
   return std::nullopt;
 }

@@ -79,6 +79,9 @@ struct Request {
   std::string password;
   RequestId listener = 0;  ///< The request that started the listener to stop.
   RequestId id = 0;
+  /// For each write, whether its value keeps to the bounds of a base, where the server has judged it already; never
+  /// sent.
+  std::vector<std::optional<bool>> isWithinBounds;
 };
 
 Request Read(Path path, Query query = {});
@@ -103,5 +106,7 @@ std::string Encode(const Reply& reply);
 std::string ReadableJson(const std::string& json);
 std::optional<Request> DecodeRequest(std::string_view message);
 std::optional<Reply> DecodeReply(std::string_view message);
+/// Only what the first line says, with the values neither checked nor kept: for a caller that needs only the outcome.
+std::optional<Reply> DecodeReplyHead(std::string_view message);
 
 }  // namespace dunmere::db

@@ -167,15 +167,6 @@ class ListSizes {
   std::map<std::string, int> sizes_;
 };
 
-bool IsWithinBounds(const std::string& base) {
-  const ListSizes sizes(base);
-  return sizes.Of("/ppl") <= kMaxBaseSurvivors && sizes.Of("/guns") <= kMaxBaseGuns &&
-         sizes.Of("/zmbs") <= kMaxBaseZombies && sizes.Of("/fncs") <= kMaxBaseFences &&
-         sizes.Of("/cards/pack") + sizes.Of("/cards/free") <= kMaxBaseCards && sizes.Of("/wnt") <= kMaxBaseOrders &&
-         sizes.Of("/mrkt") <= kMaxBaseLotKeys && sizes.Of("/gl7z") <= kMaxBaseCarriers &&
-         sizes.Of("/trdr/guns") <= kMaxTraderGoods && sizes.Of("/trdr/cards") <= kMaxTraderGoods;
-}
-
 bool Writes(const std::vector<NodeValue>& changes, const Path& path) {
   return std::ranges::any_of(changes, [&](const NodeValue& change) { return change.path == path; });
 }
@@ -191,6 +182,15 @@ bool ChangesMessages(const std::vector<NodeValue>& changes, const std::string& l
 }
 
 }  // namespace
+
+bool IsWithinBounds(const std::string& base) {
+  const ListSizes sizes(base);
+  return sizes.Of("/ppl") <= kMaxBaseSurvivors && sizes.Of("/guns") <= kMaxBaseGuns &&
+         sizes.Of("/zmbs") <= kMaxBaseZombies && sizes.Of("/fncs") <= kMaxBaseFences &&
+         sizes.Of("/cards/pack") + sizes.Of("/cards/free") <= kMaxBaseCards && sizes.Of("/wnt") <= kMaxBaseOrders &&
+         sizes.Of("/mrkt") <= kMaxBaseLotKeys && sizes.Of("/gl7z") <= kMaxBaseCarriers &&
+         sizes.Of("/trdr/guns") <= kMaxTraderGoods && sizes.Of("/trdr/cards") <= kMaxTraderGoods;
+}
 
 bool AccessRules::MayRead(const Place& place, const Query& query) const {
   switch (place.kind) {
@@ -216,8 +216,8 @@ bool AccessRules::MayListen(const Place& place, Op op) const {
   return place.fields.empty() && place.kind == (op == Op::ListenToChildren ? MessageList : ListenerCount);
 }
 
-bool AccessRules::MayWrite(const Place& place, const std::string& json) const {
-  if (place.kind == Base) return IsOwn(place) && IsWithinBounds(json);
+bool AccessRules::MayWrite(const Place& place, const std::string& json, std::optional<bool> isWithinBounds) const {
+  if (place.kind == Base) return IsOwn(place) && isWithinBounds.value_or(IsWithinBounds(json));
   if (json.size() > kMaxListedBytes) return false;
 
   const std::optional<int> count = Snapshot{.json = json}.AsInt();

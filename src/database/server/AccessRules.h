@@ -9,6 +9,9 @@
 
 namespace dunmere::db {
 
+/// Whether a base keeps to the bounds of its lists. It depends on the value alone, so it can be judged ahead.
+bool IsWithinBounds(const std::string& base);
+
 /// Who may do what, for one signed-in player. What is not allowed here is refused.
 /// Every write of a commit is judged against the tree as it was before the commit.
 class AccessRules {
@@ -20,8 +23,8 @@ class AccessRules {
 
   bool MayRead(const Place& place, const Query& query = {}) const;
   bool MayListen(const Place& place, Op op) const;
-  /// `json` is the whole document as it would be.
-  bool MayWrite(const Place& place, const std::string& json) const;
+  /// `json` is the whole document as it would be; `isWithinBounds`, when known, what `IsWithinBounds` says of it.
+  bool MayWrite(const Place& place, const std::string& json, std::optional<bool> isWithinBounds = {}) const;
   bool MayDelete(const Place& place) const;
   bool MayRemoveOnDisconnect(const Place& place) const;
   /// What ties the writes of one commit together, each of which the others have allowed. `changes` are documents

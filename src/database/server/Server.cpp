@@ -116,6 +116,7 @@ void Server::Decode(Arrival& arrival) {
 
 void Server::OnMessage(ConnectionId connection, std::string_view message) {
   std::optional<Request> request = DecodeRequest(message);
+  if (request) Tree::JudgeValues(*request);
   const std::lock_guard lock(unansweredMutex_);
   std::size_t& unanswered = unanswered_[connection];
   if (request && unanswered < kMaxUnanswered) {

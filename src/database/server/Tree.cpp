@@ -59,10 +59,12 @@ Reply Tree::Commit(const std::string& userId, const Request& request, const Obse
 
   const AccessRules rules(storage_, userId);
   std::vector<NodeValue> changes;
-  for (const NodeValue& write : request.writes) {
+  for (std::size_t i = 0; i < request.writes.size(); ++i) {
+    const NodeValue& write = request.writes[i];
     const auto place = Locate(write.path);
     auto json = place ? DocumentAfter(*place, write.json) : std::nullopt;
-    if (!json || !(json->empty() ? rules.MayDelete(*place) : rules.MayWrite(*place, *json))) {
+    const auto isWithinBounds = i < request.isWithinBounds.size() ? request.isWithinBounds[i] : std::nullopt;
+    if (!json || !(json->empty() ? rules.MayDelete(*place) : rules.MayWrite(*place, *json, isWithinBounds))) {
       return Refusal(Error::PermissionDenied);
     }
     // The rules have judged each write alone, which holds only while no two touch the same document.
@@ -79,6 +81,17 @@ Reply Tree::Commit(const std::string& userId, const Request& request, const Obse
     observer(path, json);
   }
   return {};
+}
+
+void Tree::JudgeValues(Request& request) {
+  if (request.op != Op::Commit) return;
+  request.isWithinBounds.clear();
+  for (const NodeValue& write : request.writes) {
+    // Only a base written whole is judged by its value alone.
+    const auto place = Locate(write.path);
+    const bool isWholeBase = place && place->kind == NodeKind::Base && place->fields.empty() && !write.json.empty();
+    request.isWithinBounds.push_back(isWholeBase ? std::optional(IsWithinBounds(write.json)) : std::nullopt);
+  }
 }
 
 Reply Tree::CheckExpected(const std::string& userId, const std::vector<NodeValue>& expected) {

@@ -19,6 +19,8 @@ class Tree {
 
   Reply Read(const std::string& userId, const Path& path, const Query& query = {});
   Reply Commit(const std::string& userId, const Request& request, const Observer& observer);
+  /// Judges what a commit's values decide alone, so that another thread can do it ahead of `Commit`.
+  static void JudgeValues(Request& request);
 
   /// Writes what a commit has checked.
   void Put(const Path& document, const std::string& json, const std::string& creator = "");

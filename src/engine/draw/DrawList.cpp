@@ -1,5 +1,7 @@
 #include "engine/draw/DrawList.h"
 
+#include <algorithm>
+
 namespace dunmere {
 namespace {
 
@@ -138,6 +140,46 @@ std::vector<Rect> DrawList::ShapeBounds() const {
 bool DrawList::IsSameAs(const DrawList& other) const {
   return screenSize_ == other.screenSize_ && shapes_ == other.shapes_ && indices_ == other.indices_ &&
          vertices_ == other.vertices_;
+}
+
+bool DrawList::Split(const DrawList& last, DrawList& same, DrawList& changed) const {
+  for (DrawList* part : {&same, &changed}) part->Reset(screenSize_);
+  if (screenSize_ != last.screenSize_ || shapes_.size() != last.shapes_.size()) return false;
+  const std::vector<const Shape*> shapes = SortedShapes();
+  const std::vector<const Shape*> lastShapes = last.SortedShapes();
+  std::vector<bool> isSame(shapes.size());
+  for (std::size_t i = 0; i < shapes.size(); ++i) isSame[i] = IsSameShape(*shapes[i], last, *lastShapes[i]);
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    if (isSame[i]) continue;
+    for (std::size_t above = i + 1; above < shapes.size(); ++above) {
+      if (isSame[above] && shapes[above]->bounds.Overlaps(shapes[i]->bounds)) return false;
+    }
+  }
+  for (std::size_t i = 0; i < shapes.size(); ++i) (isSame[i] ? same : changed).Copy(*this, *shapes[i]);
+  return true;
+}
+
+bool DrawList::IsSameShape(const Shape& shape, const DrawList& last, const Shape& other) const {
+  const auto alike = [](const Shape& a, const Shape& b) {
+    return a.order == b.order && a.texture == b.texture && a.clip == b.clip && a.bounds == b.bounds &&
+           a.indexCount == b.indexCount && a.isOpaque == b.isOpaque && a.shrink == b.shrink;
+  };
+  if (!alike(shape, other)) return false;
+  for (int i = 0; i < shape.indexCount; ++i) {
+    if (vertices_[indices_[shape.firstIndex + i]] != last.vertices_[last.indices_[other.firstIndex + i]]) return false;
+  }
+  return true;
+}
+
+void DrawList::Copy(const DrawList& from, const Shape& shape) {
+  if (shape.indexCount == 0) return;
+  const auto begin = from.indices_.begin() + shape.firstIndex;
+  const auto [low, high] = std::minmax_element(begin, begin + shape.indexCount);
+  const int offset = Count(vertices_) - *low;
+  vertices_.insert(vertices_.end(), from.vertices_.begin() + *low, from.vertices_.begin() + *high + 1);
+  shapes_.push_back(
+      {0, shape.texture, shape.clip, shape.bounds, Count(indices_), shape.indexCount, shape.isOpaque, shape.shrink});
+  for (auto index = begin; index != begin + shape.indexCount; ++index) indices_.push_back(*index + offset);
 }
 
 std::vector<DrawList::Batch> DrawList::Batches() const {

@@ -74,6 +74,10 @@ class DrawList {
   std::vector<Rect> ShapeBounds() const;
   /// Whether both would draw the same pixels, shape for shape.
   bool IsSameAs(const DrawList& other) const;
+  /// Puts the shapes that `last` had too, alike and in the same place of the order, in `same`, and the others in
+  /// `changed`, with their orders settled. False, and both left empty, unless the lists have as many shapes and
+  /// drawing `changed` over `same` gives the same picture: nothing that stayed lies over what changed.
+  bool Split(const DrawList& last, DrawList& same, DrawList& changed) const;
   Vec2 ScreenSize() const { return screenSize_; }
   /// As few draw calls as give the same picture: a shape joins an earlier batch if nothing between overlaps it.
   std::vector<Batch> Batches() const;
@@ -94,6 +98,10 @@ class DrawList {
   };
 
   std::vector<const Shape*> SortedShapes() const;
+  /// Whether `shape` of this list and `other` of `last` draw the same pixels.
+  bool IsSameShape(const Shape& shape, const DrawList& last, const Shape& other) const;
+  /// Adds `shape` of `from` at order 0, as it is.
+  void Copy(const DrawList& from, const Shape& shape);
 
   Vec2 screenSize_;
   std::vector<Vertex> vertices_;

@@ -410,7 +410,12 @@ void Screen::DrawInto(Uploaded& uploaded, const Texture& texture) {
   if (SDL_SetRenderTarget(renderer_, uploaded.texture) != 0) Fail("draw into a texture");
   Clear(0);
   Render(*texture.Drawing(), area.min);
-  Divide(uploaded);
+  if (texture.IsFilled()) {
+    uploaded.opaque = {Rect{{}, size}};
+    uploaded.seeThrough.clear();
+  } else {
+    Divide(uploaded);
+  }
   SDL_SetRenderTarget(renderer_, target);
 }
 

@@ -18,8 +18,10 @@ class Texture {
   explicit Texture(std::filesystem::path file) : file_(std::move(file)) {}
   /// A page that is painted as the game runs.
   Texture(int width, int height) : painted_(Bitmap::Blank(width, height)) {}
-  /// Pixels that the screen draws itself from `drawing`: the part of the screen within `area`, in pixels.
-  Texture(const DrawList& drawing, Rect area) : drawing_(&drawing), area_(area) {}
+  /// Pixels that the screen draws itself from `drawing`: the part of the screen within `area`, in pixels. `isFilled`
+  /// when the drawing covers every pixel of its area, so the screen need not look for parts that let others show.
+  Texture(const DrawList& drawing, Rect area, bool isFilled = false)
+      : drawing_(&drawing), area_(area), isFilled_(isFilled) {}
 
   bool IsPainted() const { return file_.empty() && !drawing_; }
   const Bitmap& Painted() const { return painted_; }
@@ -35,6 +37,7 @@ class Texture {
   const DrawList* Drawing() const { return drawing_; }
   /// The pixels of the screen that a drawn texture covers.
   const Rect& Area() const { return area_; }
+  bool IsFilled() const { return isFilled_; }
   /// Has the screen draw it again, over this area.
   void Redraw(const Rect& area) {
     area_ = area;
@@ -57,6 +60,7 @@ class Texture {
   Bitmap painted_;
   const DrawList* drawing_ = nullptr;
   Rect area_;
+  bool isFilled_ = false;
   int revision_ = 0;
   std::uint64_t id_ = NextId();
 };

@@ -40,9 +40,6 @@ OnlineBattle::OnlineBattle(Carrier& carrier)
     lines_.FreeCoverOf(person.id);
   };
   lines_.alert = [this](OnlineBattleSurv& fighter) { Alert(fighter); };
-  lines_.coverLost = [this] {
-    if (selector_.IsOpen() && currentFence_ && !lines_.IsFree(*currentFence_)) CloseSelector();
-  };
   bar_.startBattle = [this] { StartBattle(); };
   bar_.runaway = [this] { Runaway(); };
   canvas_.openSelector = [this](int fenceID) { OpenSelector(fenceID); };
@@ -153,6 +150,8 @@ void OnlineBattle::CounterComplete() {
 }
 
 void OnlineBattle::OnUpdate() {
+  // A cover that breaks or catches fire while the player chooses who goes there is no choice any more.
+  if (selector_.IsOpen() && currentFence_ && !lines_.IsFree(*currentFence_)) CloseSelector();
   if (!isFight_ || world.time.Now() <= timetocheck_) return;
   timetocheck_ = world.time.Now() + kCheckSeconds;
   // The dead keep their side's tag until their bodies go.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include "data/records/Item.h"
+
 #include "data/records/KVMRJSON.h"
+#include "online/outing/settlement/Settlement.h"
 
 namespace dunmere {
 
@@ -26,5 +29,12 @@ CityLoot DrawCityLoot(Random& random, int day);
 /// Bullets, medkits and fuel go into the record as soon as they are picked up, and stay there whatever becomes of the
 /// squad. Everything else waits for a won trip. Returns whether the record changed.
 bool CreditAtPickUp(KVMRJSON& base, const CityLoot& loot);
+
+struct CardData;
+
+/// The finds of a won trip, in the order that they were picked up: each gun into storage, each card drawn among the
+/// free cards, each scheme a level on a weapon drawn before any of them rises, and the sums of the rest. Bullets,
+/// medkits and fuel are told again but were counted at pick-up.
+Settlement SettleCityFinds(KVMRJSON& base, std::span<const CityLoot> finds, const CardData& cardData, Random& random);
 
 }  // namespace dunmere

@@ -13,6 +13,8 @@ constexpr float kDepthSpread = 0.3f;
 constexpr float kMemberDepthMiddle = -0.48f;
 /// How far from a room's middle the squad gathers when it comes in from the street.
 constexpr float kGatherSpread = 0.4f;
+/// Through a door, the squad gathers this far inside.
+constexpr float kPastDoor = 0.5f;
 
 }  // namespace
 
@@ -40,8 +42,9 @@ bool CityTrip::AttackStart(const std::set<int>& rows) {
     const float offsetY = (random_.Range(-0.55f, -0.41f) - kMemberDepthMiddle) * kDepthSpread;
     auto& member = world_.Spawn<OnlineSurvCity>(arena_, base, person, SurvCitySpawn{});
     member.position = {entrance.LeftDoorX(), entrance.StandY() + offsetY};
-    member.SetDestination(entrance.Position().x + random_.Range(-kGatherSpread, kGatherSpread));
-    squad_.Add(member, offsetY);
+    const float offsetX = random_.Range(-kGatherSpread, kGatherSpread);
+    member.SetDestination(entrance.Position().x + offsetX);
+    squad_.Add(member, offsetY, offsetX);
   }
   hasStarted_ = isAttack_ = true;
   current_ = &entrance;
@@ -78,6 +81,7 @@ void CityTrip::Move(CityMove move) {
   CityRoom& to = *Target(move);
   from.SquadLeft();
   current_ = &to;
+  moved(move, (move == CityMove::DoorLeft || move == CityMove::DoorRight) && !to.IsCleaned());
   const auto opened = [&to] { to.RoomOpened(); };
   switch (move) {
     case CityMove::UpStairs: return squad_.Climb(from.UpStairsX(), to.StandY(), opened);
@@ -87,7 +91,7 @@ void CityTrip::Move(CityMove move) {
       const bool isLeft = move == CityMove::DoorLeft;
       from.OpenDoor(isLeft);
       to.OpenDoor(!isLeft);
-      return squad_.Walk(isLeft ? to.RightDoorX() : to.LeftDoorX(), opened);
+      return squad_.Walk(isLeft ? to.RightDoorX() - kPastDoor : to.LeftDoorX() + kPastDoor, opened);
     }
   }
 }

@@ -27,6 +27,8 @@ class CityTrip {
 
   /// A find, already credited if it is counted at pick-up.
   std::function<void(const CityLoot&)> lootFound = [](const CityLoot&) {};
+  /// An order has been given: through a door, into a room not yet cleared when `isDoorToEnemies`.
+  std::function<void(CityMove move, bool isDoorToEnemies)> moved = [](CityMove, bool) {};
   /// The last member of the squad has died.
   std::function<void()> squadGone = [] {};
 

@@ -58,4 +58,12 @@ Box GunStatsList(const std::string& prefix, const GunStats& stats) {
       .Gap(10);
 }
 
+ui::Box StockPill(std::string name, std::string icon, int value) {
+  return ui::Row(ui::Image(std::move(icon), 60),
+                 ui::Label(std::move(name), std::to_string(value)).Size(38).Bold().OneLine())
+      .On(ui::Surface::Pill)
+      .Pad(8, 3, 16, 3)
+      .Gap(2);
+}
+
 }  // namespace dunmere

@@ -14,6 +14,9 @@ inline constexpr float kItemIconSize = 52;
 ui::Box ItemAmount(std::string name, Item item, std::string amount, bool isShort = false, float size = kItemIconSize);
 ui::Box ItemAmount(std::string name, Item item, int amount, bool isShort = false, float size = kItemIconSize);
 
+/// A counter of an outing's bar, over the world: the stock's picture and how much of it there is, called `name`.
+ui::Box StockPill(std::string name, std::string icon, int value);
+
 /// A price, marked when the base holds less.
 ui::Box ItemCost(std::string name, Item item, int amount, const KVMRJSON& base);
 

@@ -41,6 +41,8 @@ OnlineRaidAwardItem RowOf(const SettlementLine& line, const Tables& tables) {
     case Found: return CountRow(CountCode(line.item), line.count, ItemIcon(line.item));
     case Died:
     case Joined: return PersonRow(line.person, tables);
+    case Fell:
+      return OnlineRaidAwardItem::Plain(Literal(line.person.name) + " (1)", tables.peopleData[line.person.skin].head);
     case GunLost:
     case GunFound: return GunRow(line.gun, tables);
     case ZombieLost:

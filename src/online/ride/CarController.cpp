@@ -10,11 +10,13 @@
 namespace dunmere {
 namespace {
 
-constexpr float kWheelRadius = 0.42f;
-constexpr Vec2 kRearAxle{-1.05f, -0.42f};
-constexpr Vec2 kFrontAxle{1.1f, -0.42f};
+constexpr float kWheelRadius = 0.55f;
+/// The wheel's picture is drawn for this radius.
+constexpr float kPictureRadius = 0.42f;
+constexpr Vec2 kRearAxle{-1.05f, -0.48f};
+constexpr Vec2 kFrontAxle{1.1f, -0.48f};
 /// Enough to climb the steepest hill from a standstill, not enough to flip the car by itself.
-constexpr float kMotorTorque = 38;
+constexpr float kMotorTorque = 160;
 constexpr float kSpringHertz = 3.6f;
 constexpr float kSpringDamping = 0.55f;
 constexpr float kBodyDensity = 1.6f;
@@ -31,6 +33,7 @@ constexpr float kRolledOut = 1.5f;
 constexpr float kTilt = 20;
 constexpr float kReverseShare = 0.5f;
 constexpr float kBurnSeconds = 2;
+constexpr float kHitVolume = 0.2f;
 constexpr float kWheelThrow = 10;
 constexpr Color kBurnt{0.3f, 0.3f, 0.3f, 1};
 
@@ -89,7 +92,9 @@ std::vector<CarPartPlan> CarParts() {
 }
 
 std::vector<Shape> ChassisShapes() {
-  Shape hull = Shape::Polygon({{-1.7f, -0.38f}, {1.75f, -0.38f}, {1.8f, 0.02f}, {1.4f, 0.24f}, {-1.7f, 0.3f}});
+  // The ends slope up from the wheels, so that the car climbs what its wheels can.
+  Shape hull = Shape::Polygon(
+      {{-1.45f, -0.38f}, {1.5f, -0.38f}, {1.8f, -0.05f}, {1.8f, 0.02f}, {1.4f, 0.24f}, {-1.7f, 0.3f}, {-1.7f, -0.1f}});
   Shape cab = Shape::Polygon({{-1.05f, 0.25f}, {0.55f, 0.25f}, {0.25f, 0.74f}, {-0.95f, 0.74f}});
   for (Shape* shape : {&hull, &cab}) {
     shape->density = kBodyDensity;
@@ -102,16 +107,21 @@ std::vector<Shape> ChassisShapes() {
 
 CarWheel::CarWheel(World& world, float radius)
     : Object(world),
+      // A box meets the car's body, which pushes it on or breaks it, and never lies under a wheel.
       body(*this, {.motion = Motion::Dynamic,
                    .layer = kCarLayer,
-                   .touches = kRoadLayer | kBoxLayer,
+                   .touches = kRoadLayer,
                    .radius = radius,
                    .canRotate = true,
                    .density = kWheelDensity,
-                   .friction = 1.1f}),
-      sprite_(world.engine.atlases.Get("ride/wheel")) {}
+                   .friction = 1.6f}),
+      sprite_(world.engine.atlases.Get("ride/wheel")),
+      radius_(radius) {}
 
-void CarWheel::OnDraw(DrawList& list) const { list.Add(sprite_, ToWorld(), kWhite, kCarOrder + 2); }
+void CarWheel::OnDraw(DrawList& list) const {
+  const float size = radius_ / kPictureRadius;
+  list.Add(sprite_, ToWorld() * Transform::At({}, 0, {size, size}), kWhite, kCarOrder + 2);
+}
 
 CarDebris::CarDebris(World& world, const CarPartPlan& part, Color tint, Vec2 push)
     : Object(world),
@@ -167,8 +177,8 @@ ParticleSystem& CarController::Effect(const ParticleStyle& style, Vec2 at) {
 
 void CarController::PlaceAt(Vec2 at) {
   position = at;
-  rear_.position = at + kRearAxle;
-  front_.position = at + kFrontAxle;
+  rear_.position = ToWorld() * kRearAxle;
+  front_.position = ToWorld() * kFrontAxle;
   const WheelDef wheel{.frequency = kSpringHertz, .dampingRatio = kSpringDamping, .motor = motor_};
   wheelR_ = world.physics.AddWheel(carRB_, rear_.body, wheel);
   wheelF_ = world.physics.AddWheel(carRB_, front_.body, wheel);
@@ -301,7 +311,7 @@ void CarController::OnContactBegin(Object& other) {
     if (zombie->IsDead()) return;
     const Vec2 velocity = carRB_.Velocity();
     zombie->MakeRagdoll(velocity);
-    hits_.PlayOneShot("ride/crash", 0.2f);
+    hits_.PlayOneShot("ride/crash", kHitVolume);
     hits_.PlayOneShot("ride/body");
     carRB_.ApplyImpulse({-velocity.x, 2.5f});
     carHP -= 1;
@@ -325,7 +335,7 @@ void CarController::OnContactBegin(Object& other) {
     sparks_.EmitAt(12, at);
     carHP -= kCrashDamagePerSpeed * carSpeed;
   }
-  hits_.PlayOneShot("ride/crash", 0.2f + 0.1f * std::min(carSpeed / 4, 3.f));
+  hits_.PlayOneShot("ride/crash", kHitVolume);
   HealthCheck();
 }
 

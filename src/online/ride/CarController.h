@@ -21,6 +21,7 @@ class CarWheel : public Object {
 
  private:
   const Sprite& sprite_;
+  float radius_;
 };
 
 /// A piece of the car's bodywork: drawn with it while it holds, and thrown off once it breaks away.
@@ -64,7 +65,7 @@ class CarController : public Object {
 
   float speed = kSpeed;
   float carHP = 100;
-  /// Takes its place and its wheels there; call once, before the first step.
+  /// Takes its place and its wheels there, turned as it is; call once, before the first step.
   void PlaceAt(Vec2 at);
 
   // The pedals and the tilt: each press, and its release.

@@ -3,8 +3,8 @@
 #include "online/outing/OutingFrame.h"
 #include "online/ride/CarController.h"
 #include "online/ride/RideHud.h"
-#include "online/ride/RideRoad.h"
 #include "online/ride/RideScenery.h"
+#include "online/ride/RideTrack.h"
 
 namespace dunmere {
 
@@ -19,8 +19,8 @@ class OnlineRide : public SceneSkeleton {
   void DoShake(float intencity) { camera_.DoShake(intencity); }
   void ZombieKill() { context.kvmrjson.t8p += 1; }
 
-  /// For the tests: what the ride is made of once it has begun.
-  const CarController* Car() const { return car_.Get(); }
+  /// What the ride is made of once it has begun: for the tests, which play it as a driver would.
+  CarController* Car() const { return car_.Get(); }
   const std::optional<RidePlan>& Plan() const { return plan_; }
   int DriverID() const { return driverID_; }
   float RaceDistance() const { return plan_ ? plan_->RaceDistance() : 0; }
@@ -29,9 +29,6 @@ class OnlineRide : public SceneSkeleton {
   void PrepareRide();
   void BeginRide();
   Routine Generate();
-  void GenerateRoad();
-  void GenerateZombies();
-  void GenerateBoxes();
   void EnableCar();
   Settlement Settle(bool isWin);
   void OnUpdate() override;
@@ -46,13 +43,13 @@ class OnlineRide : public SceneSkeleton {
   RideDriver driver_;
 
   std::optional<RidePlan> plan_;
-  std::vector<RoadPoint> points_;
-  Handle<RideRoad> road_;
+  std::optional<RideTrack> track_;
   Handle<CarController> car_;
   Vec2 startPosition_;
   int driverID_ = 0;
   bool isLeaving_ = false;
-  bool areButtonsShown_ = false;
+  /// The pedals, and the way home, as last laid out.
+  std::pair<bool, bool> shown_;
 };
 
 }  // namespace dunmere

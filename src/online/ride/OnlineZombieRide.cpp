@@ -198,7 +198,7 @@ void OnlineZombieRide::MakeRagdoll(Vec2 hitForce) {
   limb(look_.arm2, shoulder - Vec2{0, kHalfArm}, kArmSize, false, shoulder);
 
   const float vx = hitForce.x;
-  zombieRB_.ApplyImpulse({5 * vx, 10 * std::abs(vx)});
+  zombieRB_.ApplyImpulse({5 * vx, 10 * vx});
   zombieRB_.ApplyAngularImpulse(-vx * 2);
   blood_.Emit(18);
   sound_.x = Position().x;

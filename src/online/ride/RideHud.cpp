@@ -39,7 +39,7 @@ Nodes RideHud::Layout() {
                    .Gap(8)
                    .Pad(22, 14, 0, 0)
                    .At(kTopLeft);
-  Box corner = Row(IconButton("GoHomeOpen", "icons/raid", goHomeOpen_).Visible(isShown), scene_.PauseButton())
+  Box corner = Row(IconButton("GoHomeOpen", "icons/raid", goHomeOpen_).Visible(canGoHome()), scene_.PauseButton())
                    .Gap(12)
                    .Pad(0, 14, 22, 0)
                    .At(kTopRight);

@@ -26,6 +26,8 @@ class RideHud : public ui::Panel {
   std::function<float()> progress = [] { return 0.f; };
   /// Whether the pedals and the tilt are offered.
   std::function<bool()> areButtonsShown = [] { return false; };
+  /// Whether the way home is: not once the ride is decided.
+  std::function<bool()> canGoHome = [] { return false; };
 
   /// What is held now, by a finger or on the keys.
   RidePedals Held() const;

@@ -13,6 +13,7 @@ namespace dunmere {
 namespace {
 
 constexpr float kFadeOrder = 140;
+constexpr float kHorizonY = -3.7f;
 constexpr int kRooms = 8;
 constexpr int kLootPerRoom = 3;
 /// The windows of the house's two floors, from its pivot at the end wall's foot, ground floor first.
@@ -34,6 +35,10 @@ void RideBackdrop::OnDraw(DrawList& list) const {
   const Rect view = world.camera.Visible().Grown(0.05f);
   const Sky::Moment moment{SkyColors::At(kRideDaylight, 0), kRideDaylight, 0, world.time.Now(), true};
   DrawAtDepth(list, view, {}, 0, [&](const Rect& sky) { sky_.Draw(list, sky, moment); });
+  // Under the hills, where a valley of the road shows what lies below the horizon.
+  if (view.min.y < kHorizonY) {
+    list.AddRect({view.min, {view.max.x, kHorizonY}}, moment.colors.woods.Shaded(0.8f), kLandOrder);
+  }
   if (block > 0) list.AddRect(view, kBlack.Faded(block), static_cast<int>(kFadeOrder));
 }
 

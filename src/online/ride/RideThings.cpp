@@ -18,7 +18,7 @@ RideBox::RideBox(World& world, std::string_view picture)
                    .touches = kRoadLayer | kCarLayer | kBoxLayer | kDebrisLayer,
                    .size = kBoxSize,
                    .canRotate = true,
-                   .density = 0.35f,
+                   .density = 1.2f,
                    .friction = 0.6f}),
       sprite_(world.engine.atlases.Get(picture)) {}
 

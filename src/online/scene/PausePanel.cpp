@@ -36,7 +36,7 @@ void PausePanel::QuitOpen() {
   quitPanel_.Ask({.title = "quittitle",
                   .text = operations.quitQuestion(),
                   .picture = "ui/exit",
-                  .yes = {"QuitYes", [this] { QuitYes(); }},
+                  .yes = {"QuitYes", [this] { QuitYes(); }, true},
                   .no = {"QuitNo"}});
 }
 

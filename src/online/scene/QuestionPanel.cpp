@@ -18,6 +18,7 @@ ui::Nodes QuestionPanel::Layout() {
   };
   ui::Button no = button(question_.no, "no");
   ui::Button yes = button(question_.yes, "yes");
+  if (question_.yes.quits) yes.Quits();
   if (question_.isDangerous) {
     no.Cancels();
     yes.Danger();

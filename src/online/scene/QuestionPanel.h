@@ -9,6 +9,7 @@ struct Question {
     /// The button's name.
     std::string name;
     ui::Action action;
+    bool quits = false;  ///< It ends the scene for the main menu.
   };
 
   /// Text codes.

@@ -36,6 +36,9 @@ class Button : public WidgetOf<Button> {
   Button&& Leaves() { return Set(leaves_, true); }
   /// It throws away what the player has built, such as a reset: a careful playtest never presses it.
   Button&& Destroys() { return Set(destroys_, true); }
+  /// It ends the scene for the main menu, from where another base may be opened: a playtest that keeps to the base
+  /// it was given never presses it.
+  Button&& Quits() { return Set(quits_, true); }
   /// Hears true when it goes down, and false when it is let go for whatever reason.
   Button&& Held(std::function<void(bool)> onHold) { return Set(onHold_, std::move(onHold)); }
 
@@ -45,6 +48,7 @@ class Button : public WidgetOf<Button> {
   Key PressKey() const { return key_; }
   bool LeavesGame() const { return leaves_; }
   bool DestroysProgress() const { return destroys_; }
+  bool QuitsScene() const { return quits_; }
   void OnPointer(const PointerEvent& event) override;
   void Click();
 
@@ -69,6 +73,7 @@ class Button : public WidgetOf<Button> {
   Key key_ = Key::None;
   bool leaves_ = false;
   bool destroys_ = false;
+  bool quits_ = false;
   bool isDown_ = false;
   float depth_ = 0;
 };

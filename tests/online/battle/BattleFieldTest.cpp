@@ -11,8 +11,8 @@ constexpr int kBattles = 200;
 /// Far longer than any battle takes: one that gets here would go on for ever.
 constexpr float kLongestBattle = 600;
 
-// Whatever the teams, their guns and their stocks, one side is gone at last: nobody waits on a gun that cannot fire,
-// and those who can only strike walk up to the other side.
+// Whatever the teams, their guns, their stocks and their covers, one side is gone at last: nobody waits on a gun that
+// cannot fire, those who can only strike walk up to the other side, and covers that blow up hurt whoever is near.
 TEST(SeededBattles, EveryOneEndsByItself) {
   Engine engine{AssetFolder(), Audio::Output::Silent, 1};
   int won = 0;
@@ -23,7 +23,7 @@ TEST(SeededBattles, EveryOneEndsByItself) {
     Opponent squad = GenerateBattleTeam(RealTables().names, random);
     Opponent opponent = GenerateBattleTeam(RealTables().names, random);
     World world{engine};
-    BattleField field(world, squad.kvmrjson, opponent.kvmrjson, RealTables());
+    BattleField field(world, squad.kvmrjson, opponent.kvmrjson, RealTables(), seed);
     BattleCheck check = BattleCheck::GoesOn;
     for (const float end = engine.time.Now() + kLongestBattle;
          check == BattleCheck::GoesOn && engine.time.Now() < end;) {

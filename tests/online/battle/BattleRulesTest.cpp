@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "core/Text.h"
 #include "data/records/RecordJson.h"
 #include "online/battle/rules/BattleRules.h"
 #include "online/outing/HostileRecord.h"
+#include "online/outing/OutingResultPanel.h"
 #include "support/GameData.h"
 
 namespace dunmere {
@@ -174,10 +176,12 @@ TEST(SettleBattle, AWinStoresTheDeadsGunsAndTakesTheTeamsGoods) {
 
   std::vector<Kind> kinds;
   for (const SettlementLine& line : lines) kinds.push_back(line.kind);
-  EXPECT_EQ(kinds, (std::vector{Kind::Spent, Kind::Spent, Kind::Died, Kind::GunFound, Kind::GunFound, Kind::Found,
+  EXPECT_EQ(kinds, (std::vector{Kind::Spent, Kind::Spent, Kind::Fell, Kind::GunFound, Kind::GunFound, Kind::Found,
                                 Kind::Found}));
   EXPECT_EQ(lines[0].count, 15);
   EXPECT_EQ(lines[1].count, 1);
+  // The fallen are told by name, one each, whatever their level.
+  EXPECT_EQ(RowOf(lines[2], RealTables()).count, Literal(fight.dead.name) + " (1)");
   EXPECT_EQ(lines[5].item, Item::Details);
   EXPECT_EQ(lines[6].item, Item::Bullets);
   EXPECT_EQ(lines[6].count, 30);

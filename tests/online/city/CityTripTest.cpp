@@ -94,7 +94,7 @@ class CityTripTest : public WorldTest {
 TEST_F(CityTripTest, EveryFightEndsAndTheSquadIsNeverStuck) {
   constexpr int kTrips = 200;
   constexpr int kRoomsATrip = 7;
-  int wiped = 0, basements = 0, marauderRooms = 0;
+  int wiped = 0, basements = 0, marauderRooms = 0, bodiesLooted = 0;
   for (int seed = 1; seed <= kTrips; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     Clear();
@@ -118,7 +118,14 @@ TEST_F(CityTripTest, EveryFightEndsAndTheSquadIsNeverStuck) {
             << "a member stopped at " << member->Position().x << ", " << member->Position().y;
       }
       for (int spot = 0; spot < CityRoom::kLootSpots; ++spot) trip->TakeLoot(spot);
-      for (OnlineSurvCity* body : room.LootedBodies()) trip->TakeMarauderLoot(*body);
+      for (OnlineSurvCity* body : room.LootedBodies()) {
+        const std::size_t before = found.size();
+        trip->TakeMarauderLoot(*body);
+        trip->TakeMarauderLoot(*body);
+        EXPECT_EQ(found.size(), before + 1) << "a body's loot is taken once";
+        ++bodiesLooted;
+      }
+      EXPECT_TRUE(room.LootedBodies().empty());
       const std::optional<CityMove> move = NextMove(seen);
       if (!move) break;
       trip->Move(*move);
@@ -127,10 +134,12 @@ TEST_F(CityTripTest, EveryFightEndsAndTheSquadIsNeverStuck) {
     wiped += !trip->IsAttack();
     EXPECT_EQ(trip->LootList().size(), found.size());
   }
-  // The trips are no easy walk: some squads fall, some reach the basement, some meet marauders.
+  // The trips are no easy walk: some squads fall, some reach the basement, some meet marauders and take what they
+  // carried.
   EXPECT_GT(wiped, 0);
   EXPECT_GT(basements, 0);
   EXPECT_GT(marauderRooms, 0);
+  EXPECT_GT(bodiesLooted, 0);
 }
 
 }  // namespace

@@ -65,16 +65,8 @@ TEST_F(RaidServer, AnotherPlayersBaseIsRaidedWithTheTurretsHeBuiltAndNothingIsWr
   squad.guns = {{GunType::Katana, squad.ppl[0].id, 100, 2}};
   Seat bob(server, "bob", squad);
   bob.Register({.nick = "Bob", .cntr = 1, .indx = "0.00"});
-  ASSERT_TRUE(bob.Play(R"(pref TutorH3 1
-                          enter OnlineHome
-                          until peopleButton 10
-                          tap raidButton
-                          tap forestButton
-                          until mapPanel 10)"));
-  for (int map = 0; map < 8 && !bob.Play(R"(expect get baseHouse0 == {"visible":true})"); ++map) {
-    ASSERT_TRUE(
-        bob.Play("tap ReloadMap\ntap ReloadYes\nuntil adCloseButton 20\nwait 12\ndismiss adCloseButton\nwait 1"));
-  }
+  ASSERT_TRUE(bob.OpenRaidMap());
+  ASSERT_TRUE(bob.RedrawMapUntilABase());
   const std::string flagLine = "Ann (" + Literal(RealTables().countriesData.countrydata[kCountry].name) + ")";
   ASSERT_TRUE(bob.Play(fmt::format(R"(tap baseHouse0
                                       expect get onlineInfo == {{"text":"{}"}}
@@ -108,12 +100,7 @@ TEST_F(RaidServer, ALostServerStopsTheWayHomeWithoutLeavingTheRaid) {
   squad.raid = true;
   squad.rdtm = 14;
   Seat bob(server, "bob", squad);
-  ASSERT_TRUE(bob.Play(R"(pref TutorH3 1
-                          enter OnlineHome
-                          until peopleButton 10
-                          tap raidButton
-                          tap forestButton
-                          until mapPanel 10)"));
+  ASSERT_TRUE(bob.OpenRaidMap());
   server.Stop();
   ASSERT_TRUE(bob.Play(R"(tap GoHomeAsk
                           tap GoHome

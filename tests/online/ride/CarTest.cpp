@@ -12,14 +12,14 @@ namespace {
 
 constexpr float kRoadY = -4.5f;
 
-/// A flat road from x -30 to 80, a car at x 0 that has not started, and a log of how its rides ended.
+/// A flat road from x -30 to 480, a car at x 0 that has not started, and a log of how its rides ended.
 class CarTest : public WorldTest {
  protected:
   CarTest() {
     std::vector<RoadPoint> points{{{-35, -6}}, {{-35, kRoadY}}};
-    for (float x = -30; x <= 80; x += 5) points.push_back({{x, kRoadY}});
-    points.push_back({{85, kRoadY}});
-    points.push_back({{85, -6}});
+    for (float x = -30; x <= 480; x += 5) points.push_back({{x, kRoadY}});
+    points.push_back({{485, kRoadY}});
+    points.push_back({{485, -6}});
     world.Spawn<RideRoad>(points);
     car.PlaceAt({0, kRoadY + 0.9f});
     car.rideComlete = [this](bool isWin) { ends.push_back(isWin); };
@@ -79,10 +79,12 @@ class CarCrashTest : public CarTest, public testing::WithParamInterface<Crash> {
 TEST_P(CarCrashTest, ACrashCostsAQuarterOfItsSpeed) {
   const auto [speed, cost] = GetParam();
   const float height = speed * speed / (2 * 9.81f);
-  car.rotation = 180;
-  car.position = {10, kRoadY + 0.8f + height};
-  RunSeconds(3);
-  EXPECT_NEAR(100 - car.carHP, cost, 0.2f);
+  CarController& falling = world.Spawn<CarController>(people[3]);
+  falling.rotation = 180;
+  falling.PlaceAt({20, kRoadY + 0.8f + height});
+  // The first blow: a car that bounces meets the road again, slower.
+  for (int frame = 0; frame < 90 && falling.carHP == 100; ++frame) RunFrames(1);
+  EXPECT_NEAR(100 - falling.carHP, cost, 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, CarCrashTest, testing::Values(Crash{1.5f, 0}, Crash{8, 2}, Crash{12, 3}));
@@ -103,6 +105,32 @@ TEST_F(CarTest, EachZombieAndBoxCostsOneAndAZombieIsHitOnce) {
   RunSeconds(6);
   EXPECT_EQ(kills, 1);
   EXPECT_FLOAT_EQ(car.carHP, 98);
+}
+
+// Parts come off only once the car is below half its health, a quarter of the hits then, until none is left.
+TEST_F(CarTest, ABadlyHurtCarLosesItsPartsOneHitAtATime) {
+  const struct {
+    float health;
+    int zombies;
+    int partsLeft;
+  } cases[] = {{100, 20, 6}, {49, 40, 0}};
+  for (const auto& [health, zombies, partsLeft] : cases) {
+    SCOPED_TRACE(health);
+    CarController& hurt = world.Spawn<CarController>(people[3]);
+    const float start = 200 * (health < 50 ? 2.f : 1.f);
+    hurt.PlaceAt({start, kRoadY + 0.9f});
+    hurt.carHP = health;
+    for (int i = 0; i < zombies; ++i) ZombieAt(start + 4 + 1.5f * static_cast<float>(i));
+    world.camera.position.x = start;
+    RunSeconds(0.5f);
+    hurt.CarAccelerate();
+    RunSeconds(2);
+    hurt.CarAccelerate();
+    RunSeconds(20);
+    EXPECT_FLOAT_EQ(hurt.carHP, health - static_cast<float>(zombies));
+    EXPECT_EQ(hurt.PartsLeft(), partsLeft);
+  }
+  EXPECT_EQ(world.FindAll<CarDebris>().size(), 6u);
 }
 
 TEST_F(CarTest, AtNoHealthTheCarBurnsForTwoSecondsAndBlowsUp) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "core/Json.h"
 #include "data/records/RecordJson.h"
 #include "support/GameData.h"
 
@@ -13,6 +14,14 @@ void LateGameBaseToJsonAndBack(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(ToJson(base).size());
 }
 BENCHMARK(LateGameBaseToJsonAndBack)->Unit(benchmark::kMillisecond);
+
+/// The check that the server makes of every value it is sent.
+void CheckingALateGameBaseIsJson(benchmark::State& state) {
+  const std::string json = ToJson(LateGameBase());
+  for (auto _ : state) benchmark::DoNotOptimize(IsJson(json));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(CheckingALateGameBaseIsJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dunmere

@@ -5,13 +5,10 @@
 #include "ui/Ui.h"
 
 namespace dunmere {
-namespace {
 
 void PaintDesk(DrawList& list, const Rect& frame) {
   list.AddGradient(frame, Color::Hex(0x1d1a16), Color::Hex(0x3a332a));
 }
-
-}  // namespace
 
 ConsolePanel::ConsolePanel(ui::Canvas& canvas, std::string title, std::function<ui::Nodes()> controls)
     : Panel(canvas, "consolePanel", ui::Level::Hud), title_(std::move(title)), controls_(std::move(controls)) {}

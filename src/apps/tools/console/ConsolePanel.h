@@ -48,6 +48,9 @@ class WaitPanel : public ui::Panel {
   std::string text_;
 };
 
+/// The dark ground of the operator's screens that show no world.
+void PaintDesk(DrawList& list, const Rect& frame);
+
 /// A button with a fixed text of the operator's.
 ui::Nodes ToolButton(std::string name, std::string text, std::function<void()> action);
 

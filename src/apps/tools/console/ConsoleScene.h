@@ -12,6 +12,7 @@ class ConsoleScene : public Scene {
   ConsoleScene(Carrier& carrier, std::string title);
 
   const std::string& DebugText() const { return console_.debugText; }
+  WaitPanel& Wait() { return wait_; }
 
  protected:
   virtual ui::Nodes Controls() = 0;

@@ -95,18 +95,13 @@ void TestsScript::Save() { isJSON ? SaveJSON() : SaveXML(); }
 
 void TestsScript::Load() { isJSON ? LoadJSON() : LoadXML(); }
 
-void TestsScript::SaveJSON() {
-  Result<> written;
-  saveTime_.total += Timed([&] { written = jsonFile_.Write(ToJson(kvmrjson)); });
-  ++saveTime_.count;
-  if (!written) return Log("The test save failed: {}", written.error());
-  ++saves_;
-  Log("Save");
-}
+void TestsScript::SaveJSON() { Write(jsonFile_, ToJson(kvmrjson)); }
 
-void TestsScript::SaveXML() {
+void TestsScript::SaveXML() { Write(xmlFile_, ToXml(kvmrxml)); }
+
+void TestsScript::Write(const SaveFile& file, const std::string& text) {
   Result<> written;
-  saveTime_.total += Timed([&] { written = xmlFile_.Write(ToXml(kvmrxml)); });
+  saveTime_.total += Timed([&] { written = file.Write(text); });
   ++saveTime_.count;
   if (!written) return Log("The test save failed: {}", written.error());
   ++saves_;
@@ -114,36 +109,32 @@ void TestsScript::SaveXML() {
 }
 
 void TestsScript::LoadJSON() {
-  Result<> read;
-  loadTime_.total += Timed([&] {
+  Read(jsonFile_, [this](const std::string& text) {
     // The format alone: the entry check of a player's base would keep no more than its 16 survivors.
-    read = jsonFile_.ReadText().and_then([&](const std::string& text) {
-      KVMRJSON loaded;
-      return record_json::WithObject(text, [&](const Json& json) { record_json::Read(json, loaded); }).map([&] {
-        kvmrjson = std::move(loaded);
-      });
+    KVMRJSON loaded;
+    return record_json::WithObject(text, [&](const Json& json) { record_json::Read(json, loaded); }).map([&] {
+      kvmrjson = std::move(loaded);
+      return fmt::format("{} | {}", kvmrjson.blts, kvmrjson.food);
     });
   });
-  ++loadTime_.count;
-  if (!read) return Log("The test load failed: {}", read.error());
-  ++loads_;
-  text_ = fmt::format("{} | {}", kvmrjson.blts, kvmrjson.food);
-  panel_.Refresh();
-  Log("Load");
 }
 
 void TestsScript::LoadXML() {
-  Result<> read;
-  loadTime_.total += Timed([&] {
-    read =
-        xmlFile_.ReadText().and_then([&](const std::string& text) { return FromXml(text); }).map([&](KVMRXML loaded) {
-          kvmrxml = std::move(loaded);
-        });
+  Read(xmlFile_, [this](const std::string& text) {
+    return FromXml(text).map([&](KVMRXML loaded) {
+      kvmrxml = std::move(loaded);
+      return fmt::format("{} | {}", kvmrxml.bullets, kvmrxml.food);
+    });
   });
+}
+
+void TestsScript::Read(const SaveFile& file, const std::function<Result<std::string>(const std::string&)>& parse) {
+  Result<std::string> shown;
+  loadTime_.total += Timed([&] { shown = file.ReadText().and_then(parse); });
   ++loadTime_.count;
-  if (!read) return Log("The test load failed: {}", read.error());
+  if (!shown) return Log("The test load failed: {}", shown.error());
   ++loads_;
-  text_ = fmt::format("{} | {}", kvmrxml.bullets, kvmrxml.food);
+  text_ = std::move(*shown);
   panel_.Refresh();
   Log("Load");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <functional>
 
 #include "apps/tools/console/ConsolePanel.h"
 #include "data/classic/KVMRXML.h"
@@ -53,6 +53,10 @@ class TestsScript : public Scene {
   void Start();
   void Save();
   void Load();
+  void Write(const SaveFile& file, const std::string& text);
+  /// `parse` takes the record from the text, and gives what the scene shows of it. A failure leaves the record as it
+  /// was.
+  void Read(const SaveFile& file, const std::function<Result<std::string>(const std::string&)>& parse);
   ui::Nodes Layout();
 
   Random& random_;

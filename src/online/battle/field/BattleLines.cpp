@@ -108,7 +108,8 @@ bool BattleLines::TakeFreeCover(OnlineBattleSurv& fighter) {
 }
 
 void BattleLines::Lost(OnlineBattleFence& fence, bool isEnemy) {
-  if (!isEnemy) return coverLost();
+  // The squad is never told: whoever has lost his cover stays as he is until the player moves him.
+  if (!isEnemy) return;
   for (const Handle<OnlineBattleSurv>& enemy : enemies_) {
     if (enemy && !enemy->IsDead() && enemy->CoverTaken() == &fence) alert(*enemy);
   }

@@ -44,8 +44,6 @@ class BattleLines {
 
   /// An opponent's fighter has lost his cover: he takes the next free one of his side, or stands up for good.
   std::function<void(OnlineBattleSurv&)> alert = [](OnlineBattleSurv&) {};
-  /// A cover of the player's side is gone, or burns.
-  std::function<void()> coverLost = [] {};
 
   /// Six to nine covers a side, each of a look drawn at random, at places drawn from the side's rows.
   void LoadFences();

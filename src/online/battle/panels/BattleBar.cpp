@@ -1,21 +1,11 @@
 #include "online/battle/panels/BattleBar.h"
 
+#include "online/items/ItemWidgets.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
 
 using namespace ui;
-
-namespace {
-
-Nodes StockCounter(std::string name, std::string icon, int value) {
-  return Row(Image(std::move(icon), 60), Label(std::move(name), std::to_string(value)).Size(38).Bold().OneLine())
-      .On(Surface::Pill)
-      .Pad(8, 3, 16, 3)
-      .Gap(2);
-}
-
-}  // namespace
 
 void BattleBar::SetStage(Stage stage) {
   stage_ = stage;
@@ -64,7 +54,7 @@ Nodes BattleBar::Layout() {
                    .At(kBottomRight));
   }
   return Nodes::Of(
-      Row(StockCounter("bulletsText", "icons/bullets", base.bb), StockCounter("medkitsText", "icons/medkits", base.bm))
+      Row(StockPill("bulletsText", "icons/bullets", base.bb), StockPill("medkitsText", "icons/medkits", base.bm))
           .Gap(10)
           .Pad(24, 18)
           .At(kTopLeft),

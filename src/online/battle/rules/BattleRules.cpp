@@ -102,6 +102,10 @@ Settlement SettleBattle(KVMRJSON& base, const BattleStart& start, const std::vec
       base, {.startBullets = base.blts, .startMedkits = base.meds, .startFuel = start.fuel, .lostPeople = lostPeople},
       isWin ? DeadGuns::ToStorage : DeadGuns::Lost);
   lines.insert(lines.end(), losses.begin(), losses.end());
+  // A battle counts its fallen as it counts its stock.
+  for (SettlementLine& line : lines) {
+    if (line.kind == SettlementLine::Kind::Died) line.kind = SettlementLine::Kind::Fell;
+  }
   if (!isWin) return lines;
 
   base.t10p += 1;

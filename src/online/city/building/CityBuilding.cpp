@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/Random.h"
 #include "engine/world/World.h"
 #include "online/combat/DrawOrder.h"
+#include "scenery/SceneryOrder.h"
 
 namespace dunmere {
 namespace {
@@ -50,6 +52,32 @@ void Band(DrawList& list, Vec2 from, Vec2 to, float width, Color color, int orde
                order);
 }
 
+/// The street's other buildings, dark against the night: picture, how far from the building's side (left of it when
+/// negative), size, and where someone still keeps a light, from the middle and up the height.
+struct Neighbour {
+  std::string_view picture;
+  float x;
+  float scale;
+  std::array<Vec2, 2> windows;
+};
+constexpr Neighbour kNeighbours[] = {
+    {"outdoors/city/tower_torn", -18, 2.2f, {{{-0.4f, 0.3f}, {0.3f, 0.55f}}}},
+    {"outdoors/city/flats", -12.5f, 2.4f, {{{-1.2f, 0.25f}, {0.8f, 0.5f}}}},
+    {"outdoors/city/block", -7, 2.6f, {{{0.2f, 0.4f}, {-0.5f, 0.7f}}}},
+    {"outdoors/city/tower_holed", -2.4f, 2.3f, {{{-0.3f, 0.2f}, {0.4f, 0.62f}}}},
+    {"outdoors/city/factory", 4, 2.1f, {{{-1.5f, 0.22f}, {1.1f, 0.35f}}}},
+    {"outdoors/city/tower_leaning", 9.5f, 2.2f, {{{0.1f, 0.3f}, {0.5f, 0.6f}}}},
+    {"outdoors/city/block", 14, 2.5f, {{{-0.6f, 0.45f}, {0.5f, 0.2f}}}},
+    {"outdoors/city/tower_spire", 19, 2.0f, {{{0.1f, 0.35f}, {-0.2f, 0.55f}}}},
+};
+constexpr Color kNeighbourShade = Color::Hex(0x161d2b);
+constexpr Color kNeighbourWindow = Color::Hex(0xffc06a);
+constexpr Color kStar = Color::Hex(0xdfe6ff);
+constexpr int kStars = 140;
+
+/// The night is the same on every trip: it has its own chance.
+constexpr std::uint64_t kNightSeed = 1907;
+
 }  // namespace
 
 CityBuilding::CityBuilding(World& world, CityRoomContext& context, CityPlan planned)
@@ -77,6 +105,13 @@ CityBuilding::CityBuilding(World& world, CityRoomContext& context, CityPlan plan
     room->rightRoom = find(room->plan.rightRoom);
   }
   outline_ = CityOutline(plan, {kCityRoomSize.x / 2, kCityRoomSize.y / 2}, kOffsets);
+  groundRight_ = Find({false, 0, plan.Columns() - 1})->Area().max.x;
+  Random night(kNightSeed);
+  for (int i = 0; i < kStars; ++i) {
+    stars_.push_back({.at = {night.Range(kStreetLeft, kStreetRight), night.Range(7.f, 26.f)},
+                      .size = night.Range(0.015f, 0.04f),
+                      .pace = night.Range(0.6f, 1.6f)});
+  }
 }
 
 CityRoom* CityBuilding::Find(const CityCell& cell) const {
@@ -104,7 +139,37 @@ Rect CityBuilding::Bounds() const {
   return bounds;
 }
 
+void CityBuilding::DrawNight(DrawList& list) const {
+  const Rect ground = Entrance().Area();
+  const float street = ground.min.y;
+  const float now = world.time.Now();
+  // Stars over the whole height that the view can reach, which the low sky does not.
+  for (std::size_t i = 0; i < stars_.size(); ++i) {
+    const Star& star = stars_[i];
+    const Vec2 at = star.at + Vec2{0, street};
+    const float twinkle = 0.55f + 0.45f * std::sin(now * star.pace + static_cast<float>(i));
+    list.AddRect({at - Vec2{star.size, star.size}, at + Vec2{star.size, star.size}}, kStar.Faded(twinkle),
+                 kSkyOrder + 1);
+  }
+  // The rest of the street, with a lit window here and there where someone still hides.
+  Atlases& atlases = world.engine.atlases;
+  for (std::size_t i = 0; i < std::size(kNeighbours); ++i) {
+    const Neighbour& neighbour = kNeighbours[i];
+    const float x = neighbour.x < 0 ? ground.min.x + neighbour.x : groundRight_ + neighbour.x;
+    const Sprite& picture = atlases.Get(neighbour.picture);
+    list.Add(picture, Transform::At({x, street}, 0, {neighbour.scale, neighbour.scale}), kNeighbourShade,
+             kYardOrder - 3);
+    const float height = picture.box.Height() / 100 * neighbour.scale;
+    for (const Vec2 window : neighbour.windows) {
+      const Vec2 at{x + window.x, street + height * window.y};
+      const float flicker = 0.7f + 0.3f * std::sin(now * 1.7f + at.x);
+      list.AddRect({at, at + Vec2{0.22f, 0.3f}}, kNeighbourWindow.Faded(0.55f * flicker), kYardOrder - 2);
+    }
+  }
+}
+
 void CityBuilding::OnDraw(DrawList& list) const {
+  DrawNight(list);
   const Rect ground = Entrance().Area();
   const float street = ground.min.y;
   float basementTop = street - kStreetDepth;

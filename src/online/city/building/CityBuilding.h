@@ -28,11 +28,22 @@ class CityBuilding : public Object {
   void OnDraw(DrawList& list) const override;
 
  private:
+  /// The stars, and the street's other buildings.
+  void DrawNight(DrawList& list) const;
+
   std::vector<std::vector<CityRoom*>> topRooms_;
   std::vector<std::vector<CityRoom*>> bottomRooms_;
   std::vector<CityRoom*> rooms_;
   /// The building's outline above ground, left to right.
   std::vector<Vec2> outline_;
+  struct Star {
+    /// Above the street.
+    Vec2 at;
+    float size;
+    float pace;
+  };
+  std::vector<Star> stars_;
+  float groundRight_ = 0;
 };
 
 }  // namespace dunmere

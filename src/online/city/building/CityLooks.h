@@ -11,7 +11,7 @@ inline constexpr int kCityRoomLooks = 6;
 
 /// Where a room's three loot piles stand, from its centre, and the height of a pile's sign above the floor.
 inline constexpr std::array<float, 3> kCityLootSpotX = {-1.05f, 0.05f, 1.1f};
-inline constexpr float kCityLootPileHeight = 0.55f;
+inline constexpr float kCityLootPileHeight = 0.5f;
 
 /// The dark of a room that nobody has seen yet.
 inline constexpr Color kCityDark = Color::Hex(0x07090d);

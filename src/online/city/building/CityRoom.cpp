@@ -15,6 +15,7 @@ constexpr int kFadeFrames = 25;
 constexpr float kFadeStep = 0.04f;
 /// The dark is drawn over the fighters and their effects, under the loot signs.
 constexpr int kCoverOrder = kOverlayOrder - 2;
+constexpr float kCoverOpacity = 0.9f;
 /// Enemies stand a little in front of or behind one another, as their depth in the room says.
 constexpr float kDepthSpread = 0.3f;
 constexpr float kZombieDepthMiddle = -0.51f;
@@ -153,7 +154,8 @@ void CityRoom::OnDraw(DrawList& list) const {
   DrawStairs(list);
   DrawDoors(list);
   DrawLoot(list);
-  if (cover_ > 0) list.AddRect(Area(), kCityDark.Faded(cover_), kCoverOrder);
+  // The dark leaves the shape of a room that nobody has seen, but nothing in it.
+  if (cover_ > 0) list.AddRect(Area(), kCityDark.Faded(cover_ * kCoverOpacity), kCoverOrder);
 }
 
 }  // namespace dunmere

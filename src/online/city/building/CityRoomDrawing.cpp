@@ -125,7 +125,7 @@ void CityRoom::DrawWalls(DrawList& list) const {
   }
   if (fill_.hasCrack) {
     const Vec2 at{Position().x + fill_.crackX, floorTop + 1.2f};
-    list.Add(world.engine.atlases.Get(fill_.crackX < 0 ? "city/crack/long" : "city/crack/star"),
+    list.Add(world.engine.atlases.Get(fill_.crackX < 0 ? "building/crack/long" : "building/crack/star"),
              Transform::At(at, fill_.crackDegrees), kWhite.Faded(0.85f), kRoomOrder);
   }
 }

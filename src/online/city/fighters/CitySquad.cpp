@@ -12,7 +12,9 @@ bool Lives(const Handle<OnlineSurvCity>& fighter) { return fighter && !fighter->
 
 }  // namespace
 
-void CitySquad::Add(OnlineSurvCity& member, float offsetY) { members_.push_back({&member, offsetY}); }
+void CitySquad::Add(OnlineSurvCity& member, float offsetY, float offsetX) {
+  members_.push_back({&member, offsetY, offsetX});
+}
 
 void CitySquad::Walk(float x, std::function<void()> opened) { Send({x, std::nullopt}, std::move(opened)); }
 
@@ -23,22 +25,24 @@ void CitySquad::Send(const Order& order, std::function<void()> opened) {
   opened_ = std::move(opened);
   leader_ = nullptr;
   for (const Member& member : members_) {
-    if (Lives(member.fighter)) Give(*member.fighter, member.offsetY);
+    if (Lives(member.fighter)) Give(member);
   }
   Lead();
 }
 
-void CitySquad::Give(OnlineSurvCity& fighter, float offsetY) const {
+void CitySquad::Give(const Member& member) const {
+  OnlineSurvCity& fighter = *member.fighter;
   if (order_.floorY) {
-    fighter.SetClimb(order_.x, *order_.floorY + offsetY);
+    fighter.SetClimb(order_.x + member.offsetX, *order_.floorY + member.offsetY);
   } else {
-    fighter.SetDestination(order_.x);
+    fighter.SetDestination(order_.x + member.offsetX);
   }
 }
 
-bool CitySquad::HasArrived(const OnlineSurvCity& fighter, float offsetY) const {
-  if (fighter.IsWalking() || fighter.IsClimbing() || fighter.Position().x != order_.x) return false;
-  return !order_.floorY || std::abs(fighter.Position().y - (*order_.floorY + offsetY)) < kOnFloor;
+bool CitySquad::HasArrived(const Member& member) const {
+  const OnlineSurvCity& fighter = *member.fighter;
+  if (fighter.IsWalking() || fighter.IsClimbing() || fighter.Position().x != order_.x + member.offsetX) return false;
+  return !order_.floorY || std::abs(fighter.Position().y - (*order_.floorY + member.offsetY)) < kOnFloor;
 }
 
 void CitySquad::Lead() {
@@ -46,9 +50,9 @@ void CitySquad::Lead() {
     if (!Lives(member.fighter)) continue;
     OnlineSurvCity& fighter = *member.fighter;
     leader_ = &fighter;
-    if (HasArrived(fighter, member.offsetY)) return Open();
+    if (HasArrived(member)) return Open();
     // One who stopped on the way, to fight, takes the order up again.
-    if (!fighter.IsWalking() && !fighter.IsClimbing()) Give(fighter, member.offsetY);
+    if (!fighter.IsWalking() && !fighter.IsClimbing()) Give(member);
     fighter.OpenOnArrival([this] { Open(); });
     return;
   }

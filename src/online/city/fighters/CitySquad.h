@@ -12,8 +12,9 @@ namespace dunmere {
 /// opens the room he arrives in; should he fall on the way, the next one who lives does.
 class CitySquad {
  public:
-  /// Each member keeps his own height above a room's floor, so that the squad does not stand in one line.
-  void Add(OnlineSurvCity& member, float offsetY);
+  /// Each member keeps his own height above a room's floor and his own place beside the others, so that the squad
+  /// does not stand in one line.
+  void Add(OnlineSurvCity& member, float offsetY, float offsetX = 0);
 
   /// Through a door: every living member walks to `x` on his floor.
   void Walk(float x, std::function<void()> opened);
@@ -32,6 +33,7 @@ class CitySquad {
   struct Member {
     Handle<OnlineSurvCity> fighter;
     float offsetY;
+    float offsetX;
   };
   struct Order {
     float x;
@@ -40,8 +42,8 @@ class CitySquad {
 
   void Send(const Order& order, std::function<void()> opened);
   void Lead();
-  void Give(OnlineSurvCity& fighter, float offsetY) const;
-  bool HasArrived(const OnlineSurvCity& fighter, float offsetY) const;
+  void Give(const Member& member) const;
+  bool HasArrived(const Member& member) const;
   void Open();
 
   std::vector<Member> members_;

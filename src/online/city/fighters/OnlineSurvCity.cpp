@@ -1,5 +1,6 @@
 #include "online/city/fighters/OnlineSurvCity.h"
 
+#include <cmath>
 #include <limits>
 
 #include "online/combat/DrawOrder.h"
@@ -9,6 +10,8 @@ namespace dunmere {
 namespace {
 
 constexpr float kPunchPause = 0.5f;
+/// The most that one flight of stairs climbs.
+constexpr float kFlightHeight = 2.6f;
 constexpr int kSurvivorRows = 5;
 static_assert(kSurvivorOrder + kSurvivorRows * Figure::kOrders <= kDraggedOrder);
 
@@ -114,7 +117,15 @@ void OnlineSurvCity::Arrive() {
 }
 
 Routine OnlineSurvCity::Climb(float y) {
-  co_await Lift(y, kClimbSeconds);
+  // A flight between two floors is climbed in sight, step by step; the way down into the cellar from the street is
+  // out of sight, under the ground.
+  figure_.Walk(style_.walkSpeed);
+  if (std::abs(y - Position().y) <= kFlightHeight) {
+    co_await Combatant::Climb(y, kClimbSeconds);
+  } else {
+    co_await Lift(y, kClimbSeconds);
+  }
+  figure_.Stop();
   climbY_.reset();
   if (dead_) co_return;
   Opened();

@@ -44,6 +44,19 @@ Routine Combatant::Lift(float y, float seconds) {
   body_.isEnabled = !dead_;
 }
 
+Routine Combatant::Climb(float y, float seconds) {
+  inLift_ = isInSight_ = true;
+  body_.isEnabled = false;
+  const float from = Position().y;
+  for (float t = 0; t < seconds; t += world.time.Delta()) {
+    SetPosition({Position().x, Lerp(from, y, t / seconds)});
+    co_await Frames{1};
+  }
+  SetPosition({Position().x, y});
+  inLift_ = isInSight_ = false;
+  body_.isEnabled = !dead_;
+}
+
 void Combatant::Live() {
   const float seconds = world.time.Delta();
   Figure& rig = Rig();
@@ -53,7 +66,7 @@ void Combatant::Live() {
     rig.tint.a = std::min(rig.tint.a, Clamp01(corpseSecondsLeft_ / kCorpseFadeSeconds));
     return;
   }
-  rig.tint.a = MoveTowards(rig.tint.a, inLift_ ? 0 : 1, seconds / kLiftFadeSeconds);
+  rig.tint.a = MoveTowards(rig.tint.a, inLift_ && !isInSight_ ? 0 : 1, seconds / kLiftFadeSeconds);
   if (inLift_ || !IsFired()) return;
   arena_.effects.Burn(Place() * rig.BodyPoint());
   if (const std::optional<float> burn = burning_.Tick(world.time.Now())) TakeDamage(*burn, std::string(killerID_));

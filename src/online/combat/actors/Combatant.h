@@ -27,6 +27,8 @@ class Combatant : public Target {
   void StepTowards(Vec2 to, float step);
   /// Vanishes, and steps out at the height `y`. Nothing can hit it meanwhile.
   Routine Lift(float y, float seconds = 0.5f);
+  /// Goes up or down to the height `y` in sight, as on a flight of stairs. Nothing can hit it meanwhile either.
+  Routine Climb(float y, float seconds);
 
   /// Animates and burns. Every frame, also when dead.
   void Live();
@@ -39,6 +41,8 @@ class Combatant : public Target {
 
   bool isLeft_ = true;
   bool inLift_ = false;
+  /// In a lift, but seen climbing.
+  bool isInSight_ = false;
   int order_;
   /// Whoever hit it last, and so is credited with its burns too.
   std::string killerID_;

@@ -117,8 +117,12 @@ void DayCycle::NextNight() {
 void DayCycle::Tell(const NightReport& report) {
   // The last to open is the first to be read.
   if (report.event) eventPanel_.Show(*report.event);
-  if (report.newcomer) newsurvPanel_.Show(*report.newcomer);
-  for (const NightReport::Death& death : report.deaths) deadSurv_.Show(death);
+  if (report.newcomer) {
+    newsurvPanel_.NewSurvOpen(report.newcomer->survivor.name, report.newcomer->survivor.skin, report.newcomer->gun);
+  }
+  for (const NightReport::Death& death : report.deaths) {
+    deadSurv_.Show({.name = death.survivor.name, .head = death.survivor.skin, .cause = std::string(death.cause)});
+  }
 }
 
 Routine DayCycle::DaySky() {

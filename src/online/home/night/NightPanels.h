@@ -3,40 +3,10 @@
 #include <deque>
 
 #include "online/home/night/NightStep.h"
+#include "online/scene/NightNotices.h"
 #include "ui/Canvas.h"
 
 namespace dunmere {
-
-/// Tells of a night's deaths, one after another.
-class DeadSurv : public ui::Panel {
- public:
-  DeadSurv(ui::Canvas& canvas, const Tables& tables) : Panel(canvas, "deadsurvPanel"), tables_(tables) {}
-
-  void Show(const NightReport::Death& death);
-
- protected:
-  ui::Nodes Layout() override;
-
- private:
-  void SurvOK();
-
-  const Tables& tables_;
-  std::deque<NightReport::Death> deaths_;
-};
-
-class NewSurvPanel : public ui::Panel {
- public:
-  NewSurvPanel(ui::Canvas& canvas, const Tables& tables) : Panel(canvas, "newsurvPanel"), tables_(tables) {}
-
-  void Show(NightReport::Newcomer newcomer);
-
- protected:
-  ui::Nodes Layout() override;
-
- private:
-  const Tables& tables_;
-  NightReport::Newcomer newcomer_{};
-};
 
 class EventPanel : public ui::Panel {
  public:

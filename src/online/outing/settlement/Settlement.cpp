@@ -19,6 +19,7 @@ bool SettlementLine::IsLoss() const {
   switch (kind) {
     case Kind::Spent:
     case Kind::Died:
+    case Kind::Fell:
     case Kind::GunLost:
     case Kind::ZombieLost: return true;
     default: return false;

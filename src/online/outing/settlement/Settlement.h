@@ -12,6 +12,7 @@ struct SettlementLine {
   enum class Kind {
     Spent,       ///< `count` of `item` used up.
     Died,        ///< `person` was killed.
+    Fell,        ///< `person` was killed, and is told as one of the outing's losses by name alone.
     GunLost,     ///< `gun`, which was a dead survivor's, is gone with him.
     ZombieLost,  ///< `zombie`, of the pens, was killed.
     Found,       ///< `count` of `item` came in.

@@ -4,6 +4,7 @@
 #include "engine/world/World.h"
 #include "online/combat/Layers.h"
 #include "online/combat/house/HouseLayout.h"
+#include "online/items/ItemWidgets.h"
 #include "online/raid/fighters/OnlineSurvRaid.h"
 #include "online/raid/fighters/OnlineZombieRaid.h"
 #include "ui/Ui.h"
@@ -188,13 +189,6 @@ Nodes Assault::HouseBar::OnlineInfo() const {
       .Pad(14, 6);
 }
 
-Nodes HouseBarCounter(std::string name, std::string icon, int value) {
-  return Row(Image(std::move(icon), 60), Label(std::move(name), std::to_string(value)).Size(38).Bold().OneLine())
-      .On(Surface::Pill)
-      .Pad(8, 3, 16, 3)
-      .Gap(2);
-}
-
 Nodes Assault::HouseBar::Layout() {
   const KVMRJSON& base = assault_.raid_.scene.kvmrjson;
   SceneSkeleton& skeleton = assault_.raid_.skeleton;
@@ -202,9 +196,8 @@ Nodes Assault::HouseBar::Layout() {
   const bool isOnly = assault_.rules_.isOnlyAssault;
   const bool isOver = isOnly && !assault_.canAttack_ && !assault_.isAttack_;
   return Nodes::Of(
-      Row(HouseBarCounter("bulletsText", "icons/bullets", base.blts),
-          HouseBarCounter("medkitsText", "icons/medkits", base.meds),
-          isOnly ? Nodes{} : HouseBarCounter("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
+      Row(StockPill("bulletsText", "icons/bullets", base.blts), StockPill("medkitsText", "icons/medkits", base.meds),
+          isOnly ? Nodes{} : StockPill("raidtimeText", "icons/moon", base.rdtm), OnlineInfo())
           .Gap(10)
           .Pad(24, 18)
           .At(kTopLeft),

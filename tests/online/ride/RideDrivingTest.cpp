@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/Folders.h"
+#include "core/Math.h"
+#include "core/Random.h"
+#include "engine/world/World.h"
+#include "online/ride/RideHud.h"
+#include "online/ride/RideTrack.h"
+
+namespace dunmere {
+namespace {
+
+enum class Outcome { Won, Wrecked, Stuck };
+
+/// How a driver handles the car, frame by frame.
+class Driving {
+ public:
+  virtual ~Driving() = default;
+  virtual RidePedals Drive(const CarController& car, const World& world) = 0;
+};
+
+/// Full throttle all the way, whatever comes.
+class Careless : public Driving {
+ public:
+  RidePedals Drive(const CarController& /*car*/, const World& /*world*/) override { return {.accelerate = true}; }
+};
+
+/// The car kept level with the tilt, and a run-up at what it cannot climb.
+class Careful : public Driving {
+ public:
+  RidePedals Drive(const CarController& car, const World& world) override {
+    const float now = world.time.Now();
+    if (car.Speed() > 0.4f || !car.IsStarted()) stuckSince_ = now;
+    if (now - stuckSince_ > 1.5f) {
+      backUntil_ = now + 1.2f;
+      stuckSince_ = now + 1.2f;
+    }
+    const float tilt = std::remainder(car.rotation, 360.f);
+    const bool isBacking = now < backUntil_;
+    // Off the throttle while the nose is high, so that the wheels do not tip the car over backwards.
+    return {
+        .accelerate = !isBacking && tilt < 30, .decelerate = isBacking, .tiltLeft = tilt < -15, .tiltRight = tilt > 15};
+  }
+
+ private:
+  float stuckSince_ = 0;
+  float backUntil_ = 0;
+};
+
+struct Ride {
+  Outcome outcome = Outcome::Stuck;
+  float seconds = 0;
+  float health = 0;
+  float x = 0;
+  float rotation = 0;
+};
+
+/// One ride on a road of that price, as the scene makes it from `seed`, driven to its end or for five minutes.
+Ride DriveRoad(int price, std::uint64_t seed, Driving&& driving) {
+  Engine engine{AssetFolder(), Audio::Output::Silent, seed};
+  World world{engine};
+  KVMRJSON base;
+  base.rds = {price, 0, 0};
+  const RidePlan plan = *PayRoad(base, engine.random);
+  RideTrack track(world, plan, engine.random);
+  track.GenerateRoad();
+  const ZombieData zombies;
+  const PeopleData people;
+  track.GenerateZombies(zombies, [] {});
+  track.GenerateBoxes();
+  CarController& car = track.EnableCar(people[5]);
+  std::optional<bool> end;
+  car.rideComlete = [&end](bool isWin) { end = isWin; };
+  RideDriver driver;
+  RidePedals last;
+  constexpr int kMostFrames = 300 * Time::kFramesPerSecond;
+  int frame = 0;
+  for (; frame < kMostFrames && !end; ++frame) {
+    engine.time.BeginFrame();
+    world.camera.position.x = car.Position().x;
+    RidePedals held = driving.Drive(car, world);
+    // The engine starts on a press: let go once it has, as a finger would.
+    if (!car.IsStarted() && last.accelerate) held.accelerate = false;
+    driver.Drive(car, held);
+    last = held;
+    world.Update();
+    engine.audio.Update(Time::kFrameSeconds);
+  }
+  const Outcome outcome = !end ? Outcome::Stuck : *end ? Outcome::Won : Outcome::Wrecked;
+  return {outcome, static_cast<float>(frame) / Time::kFramesPerSecond, car.carHP, car.Position().x / plan.finalXpos,
+          std::remainder(car.rotation, 360.f)};
+}
+
+// The shortest, a middle and the longest road that a night offers, over many seeds. A driver who keeps the car level
+// and backs off what it cannot climb wins every ride; the long road's zombies and boxes cost most of the car, and one
+// who only keeps his foot down can be left stuck.
+TEST(RideDrivingTest, ACarefulDriverWinsEveryRoad) {
+  constexpr int kSeeds = 8;
+  int carelessLosses = 0;
+  for (const int price : {25, 75, 149}) {
+    SCOPED_TRACE(price);
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+      const Ride careful = DriveRoad(price, seed, Careful{});
+      EXPECT_EQ(careful.outcome, Outcome::Won) << "seed " << seed;
+      if (price > 100) EXPECT_LT(careful.health, 50) << "seed " << seed;
+      carelessLosses += DriveRoad(price, seed, Careless{}).outcome != Outcome::Won;
+    }
+  }
+  EXPECT_GT(carelessLosses, 0);
+}
+
+}  // namespace
+}  // namespace dunmere

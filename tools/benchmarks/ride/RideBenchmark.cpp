@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include "core/Folders.h"
+#include "core/Random.h"
+#include "engine/world/World.h"
+#include "online/ride/RideHud.h"
+#include "online/ride/RideTrack.h"
+
+namespace dunmere {
+namespace {
+
+/// The longest road that a night offers, with its zombies, boxes and house, and the car driven along it at full
+/// throttle, kept level by the tilt. A new ride begins once the car is done with this one.
+class LongRide {
+ public:
+  LongRide() { Begin(); }
+
+  void Frame() {
+    engine_.time.BeginFrame();
+    CarController& car = *car_;
+    const float tilt = std::remainder(car.rotation, 360.f);
+    driver_.Drive(car,
+                  {.accelerate = car.IsStarted() || !car.IsStarting(), .tiltLeft = tilt < -15, .tiltRight = tilt > 15});
+    world_->camera.position.x = car.Position().x + 2;
+    world_->Update();
+    engine_.audio.Update(Time::kFrameSeconds);
+    if (isOver_) Begin();
+  }
+
+  int Objects() const { return objects_; }
+
+ private:
+  void Begin() {
+    world_.reset();
+    world_ = std::make_unique<World>(engine_);
+    KVMRJSON base;
+    base.rds = {149, 0, 0};
+    const RidePlan plan = *PayRoad(base, engine_.random);
+    RideTrack track(*world_, plan, engine_.random);
+    track.GenerateRoad();
+    track.GenerateZombies(zombies_, [] {});
+    track.GenerateBoxes();
+    car_ = &track.EnableCar(people_[5]);
+    car_->rideComlete = [this](bool) { isOver_ = true; };
+    isOver_ = false;
+    driver_ = {};
+    world_->StartNewObjects();
+    objects_ = plan.zCount + plan.boxesCount;
+    // Under way, with the engine running.
+    car_->CarAccelerate();
+    for (int frame = 0; frame < 60; ++frame) Frame();
+  }
+
+  Engine engine_{AssetFolder(), Audio::Output::Silent, 7};
+  std::unique_ptr<World> world_;
+  const ZombieData zombies_;
+  const PeopleData people_;
+  CarController* car_ = nullptr;
+  RideDriver driver_;
+  bool isOver_ = false;
+  int objects_ = 0;
+};
+
+/// A frame of the game (30 a second) takes one or two steps of the physics (50 a second), and every actor's update.
+void RideFrame(benchmark::State& state) {
+  LongRide ride;
+  for (auto _ : state) ride.Frame();
+  state.counters["zombiesAndBoxes"] = ride.Objects();
+}
+BENCHMARK(RideFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dunmere
