@@ -113,6 +113,15 @@ Skeleton Figure::Bones() const { return {SumOf(layers_), aim_, foreGrip_}; }
 Vec2 Figure::HeadPoint() const { return kFromPose * (Bones().head * kHeadMiddle); }
 Vec2 Figure::BodyPoint() const { return kFromPose * (Bones().body * kBodyMiddle); }
 
+Transform Figure::ChestUp(const Rect& box) const {
+  // Any hat ends below the top of the bounds; the head bobs with the idle motion, the frame does not.
+  const float top = kBounds.max.y + 0.02f;
+  const float bottom = BodyPoint().y - 0.08f;
+  const float zoom = box.Height() / (top - bottom);
+  const Vec2 centre{HeadPoint().x, (top + bottom) / 2};
+  return Transform::At(box.Centre(), 0, {zoom, -zoom}) * Transform::At(-centre);
+}
+
 Vec2 Figure::Muzzle() const {
   const Vec2 onGun = foreGrip_ ? kToPose * At(Part::Gun).sprite->Point("muzzle") : Vec2{};
   return kFromPose * (Bones().gun * onGun);

@@ -43,6 +43,9 @@ class Figure {
   /// Where the middle of the head and of the body are just now, for what is attached to them.
   Vec2 HeadPoint() const;
   Vec2 BodyPoint() const;
+  /// Places it in `box` (pixels, y down) as a card shows it, from the chest up: the hat whole at the top, the head in
+  /// the middle across, the waist on the box's bottom edge. What reaches past the box is for the caller to clip.
+  Transform ChestUp(const Rect& box) const;
   /// The joints just now, in a pose's units.
   Skeleton Bones() const;
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "data/rules/OnlineHelpers.h"
 #include "engine/Time.h"
 #include "figures/ZombieFigure.h"
@@ -88,6 +90,28 @@ void ContactSheets::AddLooks() {
       ZombieFigure(atlases_, look, Gait::Shamble).Draw(sheet.List(), Fitted(Figure::kBounds, cell));
     }
   });
+  // The card pictures, at the size of a table's card and of a card drawn large.
+  for (const auto& [name, size] : {std::pair{"looks-cards-small", Vec2{106, 108}}, {"looks-cards-large", {384, 300}}}) {
+    Add(name, Count(people) + Count(zombies), size.x < 200 ? 17 : 10, size + Vec2{8, 30}, [&](Sheet& sheet) {
+      for (const std::vector<BodyParts>& looks : {people, zombies}) {
+        const bool isZombie = &looks == &zombies;
+        for (const BodyParts& look : looks) {
+          const Rect cell = sheet.NextCell(ShortName(look.folder));
+          const Rect box = Rect::FromSize(cell.Centre() - size / 2, size);
+          sheet.List().AddRect(box, isZombie ? Color::Hex(0xa9bb95) : Color::Hex(0xa0b3c0), -1);
+          const Rect kept = std::exchange(sheet.List().clip, box);
+          if (isZombie) {
+            const ZombieFigure figure(atlases_, look, Gait::Shamble);
+            figure.Draw(sheet.List(), figure.ChestUp(box));
+          } else {
+            const SurvivorFigure figure(atlases_, look);
+            figure.Draw(sheet.List(), figure.ChestUp(box));
+          }
+          sheet.List().clip = kept;
+        }
+      }
+    });
+  }
   Add("looks-heads", Count(people) + Count(zombies), 17, {112, 130}, [&](Sheet& sheet) {
     for (const std::vector<BodyParts>& looks : {people, zombies}) {
       for (const BodyParts& look : looks) {

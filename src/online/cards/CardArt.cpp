@@ -48,7 +48,8 @@ Box CardPicture(const PlayingCard& card, float width, float height) {
       (card.type == CardType::Survivor || card.type == CardType::Zombie) && card.icon.ends_with(kHead);
   if (!isFigure) return Stack(Image(card.icon, width, height).Trimmed().Named("icon"));
   const std::string folder = card.icon.substr(0, card.icon.size() - kHead.size());
-  return Stack(CardPortrait(folder, card.type == CardType::Zombie).Named("icon").Sized(width, height));
+  // It covers all of the picture's box, so that the chest meets the box's edge however large the card is drawn.
+  return Stack(CardPortrait(folder, card.type == CardType::Zombie, {width, height}).Named("icon").Fill()).Fill();
 }
 
 }  // namespace dunmere

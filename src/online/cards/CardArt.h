@@ -22,7 +22,7 @@ ui::Box SmallBack(float opacity = 1);
 void DrawSelector(DrawList& list, const Rect& rect);
 
 /// What a card's face shows: a survivor or a zombie as its figure looks at the base, from the chest up, else the
-/// card's icon. Named "icon".
+/// card's icon. Named "icon". A figure covers the box it is laid in, `width` × `height` being only what it asks for.
 ui::Box CardPicture(const PlayingCard& card, float width, float height);
 
 }  // namespace dunmere

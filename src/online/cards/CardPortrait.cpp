@@ -29,15 +29,7 @@ void CardPortrait::OnDraw(DrawList& list) const {
   if (!figure) return;
   const Rect frame = Inner();
   if (frame.Width() <= 0 || frame.Height() <= 0) return;
-  // From the top of the hat to the waist, in the figure's own space, with y up.
-  const Vec2 head = figure->HeadPoint();
-  const Vec2 body = figure->BodyPoint();
-  const float top = head.y + 0.26f;
-  const float bottom = body.y - 0.08f;
-  const float height = top - bottom;
-  const float zoom = frame.Height() / height;
-  const Vec2 centre{(head.x + body.x) / 2, (top + bottom) / 2};
-  const Transform place = Transform::At(frame.Centre(), 0, {zoom, -zoom}) * Transform::At(-centre);
+  const Transform place = figure->ChestUp(frame);
   // A list of its own, cut to the frame: the legs and what else reaches out stay inside the card.
   DrawList own(GetEngine().screenSize);
   own.view = list.view;

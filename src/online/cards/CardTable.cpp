@@ -298,7 +298,8 @@ Nodes CardTable::PlayerHand() {
                                          .Primary()
                                          .Enabled(choice.TurnEnabled(match, isTurn))))
                               .Gap(20)
-                              .Width(kHandColumns * (kSmallCard.x + 10)))
+                              .Width(kHandColumns * (kSmallCard.x + 10))
+                              .Fill())  // as tall as the chosen card: the buttons stand on its bottom line
                           .Gap(32)
                           .Align(kTop))
                    .On(Surface::Sheet)
