@@ -122,7 +122,7 @@ CarWheel::CarWheel(World& world, float radius)
 
 void CarWheel::OnDraw(DrawList& list) const {
   const float size = radius_ / kPictureRadius;
-  list.Add(sprite_, ToWorld() * Transform::At({}, 0, {size, size}), kWhite, kCarOrder + 2);
+  list.Add(sprite_, ToWorld() * Transform::At({}, 0, {size, size}), tint, kCarOrder + 2);
 }
 
 CarDebris::CarDebris(World& world, const CarPartPlan& part, Color tint, Vec2 push)
@@ -189,6 +189,7 @@ void CarController::PlaceAt(Vec2 at) {
 void CarController::OnStart() {
   // Both wheels pull as hard as the front one may.
   if (const WheelJoint* front = wheelF_.Get()) motor_.maxTorque = front->motor.maxTorque;
+  carHPBar_ = 1;
   figure_.Advance(world.engine.decoration.Value());
 }
 
@@ -227,7 +228,7 @@ void CarController::CarStop() {
   for (const Handle<WheelJoint>& handle : {wheelR_, wheelF_}) {
     if (WheelJoint* joint = handle.Get()) joint->isMotorOn = false;
   }
-  if (isStarted_) smokeStop_.Play();
+  smokeStop_.Play();
   smokeRide_.Stop();
 }
 
@@ -275,33 +276,33 @@ void CarController::OnUpdate() {
   if (carSpeed > kCrashSpeed) {
     StopDirt();
   } else {
-    bool isSpraying = false;
-    UpdateDirt(wheelR_, wheelDropRL_, wheelDropRR_, isSpraying);
-    UpdateDirt(wheelF_, wheelDropFL_, wheelDropFR_, isSpraying);
-    if (isSpraying && !dropAudio_.IsPlaying()) {
-      dropAudio_.loop = true;
-      dropAudio_.SetClip("ride/dirt");
-      dropAudio_.Play();
-    } else if (!isSpraying && dropAudio_.IsPlaying()) {
-      StopDirt();
-    }
+    // Each wheel in turn starts or stops the noise of its dirt, the rear first: the front wheel has the last word.
+    UpdateDirt(wheelR_, wheelDropRL_, wheelDropRR_);
+    UpdateDirt(wheelF_, wheelDropFL_, wheelDropFR_);
   }
   carAudio_.pitch = 1 + std::min(carSpeed / 7, 0.75f);
 }
 
-void CarController::UpdateDirt(const Handle<WheelJoint>& handle, ParticleSystem& forward, ParticleSystem& backward,
-                               bool& isSpraying) {
+void CarController::UpdateDirt(const Handle<WheelJoint>& handle, ParticleSystem& forward, ParticleSystem& backward) {
   const WheelJoint* joint = handle.Get();
   const float turning = joint ? joint->Speed() : 0;
   const bool spinsForward = turning <= -0.9f * speed;
   const bool spinsBack = turning >= 0.45f * speed;
   spinsForward ? forward.Play() : forward.Stop();
   spinsBack ? backward.Play() : backward.Stop();
-  isSpraying = isSpraying || spinsForward || spinsBack;
+  if (!spinsForward && !spinsBack) return StopNoise();
+  if (dropAudio_.IsPlaying()) return;
+  dropAudio_.loop = true;
+  dropAudio_.SetClip("ride/dirt");
+  dropAudio_.Play();
 }
 
 void CarController::StopDirt() {
   for (ParticleSystem* dirt : {&wheelDropRL_, &wheelDropRR_, &wheelDropFL_, &wheelDropFR_}) dirt->Stop();
+  StopNoise();
+}
+
+void CarController::StopNoise() {
   if (!dropAudio_.IsPlaying()) return;
   dropAudio_.Stop();
   // It starts again somewhere else in its loop, so that the same stones are not heard every time.
@@ -347,6 +348,7 @@ void CarController::TakeDamage(float damage) {
 void CarController::HealthCheck() {
   // The first of the finish and the wreck decides the ride.
   if (dead_ || hasFinished_) return;
+  carHPBar_ = carHP / 100;
   if (carHP < 50 && world.engine.random.Chance(0.25f)) BreakPart();
   if (carHP > 0 && carHP < 25 && !engineSmoke_.IsPlaying()) engineSmoke_.Play();
   if (carHP > 0) return;
@@ -411,6 +413,7 @@ Routine CarController::Death() {
   if (doShake) doShake(world.engine.random.Range(0.11f, 0.21f));
   tint_ = kBurnt;
   figure_.tint = kBurnt;
+  rear_.tint = front_.tint = kBurnt;
   for (const auto& [handle, wheel, push] :
        {std::tuple{wheelF_, &front_, kWheelThrow}, std::tuple{wheelR_, &rear_, -kWheelThrow}}) {
     if (WheelJoint* joint = handle.Get()) joint->Remove();

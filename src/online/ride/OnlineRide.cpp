@@ -29,7 +29,9 @@ constexpr Piece kHills[] = {{"near/hills"}};
 }  // namespace
 
 OnlineRide::OnlineRide(Carrier& carrier)
-    : SceneSkeleton(carrier, {.savesOnQuit = [this] { return SavesOnQuit(context); }}),
+    // A burning car takes its driver with it: neither the way home nor the pause's quit saves him.
+    : SceneSkeleton(carrier, {.savesOnQuit = [this] { return SavesOnQuit(context); },
+                              .canQuit = [this] { return !IsBurning(); }}),
       backdrop_(world.Spawn<RideBackdrop>()),
       camera_(world.Spawn<RideCamera>()) {
   world.camera.position = {kRideStartX + 3 * camera_.camOffset, kCameraY};
@@ -57,15 +59,14 @@ void OnlineRide::PrepareRide() {
 void OnlineRide::BeginRide() {
   if (!plan_ || context.kvmrjson.ppl.empty()) return GoHome();
   frame_.PlayMusic("music/raid");
-  hud_.health = [this] { return car_.Get() ? std::max(car_.Get()->carHP, 0.f) / 100 : 0.f; };
+  hud_.health = [this] { return car_.Get() ? std::max(car_.Get()->HealthBar(), 0.f) : 0.f; };
   hud_.progress = [this] {
     const CarController* car = car_.Get();
     if (!car) return 0.f;
     return std::min((car->Position() - startPosition_).Length() / plan_->RaceDistance(), 1.f);
   };
   hud_.areButtonsShown = [this] { return car_.Get() && car_.Get()->AreButtonsShown() && !frame_.end.HasEnded(); };
-  // A burning car takes its driver with it.
-  hud_.canGoHome = [this] { return hud_.areButtonsShown() && !car_.Get()->IsDead(); };
+  hud_.canGoHome = [this] { return hud_.areButtonsShown() && !IsBurning(); };
   hud_.Open();
   Run(Generate());
 }
@@ -91,6 +92,11 @@ void OnlineRide::EnableCar() {
   car.doShake = [this](float intencity) { DoShake(intencity); };
   car_ = car;
   camera_.car = Handle<Object>(static_cast<Object&>(car));
+}
+
+bool OnlineRide::IsBurning() const {
+  const CarController* car = car_.Get();
+  return car && car->IsDead() && !frame_.end.HasEnded();
 }
 
 void OnlineRide::RideComlete(bool isWin) {
@@ -126,7 +132,7 @@ void OnlineRide::GoHomeOpen() {
 }
 
 void OnlineRide::GoHome() {
-  if (isLeaving_ || context.engine.IsChangingScene()) return;
+  if (isLeaving_ || IsBurning() || context.engine.IsChangingScene()) return;
   isLeaving_ = true;
   frame_.GoHome();
 }

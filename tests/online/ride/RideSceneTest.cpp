@@ -68,11 +68,22 @@ class RideScene : public testing::Test {
 
 TEST_F(RideScene, AWreckWithoutACloverEndsTheGameOnceTheRideIsTold) {
   Begin(1, false);
+  const auto canQuit = [this] {
+    EXPECT_TRUE(playtest.Run("tap PauseOpen"));
+    const bool isOffered = IsVisible("QuitOpen");
+    EXPECT_TRUE(playtest.Run("tap PauseClose"));
+    return isOffered;
+  };
+  EXPECT_TRUE(canQuit());
   ASSERT_TRUE(playtest.Run("tap GoHomeOpen"));
   Wreck();
+  // The panels follow the car in the next frame.
+  Wait(0.1f);
   EXPECT_FALSE(IsVisible("awardPanel")) << "the car burns first";
-  EXPECT_FALSE(IsVisible("GoHomeOpen")) << "the driver cannot walk away from a burning car";
+  // The driver cannot walk away from a burning car, nor be saved by a quit.
+  EXPECT_FALSE(IsVisible("GoHomeOpen"));
   EXPECT_FALSE(IsVisible("homePanel"));
+  EXPECT_FALSE(canQuit());
   Wait(2.5f);
   EXPECT_TRUE(IsVisible("awardPanel"));
   EXPECT_TRUE(IsVisible("gameoverPanel"));
@@ -122,7 +133,8 @@ TEST_F(RideScene, AWreckWithACloverAsksTheSecondChanceAboveTheResultAndSavesNoth
 // lost, once.
 TEST_F(RideScene, ACarThatDiesOnTheFinishLineLosesTheRideOnce) {
   Begin(2, false);
-  const float finishX = ride->Plan()->finalXpos - RideTrack::kFinishBeforeWall;
+  ASSERT_EQ(ride->world.FindAll<RideFinish>().size(), 1u);
+  const float finishX = ride->world.FindAll<RideFinish>()[0]->Position().x;
   DriveUntil([&] { return car->Position().x > finishX - 4; });
   car->carHP = 0.5f;
   RideBox& box = ride->world.Spawn<RideBox>("ride/crate");
