@@ -10,23 +10,25 @@
 namespace dunmere {
 namespace {
 
-/// Big wheels under a high body: fast enough that crashes hurt, and top-heavy enough to go over on a crest when it is
-/// driven flat out.
-constexpr float kWheelRadius = 0.65f;
+/// A sturdy estate on wheels of a size that a car has, its overhangs long enough to scrape a crest: quick enough that
+/// crashes hurt, and top-heavy enough to go over when it is driven flat out.
+constexpr float kWheelRadius = 0.55f;
 /// The wheel's picture is drawn for this radius.
-constexpr float kPictureRadius = 0.65f;
-constexpr Vec2 kRearAxle{-1.05f, -0.45f};
-constexpr Vec2 kFrontAxle{1.1f, -0.45f};
+constexpr float kPictureRadius = 0.55f;
+constexpr Vec2 kRearAxle{-1.05f, -0.4f};
+constexpr Vec2 kFrontAxle{1.1f, -0.4f};
 /// Enough to climb the steepest hill from a standstill, not enough to flip the car by itself.
 constexpr float kMotorTorque = 160;
 constexpr float kSpringHertz = 3.6f;
 constexpr float kSpringDamping = 0.55f;
-constexpr float kBodyDensity = 1.6f;
+/// The cab carries what the roof does, so that the car sits top-heavy on its springs.
+constexpr float kHullDensity = 0.75f;
+constexpr float kCabDensity = 1.8f;
 constexpr float kWheelDensity = 1.2f;
-constexpr Vec2 kDriverSeat{-0.05f, 0.22f};
+constexpr Vec2 kDriverSeat{-0.2f, 0.3f};
 constexpr float kDriverScale = 0.72f;
-constexpr Vec2 kExhaust{-1.62f, -0.25f};
-constexpr Vec2 kBonnet{1.05f, 0.2f};
+constexpr Vec2 kExhaust{-1.98f, -0.45f};
+constexpr Vec2 kBonnet{1.25f, 0.22f};
 
 /// What is fast enough to hurt, and what is slow enough to leave the dirt alone.
 constexpr float kCrashSpeed = 2;
@@ -84,24 +86,29 @@ constexpr ParticleStyle kBoxParts{.picture = "effects/debris", .order = kCarEffe
 /// The bodywork that can come off, on a car that faces right.
 std::vector<CarPartPlan> CarParts() {
   return {
-      {"ride/bonnet", {0.95f, 0.16f}, {{-0.55f, -0.08f}, {0.55f, -0.1f}, {0.5f, 0.06f}, {-0.55f, 0.1f}}},
-      {"ride/door", {-0.05f, -0.02f}, {{-0.45f, -0.3f}, {0.45f, -0.3f}, {0.45f, 0.25f}, {-0.45f, 0.25f}}},
-      {"ride/bumper_front", {1.72f, -0.28f}, {{-0.12f, -0.1f}, {0.12f, -0.1f}, {0.12f, 0.1f}, {-0.12f, 0.1f}}},
-      {"ride/bumper_rear", {-1.72f, -0.28f}, {{-0.12f, -0.1f}, {0.12f, -0.1f}, {0.12f, 0.1f}, {-0.12f, 0.1f}}},
-      {"ride/rack", {-0.2f, 0.78f}, {{-0.6f, -0.06f}, {0.6f, -0.06f}, {0.6f, 0.1f}, {-0.6f, 0.1f}}},
-      {"ride/spare", {-1.55f, 0.22f}, {{-0.1f, -0.3f}, {0.1f, -0.3f}, {0.1f, 0.3f}, {-0.1f, 0.3f}}},
+      {"ride/bonnet", {1.25f, 0.2f}, {{-0.64f, -0.08f}, {0.64f, -0.08f}, {0.64f, 0.06f}, {-0.64f, 0.1f}}},
+      {"ride/door", {0.03f, -0.13f}, {{-0.4f, -0.31f}, {0.4f, -0.31f}, {0.4f, 0.31f}, {-0.4f, 0.31f}}},
+      {"ride/bumper_front", {2.02f, -0.32f}, {{-0.09f, -0.14f}, {0.1f, -0.14f}, {0.1f, 0.14f}, {-0.09f, 0.14f}}},
+      {"ride/bumper_rear", {-2.0f, -0.3f}, {{-0.1f, -0.1f}, {0.08f, -0.1f}, {0.08f, 0.1f}, {-0.1f, 0.1f}}},
+      {"ride/rack", {-0.8f, 0.88f}, {{-0.88f, -0.08f}, {0.88f, -0.08f}, {0.88f, 0.2f}, {-0.88f, 0.2f}}},
+      {"ride/spare", {-2.08f, 0.08f}, {{-0.1f, -0.31f}, {0.1f, -0.31f}, {0.1f, 0.31f}, {-0.1f, 0.31f}}},
   };
 }
 
 std::vector<Shape> ChassisShapes() {
-  // The ends slope up from the wheels, so that the car climbs what its wheels can.
-  Shape hull = Shape::Polygon(
-      {{-1.45f, -0.38f}, {1.5f, -0.38f}, {1.8f, -0.05f}, {1.8f, 0.02f}, {1.4f, 0.24f}, {-1.7f, 0.3f}, {-1.7f, -0.1f}});
-  Shape cab = Shape::Polygon({{-1.05f, 0.25f}, {0.55f, 0.25f}, {0.25f, 0.74f}, {-0.95f, 0.74f}});
-  for (Shape* shape : {&hull, &cab}) {
-    shape->density = kBodyDensity;
-    shape->friction = 0.5f;
-  }
+  // The ends slope up from the sills, so that the car climbs what its wheels can; its belly sits a
+  // little above the sills that are drawn.
+  Shape hull = Shape::Polygon({{-1.96f, -0.18f},
+                               {-1.55f, -0.38f},
+                               {1.6f, -0.38f},
+                               {2.02f, -0.12f},
+                               {2.02f, 0.06f},
+                               {0.58f, 0.22f},
+                               {-1.96f, 0.22f}});
+  Shape cab = Shape::Polygon({{-1.9f, 0.2f}, {0.56f, 0.2f}, {0.14f, 0.82f}, {-1.86f, 0.82f}});
+  hull.density = kHullDensity;
+  cab.density = kCabDensity;
+  for (Shape* shape : {&hull, &cab}) shape->friction = 0.5f;
   return {hull, cab};
 }
 

@@ -8,9 +8,6 @@
 namespace dunmere {
 namespace {
 
-/// The view: the road's hills in its lower third, sky above them.
-constexpr float kCameraY = -2.1f;
-constexpr float kViewHalfHeight = 4.2f;
 constexpr int kGenerationGap = 5;
 constexpr float kFadeSeconds = 0.25f;
 
@@ -34,8 +31,8 @@ OnlineRide::OnlineRide(Carrier& carrier)
                               .canQuit = [this] { return !IsBurning(); }}),
       backdrop_(world.Spawn<RideBackdrop>()),
       camera_(world.Spawn<RideCamera>()) {
-  world.camera.position = {kRideStartX + 3 * camera_.camOffset, kCameraY};
-  world.camera.orthographicSize = kViewHalfHeight;
+  world.camera.position.x = kRideStartX + 3 * camera_.camOffset;
+  camera_.Fit();
   const SkyColors colors = SkyColors::At(kRideDaylight, 0);
   world.Spawn<ParallaxRide>(StripPlan{.pieces = kFarCity, .period = 26.2f, .baseY = -3.7f}, 0.88f, colors.farCity);
   world.Spawn<ParallaxRide>(StripPlan{.pieces = kWoods, .period = 36, .baseY = -3.6f}, 0.6f, colors.woods);

@@ -10,9 +10,9 @@
 namespace dunmere {
 namespace {
 
-constexpr float kCarStartGap = 2.2f;
+constexpr float kCarStartGap = 2.4f;
 /// The wheels just clear the road.
-constexpr float kCarLift = 1.15f;
+constexpr float kCarLift = 1.02f;
 constexpr float kBoxLift = 1;
 /// Zombies keep this many gaps between points away from each wall.
 constexpr float kWanderMargin = 4;
