@@ -26,19 +26,24 @@ std::string Night(int people, bool hasClover) {
                      hasClover, ppl, guns);
 }
 
+/// From the home at night onto the shortest road.
+std::string ToTheRide(int people, bool hasClover) {
+  return fmt::format(R"(base {}
+      pref TutorH3 1
+      enter OfflineHome
+      until carmodesButton 10
+      tap carmodesButton
+      tap rideButton
+      tap ridesButtons#0
+      until accButton 20)",
+                     Night(people, hasClover));
+}
+
 /// A ride on the shortest road, driven from the code as a finger on the pedal would.
 class RideScene : public testing::Test {
  protected:
   void Begin(int people, bool hasClover) {
-    ASSERT_TRUE(playtest.RunScript(fmt::format(R"(base {}
-        pref TutorH3 1
-        enter OfflineHome
-        until carmodesButton 10
-        tap carmodesButton
-        tap rideButton
-        tap ridesButtons#0
-        until accButton 20)",
-                                               Night(people, hasClover))));
+    ASSERT_TRUE(playtest.RunScript(ToTheRide(people, hasClover)));
     ride = dynamic_cast<OnlineRide*>(&playtest.player.GetGame().CurrentScene());
     ASSERT_TRUE(ride && ride->Car());
     car = ride->Car();
@@ -65,6 +70,26 @@ class RideScene : public testing::Test {
   OnlineRide* ride = nullptr;
   CarController* car = nullptr;
 };
+
+// Whatever the window's shape, the car waits whole in view at the start, with the road ahead of it.
+TEST(RideView, ShowsTheWholeCarAtTheStartInAnyWindow) {
+  // The car from bumper to bumper, and from its wheels to its roof rack, around its middle.
+  constexpr Rect kCar{{-2.1f, -1}, {2.1f, 1.1f}};
+  for (const Vec2 size : {Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{800, 1280}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    TempFolder folder;
+    Playtest playtest{{.dataFolder = folder.Path(), .size = size}};
+    ASSERT_TRUE(playtest.RunScript(ToTheRide(1, false)));
+    const auto* ride = dynamic_cast<OnlineRide*>(&playtest.player.GetGame().CurrentScene());
+    ASSERT_TRUE(ride && ride->Car());
+    const Rect view = ride->world.camera.Visible();
+    const Vec2 car = ride->Car()->Position();
+    EXPECT_LE(view.min.x, car.x + kCar.min.x);
+    EXPECT_GE(view.max.x, car.x + kCar.max.x + 4) << "and some of the road ahead";
+    EXPECT_LE(view.min.y, car.y + kCar.min.y);
+    EXPECT_GE(view.max.y, car.y + kCar.max.y);
+  }
+}
 
 TEST_F(RideScene, AWreckWithoutACloverEndsTheGameOnceTheRideIsTold) {
   Begin(1, false);
