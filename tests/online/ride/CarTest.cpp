@@ -107,6 +107,15 @@ TEST_F(CarTest, EachZombieAndBoxCostsOneAndAZombieIsHitOnce) {
   RunSeconds(6);
   EXPECT_EQ(kills, 1);
   EXPECT_FLOAT_EQ(car.carHP, 98);
+  // It came down on the road, and sleeps there at rest with every limb, torn off or not.
+  car.CarStop();
+  RunSeconds(10);
+  EXPECT_TRUE(zombie.IsSleep());
+  EXPECT_NEAR(zombie.Position().y, kRoadY, 1);
+  for (const ZombieDrop* limb : zombie.Drops()) {
+    EXPECT_TRUE(limb->IsSleep());
+    EXPECT_NEAR(limb->Position().y, kRoadY, 1);
+  }
 }
 
 // Parts come off only once the car is below half its health, a quarter of the hits then, until none is left.
