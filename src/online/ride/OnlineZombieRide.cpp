@@ -35,7 +35,9 @@ BodyDef LivingDef() {
           .layer = kRoadZombieLayer,
           .touches = kCarLayer,
           .size = kLivingSize,
-          .isSensor = true};
+          .isSensor = true,
+          // Standing, it turns with the slope under it; run over, it tumbles.
+          .canRotate = true};
 }
 
 }  // namespace
