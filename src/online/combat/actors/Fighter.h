@@ -84,6 +84,8 @@ class Fighter : public Combatant {
   virtual void OnPunchFound() { OnEngage(); }
   /// There is nobody whom he can attack from here.
   virtual void OnNoTarget() {}
+  /// His bare-handed blow, meant for `target`, has found nobody who touches him.
+  virtual void OnPunchMissed(const Object& /*target*/) { OnNoTarget(); }
   virtual void OnNoise(float /*heardWithin*/) {}
   /// One bullet, unit of fuel or medkit has left the record. Refreshes the player's top bar.
   virtual void OnSpent(Item item);
