@@ -32,6 +32,8 @@ OnlineBattle::OnlineBattle(Carrier& carrier)
   sky_.SetNight(true);
   // The fight is left only by running away.
   pause.operations.quit = {};
+  // Online a lost battle shows what the base lived through, and no score.
+  gameOver.scoresOnline = false;
   context.ratingProfile = &myData_;
   frame_.settle = [this](bool isWin) { return Settle(isWin); };
   frame_.resultTitle = [](bool isWin) { return std::string(isWin ? "obwin" : "oblose"); };
