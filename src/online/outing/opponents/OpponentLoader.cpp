@@ -59,7 +59,7 @@ bool OpponentLoader::Take(const CloudRequest& read, Keyed<OnlineUser>& profile, 
   // A profile is written before its base, and one whose base is missing or unreadable is nobody to fight.
   std::optional<KVMRJSON> base = read->Base();
   if (!base) return true;
-  CleanOpponent(*base, random_);
+  CleanOpponent(*base, random_, storedZero);
   CleanProfile(profile.record);
   found.push_back({.userID = std::move(profile.key), .user = std::move(profile.record), .kvmrjson = *base});
   return true;

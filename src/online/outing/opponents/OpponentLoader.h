@@ -18,6 +18,8 @@ class OpponentLoader {
   std::vector<Opponent> opponents;
   /// The first failed request's message. The bases found are then not to be built.
   std::optional<std::string> error;
+  /// How the bases found are cleaned of guns stored at 0.
+  StoredZero storedZero = StoredZero::ShownInSomeCondition;
 
   /// Online: samples profiles, skips the player's own and those with no readable base, and reads the bases of up to
   /// `count` others. The rest are made up. Await it; until it ends, the last map's opponents stay.
