@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kFadeFrames = 25;
 constexpr float kFadeStep = 0.04f;
-/// The dark is drawn over the fighters and their effects, under the loot signs.
-constexpr int kCoverOrder = kOverlayOrder - 2;
+/// The dark hides the room and all that lies or waits in it, but never the squad, who carry their light in with them:
+/// a member climbing or walking into a room that nobody has seen stays in sight until it brightens round him.
+constexpr int kCoverOrder = kSurvivorOrder - 1;
 constexpr float kCoverOpacity = 0.9f;
 /// Enemies stand a little in front of or behind one another, as their depth in the room says.
 constexpr float kDepthSpread = 0.3f;

@@ -78,6 +78,9 @@ constexpr float kPillarWidth = 0.2f;
 constexpr float kDoorWidth = 0.62f;
 constexpr float kDoorHeight = 1.45f;
 constexpr float kStairsWidth = 1.15f;
+/// The opening that a flight passes through, in the ceiling below and the floor above: wide enough for the whole
+/// squad, spread as it goes, so that nobody climbs in front of the slab beside it.
+constexpr float kStairwellWidth = 1.45f;
 constexpr int kSteps = 9;
 
 const RoomLook& LookOf(const CityRoom& room) {
@@ -159,6 +162,9 @@ void CityRoom::DrawStairs(DrawList& list) const {
   if (topRoom) {
     // A flight from the floor up through the ceiling, rising towards the room's side.
     const float x = UpStairsX();
+    list.AddRect(
+        Box(x - kStairwellWidth / 2, area.max.y - kCitySlab * 0.5f - 0.03f, x + kStairwellWidth / 2, area.max.y),
+        kDoorway, kHouseFrameOrder + 1);
     const bool risesLeft = plan.stairs == CityStairs::UpLeft;
     const float rise = (area.max.y - floorTop) / kSteps;
     const float run = kStairsWidth / kSteps;
@@ -182,12 +188,12 @@ void CityRoom::DrawStairs(DrawList& list) const {
   if (bottomRoom) {
     // The well of the stairs below, with a rail round it.
     const float x = DownStairsX();
-    list.AddRect(Box(x - kStairsWidth / 2, area.min.y, x + kStairsWidth / 2, floorTop + 0.02f), kDoorway,
+    list.AddRect(Box(x - kStairwellWidth / 2, area.min.y, x + kStairwellWidth / 2, floorTop + 0.02f), kDoorway,
                  kHouseFrameOrder + 1);
-    list.AddRect(Box(x - kStairsWidth / 2, floorTop + 0.55f, x + kStairsWidth / 2, floorTop + 0.6f), kStepEdge,
+    list.AddRect(Box(x - kStairwellWidth / 2, floorTop + 0.55f, x + kStairwellWidth / 2, floorTop + 0.6f), kStepEdge,
                  kHouseFrameOrder + 1);
     for (const float post : {-0.5f, 0.f, 0.5f}) {
-      const float px = x + post * kStairsWidth;
+      const float px = x + post * kStairwellWidth;
       list.AddRect(Box(px - 0.025f, floorTop, px + 0.025f, floorTop + 0.6f), kStepEdge, kHouseFrameOrder + 1);
     }
   }
