@@ -2,7 +2,7 @@
 
 #include "engine/world/World.h"
 #include "online/city/building/CityLooks.h"
-#include "online/city/building/CityRoom.h"
+#include "online/city/building/OnlineRoom.h"
 #include "online/combat/DrawOrder.h"
 
 namespace dunmere {
@@ -83,7 +83,7 @@ constexpr float kStairsWidth = 1.15f;
 constexpr float kStairwellWidth = 1.45f;
 constexpr int kSteps = 9;
 
-const RoomLook& LookOf(const CityRoom& room) {
+const RoomLook& LookOf(const OnlineRoom& room) {
   return room.cell.isBasement ? kBasement : kLooks[std::clamp(room.plan.picture, 0, kCityRoomLooks - 1)];
 }
 
@@ -97,7 +97,7 @@ void Outlined(DrawList& list, const Rect& box, Color fill, int order, float outl
 
 }  // namespace
 
-void CityRoom::DrawWalls(DrawList& list) const {
+void OnlineRoom::DrawWalls(DrawList& list) const {
   const Rect area = Area();
   const RoomLook& look = LookOf(*this);
   const float floorTop = area.min.y + kCitySlab;
@@ -133,7 +133,7 @@ void CityRoom::DrawWalls(DrawList& list) const {
   }
 }
 
-void CityRoom::DrawFurniture(DrawList& list) const {
+void OnlineRoom::DrawFurniture(DrawList& list) const {
   const RoomLook& look = LookOf(*this);
   const float floorTop = Area().min.y + kCitySlab;
   Atlases& atlases = world.engine.atlases;
@@ -156,7 +156,7 @@ void CityRoom::DrawFurniture(DrawList& list) const {
   list.Add(lamp, Transform::At(hook, sway), kWhite, kLampLightOrder);
 }
 
-void CityRoom::DrawStairs(DrawList& list) const {
+void OnlineRoom::DrawStairs(DrawList& list) const {
   const Rect area = Area();
   const float floorTop = area.min.y + kCitySlab;
   if (topRoom) {
@@ -199,7 +199,7 @@ void CityRoom::DrawStairs(DrawList& list) const {
   }
 }
 
-void CityRoom::DrawDoors(DrawList& list) const {
+void OnlineRoom::DrawDoors(DrawList& list) const {
   const float floorTop = Area().min.y + kCitySlab;
   const struct {
     bool isThere;
@@ -228,7 +228,7 @@ void CityRoom::DrawDoors(DrawList& list) const {
   }
 }
 
-void CityRoom::DrawLoot(DrawList& list) const {
+void OnlineRoom::DrawLoot(DrawList& list) const {
   const float floorTop = Area().min.y + kCitySlab;
   Atlases& atlases = world.engine.atlases;
   const float pulse = 0.5f + 0.5f * std::sin(world.time.Now() * 3 + static_cast<float>(cell.column));
