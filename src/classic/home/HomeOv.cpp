@@ -18,7 +18,7 @@ HomeOv::HomeOv(Carrier& carrier)
       hud_(*this, home_.record),
       deadSurv_(frame.canvas, frame.tables),
       newSurv_(frame.canvas, frame.tables),
-      event_(frame.canvas),
+      event_(frame.canvas, frame.tables),
       gameOver_(frame.canvas, [this] { pause.operations.quit(); }),
       music_(frame.engine.audio, frame.engine.audio.music) {
   music_.loop = true;
