@@ -127,6 +127,8 @@ void HomeOv::OnUpdate() {
   camera.position = {HomeYard::kRightEdge - camera.HalfWidth(),
                      kOutdoorCameraY + camera.orthographicSize - kOutdoorHalfHeight};
   yard_.daylight = sky_.daylight;
+  yard_.beds = home_.record.beds + kFirstBeds;
+  yard_.sleepers = Count(home_.record.people) + 1;
   LightUp();
 }
 
