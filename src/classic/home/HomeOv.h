@@ -22,6 +22,8 @@ class HomeOv : public FramedScene {
  public:
   explicit HomeOv(Carrier& carrier);
 
+  const HomeRecord& Home() const { return home_; }
+
  private:
   void ConnectTurn();
   /// Shows a change of the stock.
