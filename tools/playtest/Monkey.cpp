@@ -170,7 +170,7 @@ std::string Step(Player& player, Random& random, MonkeyMode mode, Presses& press
 
 Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   Random random(player.GetGame().engine.decoration.Next());
-  std::string done = "the start";
+  std::string last = "the start";
   std::optional<KVMRJSON> checked;
   std::optional<KVMRXML> checkedClassic;
   // What the run has covered.
@@ -178,9 +178,12 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   std::map<std::string, int> scenes;
   std::string scene;
   Presses presses;
-  for (int step = 0; step < steps; ++step) {
+  int done = 0;
+  bool isRunOver = false;
+  for (int step = 0; step < steps && !isRunOver; ++step) {
     try {
-      done = Step(player, random, mode, presses);
+      last = Step(player, random, mode, presses);
+      done = step + 1;
       if (const std::string now = player.GetGame().SceneName(); now != scene) ++scenes[scene = now];
       if (const KVMRJSON* base = player.Record()) {
         days.insert(base->day);
@@ -188,17 +191,20 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
       }
       CheckStored(player, checked);
       if (const classic::HomeRecord* home = player.ClassicHome()) {
-        days.insert(home->record.day);
+        // A careful monkey stops with the classic run: past its end only the way to the main menu is left.
+        isRunOver = mode == MonkeyMode::KeepsBase && home->IsOver();
+        if (!isRunOver) days.insert(home->record.day);
         CheckClassicRecord(home->record);
       }
       CheckClassicStored(player, checkedClassic);
       // Drawing reads state too, and may trip over it.
       player.GetGame().Draw();
     } catch (const PlayError& error) {
-      throw PlayError(fmt::format("step {}, after {}: {}", step, done, error.what()));
+      throw PlayError(fmt::format("step {}, after {}: {}", step, last, error.what()));
     }
   }
-  Json covered = {{"steps", steps}, {"days", days.size()}, {"scenes", scenes}};
+  Json covered = {{"steps", done}, {"days", days.size()}, {"scenes", scenes}};
+  if (isRunOver) covered["ended"] = "the classic run is over";
   if (!days.empty()) covered["from"] = *days.begin(), covered["to"] = *days.rbegin();
   return covered;
 }

@@ -60,7 +60,7 @@ ui::Nodes GameOverOv::Layout() {
           .Centred()
           .On(ui::Surface::Steel)
           .Animate(ui::RiseIn(4 * kRowDelay)),
-      ui::Button("GotoMain", "quittitle", gotoMain_).Icon("ui/exit").Primary());
+      ui::Button("GotoMain", "quittitle", gotoMain_).Icon("ui/exit").Primary().Quits());
 }
 
 }  // namespace dunmere::classic
