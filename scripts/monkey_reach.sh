@@ -29,8 +29,8 @@ if sys.argv[3] == "classic":
     home = ("<KVMR><isDay>false</isDay><day>40</day><totalkilled>900</totalkilled><killed>400</killed>"
             "<actions>6</actions><raidmaxtime>6</raidmaxtime><bullets>5000</bullets><food>2000</food><water>2000</water>"
             "<wood>2000</wood><stone>2000</stone><metal>2000</metal><medkits>200</medkits><beds>4</beds><tools>3</tools>"
-            "<traps>3</traps><filters>3</filters><blocksType>2</blocksType><blocksHealth>3000</blocksHealth>"
-            "<pinsType>2</pinsType><pinsHealth>3000</pinsHealth><player><Name>Ann</Name><Health>100</Health>"
+            "<traps>3</traps><filters>3</filters><blocksType>Iron</blocksType><blocksHealth>3000</blocksHealth>"
+            "<pinsType>Circular</pinsType><pinsHealth>3000</pinsHealth><player><Name>Ann</Name><Health>100</Health>"
             f"<ID>{ids[0]}</ID><isPlayer>true</isPlayer></player><people>{people}</people><guns>{guns}</guns></KVMR>")
     with open(sys.argv[1], "w") as script:
         script.write(f"pref TutorT1 1\npref TutorT2 1\nclassic {home}\nenter Home\nmonkey {sys.argv[2]} keep\n")
