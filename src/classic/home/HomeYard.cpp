@@ -4,7 +4,6 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/world/World.h"
-#include "scenery/Landscape.h"
 
 namespace dunmere::classic {
 namespace {
@@ -12,8 +11,7 @@ namespace {
 constexpr int kYardOrder = -20;
 constexpr int kRoomsOrder = kYardOrder - 2;
 constexpr int kBedsOrder = kYardOrder - 1;
-/// The foot of the house, and the bedroom's floor above it.
-constexpr Vec2 kHouseFoot{HomeYard::kHouseX, kRoadY - 0.42f};
+/// The bedroom's floor, from the foot of the house.
 constexpr Vec2 kBedroomFloor{0.72f, 1.64f};
 /// Beds stand side by side, then bunks go over them; a house with more places than that sleeps on the floor.
 constexpr int kBedsAbreast = 4;

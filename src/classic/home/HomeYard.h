@@ -2,6 +2,7 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/world/Object.h"
+#include "scenery/Landscape.h"
 
 namespace dunmere::classic {
 
@@ -11,9 +12,13 @@ class HomeYard : public Object {
  public:
   /// The house's left wall, which the zombies reach.
   static constexpr float kHouseX = 6.15f;
-  /// What the view keeps in sight however narrow the window: the spikes, the yard and the front of the house.
+  /// The foot of that wall, and the far end and the ridge of the house's roof.
+  static constexpr Vec2 kHouseFoot{kHouseX, kRoadY - 0.42f};
+  static constexpr float kHouseEnd = kHouseX + 4.34f;
+  static constexpr float kHouseTop = kHouseFoot.y + 3.84f;
+  /// What the view keeps in sight however narrow the window: the spikes, the yard and the whole house.
   static constexpr float kLeftEdge = -3;
-  static constexpr float kRightEdge = 10.75f;
+  static constexpr float kRightEdge = kHouseEnd + 0.25f;
 
   explicit HomeYard(World& world);
 
