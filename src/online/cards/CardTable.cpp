@@ -283,7 +283,7 @@ Nodes CardTable::PlayerHand() {
   }
   const bool isTurn = game_.TakesInput();
   return Stack(Column(Row(Stack(std::move(big)).Sized(kCardSize.x, kCardSize.y),
-                          Column(Grid(kHandColumns, cards).Gap(10).Named("gameplayerhandContent"), Spacer(),
+                          Column(Grid(kHandColumns, cards).Gap(10).Named("gameplayerhandContent"),
                                  ButtonRow(
                                      Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
                                             [this] { game_.GAME_HidePlayerHand(true); })
@@ -298,10 +298,10 @@ Nodes CardTable::PlayerHand() {
                                          .Primary()
                                          .Enabled(choice.TurnEnabled(match, isTurn))))
                               .Gap(20)
-                              .Width(kHandColumns * (kSmallCard.x + 10))
-                              .Fill())  // as tall as the chosen card: the buttons stand on its bottom line
+                              .Width(kHandColumns * (kSmallCard.x + 10)))
                           .Gap(32)
-                          .Align(kTop))
+                          // A short hand rests on its buttons, and they on the chosen card's bottom line.
+                          .Align(kBottom))
                    .On(Surface::Sheet)
                    .Named("gameplayerHand")
                    .At(kBottom)
