@@ -22,8 +22,6 @@ constexpr float kLineHeight = 186;
 constexpr float kMiddle = 72;
 constexpr float kTableHeight = 2 * kBarHeight + 4 * kLineHeight + kMiddle;
 constexpr int kHandColumns = 8;
-/// What a panel keeps clear around itself.
-constexpr float kPanelMargin = 20;
 
 /// Where a line's cards overlap once it grows long.
 float LineGap(int count) { return count > 8 ? -10.f * static_cast<float>(count - 8) : 12.f; }
@@ -46,8 +44,7 @@ Nodes CardTable::Layout() {
 Nodes CardTable::Table() {
   const ShownTable& shown = game_.show().shown;
   const Vec2 jitter = shown.shake > 0 ? canvas.engine.decoration.InsideUnitSphere() : Vec2{};
-  // The wood reaches the screen's edges, past the margin that keeps a dialog off them.
-  return Stack(Stack(dunmere::Table(shown.shake, jitter)).Fill().Pad(-kPanelMargin),
+  return Stack(dunmere::Table(shown.shake, jitter),
                Column(SideBar(true), Line(true, false), Line(true, true), Controls(), Line(false, true),
                       Line(false, false), SideBar(false))
                    .Gap(0)
