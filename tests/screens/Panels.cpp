@@ -97,6 +97,9 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"CardPackPanel", "cardpack", Night,
      "tap zombokerButton\ntap OpenCardPack\ntap AddCardToPackOpen\ntap addsurvButton"},
     {"CardChangePanel", "cardchange", Night, "tap zombokerButton\ntap OpenCardChange"},
+    {"CardZoom", "cardZoomPanel", Night,
+     "tap zombokerButton\ntap OpenCardChange\ntap CHNG_AddCardOpen#0\ntap chng_addButton#0\ntap chng_FreeCard#0\nwait "
+     "1"},
     {"CardChangePanel", "cardchange", Night,
      "tap zombokerButton\ntap OpenCardChange\ntap CHNG_AddCardOpen#0\ntap chng_addButton#5\ntap CHNG_AddSelectedCard\n"
      "tap CHNG_AddCardOpen#1"},

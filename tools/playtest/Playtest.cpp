@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "CardPlayer.h"
 #include "Monkey.h"
 #include "core/Locale.h"
 #include "core/NumberText.h"
@@ -331,6 +332,7 @@ Json Execute(Player& player, std::string_view line) {
       {"fill", Fill},
       {"audit", [](Player& p, Arguments&) { return Json(ui::Audit(p.GetGame().canvas)); }},
       {"monkey", Monkey},
+      {"cards", [](Player& p, Arguments&) { return PlayCards(p); }},
   };
   Arguments arguments(line);
   const std::string command = arguments.Word();
