@@ -51,6 +51,7 @@ Outcome NewOutcome() { return std::make_shared<CloudOutcome>(); }
 
 void End(CloudOutcome& outcome, Error error) {
   outcome.haveErrors = error != Error::None;
+  outcome.error = error;
   if (outcome.haveErrors) outcome.errorMessage = CloudClient::GetErrorMessage(error);
   outcome.isWorking = false;
 }
