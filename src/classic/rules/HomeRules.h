@@ -18,7 +18,7 @@ inline constexpr int kNightRaidHours = 6;
 inline constexpr int kFirstBeds = 3;
 
 /// How the run ended; the game-over panel's `reason`.
-enum class GameOverReason { Food, Water, Zombie };
+enum class GameOverReason { Food, Water, Zombie, Shot };
 std::string_view ReasonName(GameOverReason reason);
 
 struct Wave {
