@@ -15,7 +15,7 @@ constexpr float kBeamLength = 4;
 constexpr float kBeamWidth = 1.2f;
 constexpr Color kBeamColor{1, 0.93f, 0.7f, 0.45f};
 /// Where a shot that finds him draws blood, above his feet.
-constexpr Vec2 kWound{0, 1.2f};
+constexpr Vec2 kWound{0, 0.8f};
 
 // Dynamic, as zombies meet only those; it neither falls nor stops anything.
 BodyDef ShooterBody(const ShooterStyle& style) {

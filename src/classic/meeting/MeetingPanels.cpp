@@ -4,31 +4,17 @@
 
 #include "classic/home/NightNotes.h"
 #include "classic/meeting/BattleOv.h"
+#include "classic/raid/RaidPanels.h"
 #include "classic/rules/ClassicGunRules.h"
 #include "ui/Ui.h"
 
 namespace dunmere::classic {
 namespace {
 
-/// The groups' panels leave the road in sight: the strangers are what the player is choosing about.
+/// The groups' panels leave the road in sight, since the strangers are what the player chooses about, and the pause
+/// and the speed in reach.
 constexpr float kRoadDimming = 0.3f;
 constexpr Vec2 kGunPicture{300, 150};
-
-ui::Box Counter(std::string name, std::string icon, int count) {
-  return ui::Row(ui::Image(std::move(icon), 56),
-                 ui::Label(std::move(name), std::to_string(count)).Size(36).Bold().Centred().OneLine().Typed().Grow())
-      .On(ui::Surface::Pill)
-      .Pad(8, 3, 14, 3)
-      .Gap(2)
-      .Width(190);
-}
-
-/// An amount asked or found, beside its icon.
-ui::Box Amount(std::string name, std::string icon, int count) {
-  return ui::Row(ui::Image(std::move(icon), 48),
-                 ui::Label(std::move(name), std::to_string(count)).Size(34).Bold().OneLine().Width(110))
-      .Gap(6);
-}
 
 /// What the group is: how many, and what they carry.
 ui::Box GroupNote(const Meeting& meeting, std::string_view code) {
@@ -57,15 +43,16 @@ MeetingHud::MeetingHud(BattleOv& battle) : Panel(battle.frame.canvas, "meetHud",
 
 ui::Nodes MeetingHud::Layout() {
   const KVMRXML& record = battle_.Record();
-  return ui::Nodes::Of(ui::Row(Counter("bulletstext", "icons/bullets", record.raidbullets),
-                               Counter("medstext", "icons/medkits", record.raidmedkits))
+  return ui::Nodes::Of(ui::Row(RaidCounter("bulletstext", "icons/bullets", record.raidbullets),
+                               RaidCounter("medstext", "icons/medkits", record.raidmedkits))
                            .Gap(10)
                            .Pad(24, 18, 0, 18)
                            .At(ui::kTopLeft),
                        ui::Row(battle_.SpeedButton(), battle_.PauseButton()).Gap(16).At(ui::kTopRight).Shift(-30, 30));
 }
 
-FriendsPanel::FriendsPanel(BattleOv& battle) : Panel(battle.frame.canvas, "friendsPanel"), battle_(battle) {}
+FriendsPanel::FriendsPanel(BattleOv& battle)
+    : Panel(battle.frame.canvas, "friendsPanel", ui::Level::Hud), battle_(battle) {}
 
 float FriendsPanel::Dimming() const { return kRoadDimming; }
 
@@ -85,7 +72,8 @@ ui::Nodes FriendsPanel::Layout() {
       .Shift(0, 110);
 }
 
-EnemiesPanel::EnemiesPanel(BattleOv& battle) : Panel(battle.frame.canvas, "enemiesPanel"), battle_(battle) {}
+EnemiesPanel::EnemiesPanel(BattleOv& battle)
+    : Panel(battle.frame.canvas, "enemiesPanel", ui::Level::Hud), battle_(battle) {}
 
 float EnemiesPanel::Dimming() const { return kRoadDimming; }
 
@@ -94,8 +82,8 @@ ui::Nodes EnemiesPanel::Layout() {
   return ui::Dialog(
              "meethostile", {}, GroupNote(meeting, "meethostileinfo"),
              ui::Row(ui::Caption("meetdemand").Bold().OneLine(),
-                     Amount("requestbullets", "icons/bullets", meeting.requestbullets),
-                     Amount("requestmeds", "icons/medkits", meeting.requestmeds))
+                     RaidAmount("requestbullets", "icons/bullets", meeting.requestbullets),
+                     RaidAmount("requestmeds", "icons/medkits", meeting.requestmeds))
                  .Gap(16)
                  .Centred()
                  .On(ui::Surface::Card)
@@ -124,8 +112,8 @@ ui::Nodes ChangePanel::Layout() {
       ui::Stack(ui::Image(row.icon, kGunPicture.x * scale, kGunPicture.y * scale).Named("gunpic"))
           .On(ui::Surface::Well)
           .Height(kGunPicture.y + 24),
-      ui::Row(ui::Caption("meetprice").Bold().OneLine(), Amount("chbullets", "icons/bullets", offer.bullets),
-              Amount("chmeds", "icons/medkits", offer.medkits))
+      ui::Row(ui::Caption("meetprice").Bold().OneLine(), RaidAmount("chbullets", "icons/bullets", offer.bullets),
+              RaidAmount("chmeds", "icons/medkits", offer.medkits))
           .Gap(16)
           .Centred(),
       ui::ButtonRow(
@@ -157,16 +145,16 @@ ui::Nodes MeetingResultsPanel::Layout() {
   return ui::Dialog(
       std::string(ResultCode(end_)), {},
       ui::Column(ui::Caption("raidfound").Bold(),
-                 ui::Row(Amount("fbullets", "icons/bullets", result_.foundBullets),
-                         Amount("fmeds", "icons/medkits", result_.foundMedkits))
+                 ui::Row(RaidAmount("fbullets", "icons/bullets", result_.foundBullets),
+                         RaidAmount("fmeds", "icons/medkits", result_.foundMedkits))
                      .Gap(12),
                  ui::Label("fguns", Worded(result_.foundGuns)))
           .Gap(8)
           .On(ui::Surface::Card)
           .Pad(16),
       ui::Column(ui::Caption("raidlost").Bold(),
-                 ui::Row(Amount("lbullets", "icons/bullets", result_.lostBullets),
-                         Amount("lmeds", "icons/medkits", result_.lostMedkits))
+                 ui::Row(RaidAmount("lbullets", "icons/bullets", result_.lostBullets),
+                         RaidAmount("lmeds", "icons/medkits", result_.lostMedkits))
                      .Gap(12),
                  ui::Label("lpeople", Worded(result_.lostPeople)), ui::Label("lguns", Worded(result_.lostGuns)))
           .Gap(8)

@@ -55,7 +55,7 @@ void MeetingRoad::Lay(Random& random) {
   Atlases& atlases = world.engine.atlases;
   // Beyond the strangers a wreck, beyond the team the sign and the drums: nothing stands between the two groups.
   props_ = {{&atlases.Get("classic/meet/wreck"), {random.Range(-4.4f, -3.6f), kRoadTop + 0.08f}, 1},
-            {&atlases.Get("classic/meet/sign"), {random.Range(3.4f, 4.2f), kRoadTop + 0.05f}, 1},
+            {&atlases.Get("classic/meet/sign"), {random.Range(3.4f, 4.2f), kRoadTop + 0.05f}, 0.8f},
             {&atlases.Get("classic/meet/barrels"), {random.Range(2.4f, 2.9f), kRoadTop - 0.02f}, 0.9f}};
   fireAt_ = {random.Range(-2.9f, -2.4f), -4.75f};
 }

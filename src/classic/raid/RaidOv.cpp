@@ -99,7 +99,7 @@ void RaidOv::GameOver() {
   music_.Stop();
   fight_.Close();
   const KVMRXML& totals = home_.record;
-  gameOver_.Show(GameOverReason::Zombie, *run,
+  gameOver_.Show(GameOverReason::Raid, *run,
                  {.days = totals.totaldays, .killed = totals.totalkilled, .dead = totals.totaldead});
 }
 
