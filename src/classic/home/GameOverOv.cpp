@@ -13,6 +13,8 @@ std::string_view InfoCode(GameOverReason reason) {
     case GameOverReason::Food: return "youdiedhunger";
     case GameOverReason::Water: return "youdiedthirst";
     case GameOverReason::Zombie: return "eatbrains";
+    case GameOverReason::Raid: return "youdiedraid";
+    case GameOverReason::Shot: return "youwereshot";
   }
   return "eatbrains";
 }
