@@ -21,7 +21,8 @@ constexpr float kCoverOpacity = 0.9f;
 constexpr float kDepthSpread = 0.3f;
 constexpr float kZombieDepthMiddle = -0.51f;
 constexpr float kMarauderDepthMiddle = -0.48f;
-constexpr int kZombieRows = 20;
+/// Every zombie, at whatever depth, lies under the cover.
+constexpr int kZombieRows = kCoverOrder - kZombieOrder;
 
 int ZombieRow(float depth) {
   // The nearer, the lower its feet and the further in front.
