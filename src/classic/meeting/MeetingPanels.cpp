@@ -142,25 +142,17 @@ void MeetingResultsPanel::Show(const MeetingResult& result, MeetingEnd end) {
 }
 
 ui::Nodes MeetingResultsPanel::Layout() {
-  return ui::Dialog(
-      std::string(ResultCode(end_)), {},
-      ui::Column(ui::Caption("raidfound").Bold(),
-                 ui::Row(RaidAmount("fbullets", "icons/bullets", result_.foundBullets),
-                         RaidAmount("fmeds", "icons/medkits", result_.foundMedkits))
-                     .Gap(12),
-                 ui::Label("fguns", Worded(result_.foundGuns)))
-          .Gap(8)
-          .On(ui::Surface::Card)
-          .Pad(16),
-      ui::Column(ui::Caption("raidlost").Bold(),
-                 ui::Row(RaidAmount("lbullets", "icons/bullets", result_.lostBullets),
-                         RaidAmount("lmeds", "icons/medkits", result_.lostMedkits))
-                     .Gap(12),
-                 ui::Label("lpeople", Worded(result_.lostPeople)), ui::Label("lguns", Worded(result_.lostGuns)))
-          .Gap(8)
-          .On(ui::Surface::Card)
-          .Pad(16),
-      ui::Button("GoHome", "raidgohome", [this] { battle_.GoHome(); }).Icon("icons/survivors").Primary());
+  return ui::Dialog(std::string(ResultCode(end_)), {},
+                    ui::Column(ui::Caption("raidfound").Bold(),
+                               ui::Row(RaidAmount("fbullets", "icons/bullets", result_.foundBullets),
+                                       RaidAmount("fmeds", "icons/medkits", result_.foundMedkits))
+                                   .Gap(12),
+                               ui::Label("fguns", Worded(result_.foundGuns)))
+                        .Gap(8)
+                        .On(ui::Surface::Card)
+                        .Pad(16),
+                    LostCard(result_.lostBullets, result_.lostMedkits, result_.lostPeople, result_.lostGuns),
+                    ui::Button("GoHome", "raidgohome", [this] { battle_.GoHome(); }).Icon("icons/survivors").Primary());
 }
 
 }  // namespace dunmere::classic

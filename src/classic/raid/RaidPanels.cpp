@@ -80,6 +80,17 @@ ui::Box RaidAmount(std::string name, std::string icon, int count) {
       .Gap(6);
 }
 
+ui::Box LostCard(int bullets, int medkits, const Report& people, const Report& guns) {
+  return ui::Column(
+             ui::Caption("raidlost").Bold(),
+             ui::Row(RaidAmount("lbullets", "icons/bullets", bullets), RaidAmount("lmeds", "icons/medkits", medkits))
+                 .Gap(12),
+             ui::Label("lpeople", Worded(people)), ui::Label("lguns", Worded(guns)))
+      .Gap(8)
+      .On(ui::Surface::Card)
+      .Pad(16);
+}
+
 RaidMapPanel::RaidMapPanel(RaidOv& raid) : Panel(raid.frame.canvas, "mapPanel", ui::Level::Hud), raid_(raid) {}
 
 void RaidMapPanel::Draw(Random& random) {
@@ -182,15 +193,7 @@ ui::Nodes RoomResultsPanel::Layout() {
           .Gap(8)
           .On(ui::Surface::Card)
           .Pad(16),
-      ui::Column(ui::Caption("raidlost").Bold(),
-                 ui::Row(RaidAmount("lbullets", "icons/bullets", result_.lostBullets),
-                         RaidAmount("lmeds", "icons/medkits", result_.lostMedkits))
-                     .Gap(12),
-                 ui::Label("lpeople", Worded(result_.lostPeople)).OneLine(),
-                 ui::Label("lguns", Worded(result_.lostGuns)).OneLine())
-          .Gap(8)
-          .On(ui::Surface::Card)
-          .Pad(16),
+      LostCard(result_.lostBullets, result_.lostMedkits, result_.lostPeople, result_.lostGuns),
       ui::Button("CloseRaidResults", "ok",
                  [this] {
                    PlaySound("ui/click");
