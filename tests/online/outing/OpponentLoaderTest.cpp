@@ -32,6 +32,12 @@ class OpponentLoaderTest : public CloudFixture {
     if (base) server.Put({"kvmr", id}, *base);
   }
 
+  std::set<std::string> FoundIDs() const {
+    std::set<std::string> found;
+    for (const Opponent& opponent : loader.opponents) found.insert(opponent.userID);
+    return found;
+  }
+
   CloudClient& cloud = NewPlayer("ann", "0.99");
   Random random{7};
   Time time;
@@ -85,9 +91,7 @@ TEST_F(OpponentLoaderTest, RealBasesAreFoundOnBothSidesOfTheStart) {
     random = Random(seed);
     Await(loader.LoadReal(3));
     ASSERT_FALSE(loader.error);
-    std::set<std::string> found;
-    for (const Opponent& opponent : loader.opponents) found.insert(opponent.userID);
-    EXPECT_EQ(found, (std::set<std::string>{"low", "high"}));
+    EXPECT_EQ(FoundIDs(), (std::set<std::string>{"low", "high"}));
   }
   AddPlayer("middle", ToJson(FirstRunBase()), "0.50");
   Await(loader.LoadReal(3));
@@ -105,9 +109,7 @@ TEST_F(OpponentLoaderTest, RealBasesAreFoundPastManyProfilesWithoutOne) {
     random = Random(seed);
     Await(loader.LoadReal(3));
     ASSERT_FALSE(loader.error);
-    std::set<std::string> found;
-    for (const Opponent& opponent : loader.opponents) found.insert(opponent.userID);
-    EXPECT_EQ(found, (std::set<std::string>{"base55", "base56", "base91"})) << "seed " << seed;
+    EXPECT_EQ(FoundIDs(), (std::set<std::string>{"base55", "base56", "base91"})) << "seed " << seed;
   }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 /// Profiles read at a time: enough to read on past many that have no base yet.
 constexpr int kProfilesPerDraw = 25;
-/// However many profiles have no base, a draw for real bases reads no more pages than this, on both sides of its start.
+/// However many profiles have no base, a draw for real bases reads no more pages than this in all.
 constexpr int kMostPages = 20;
 
 }  // namespace
