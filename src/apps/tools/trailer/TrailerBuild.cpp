@@ -121,7 +121,8 @@ void TrailerBuild::BuildRoom() {
   if (shown_.rms >= kMostRooms) return;
   ++shown_.rms;
   house_.Load(shown_);
-  Show(house_.RoomCollider().Centre(), "ui/build");
+  // The dust rises in the room just built.
+  Show(RoomArea(shown_.rms - 1).Centre(), "ui/build");
 }
 
 void TrailerBuild::Show(Vec2 at, std::string_view sound) {
