@@ -3,7 +3,6 @@
 #include "core/NumberText.h"
 #include "data/records/Limits.h"
 #include "data/rules/OnlineHelpers.h"
-#include "figures/GunClips.h"
 
 namespace dunmere {
 namespace {
@@ -12,6 +11,9 @@ constexpr int kIndexDecimals = 2;
 constexpr int kLastDay = 25;
 constexpr int kMostPens = 3;
 constexpr int kMostTraps = 20;
+
+/// The pose of empty hands, which holds a gun at rest.
+constexpr int kNoPose = 0;
 
 constexpr const char* kNewX = "0.000";
 constexpr const char* kNewSurvivorY = "-4.000";
@@ -49,7 +51,7 @@ bool BuildGenerator(KVMRJSON& base) {
   return true;
 }
 
-int BotPose(GunType gun) { return gun <= GunType::Tokarev ? OnlineHelpers::GunLayer(gun) : kEmptyHands; }
+int BotPose(GunType gun) { return gun <= GunType::Tokarev ? OnlineHelpers::GunLayer(gun) : kNoPose; }
 
 OnlineFences NewBotFence(FenceType type) {
   // The low defences stand a little higher, as wire is planted rather than laid.

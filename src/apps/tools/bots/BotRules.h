@@ -29,7 +29,7 @@ bool BuildVerstak(KVMRJSON& base);
 bool BuildGenerator(KVMRJSON& base);
 
 /// The pose in which a bot's survivor holds his gun on the builder's picture: the gun's own for the firearms up to
-/// `Tokarev`, and none, `kEmptyHands`, for the blades and clubs and the guns that came after them.
+/// `Tokarev`, and none, that of empty hands, for the blades and clubs and the guns that came after them.
 int BotPose(GunType gun);
 
 /// At full health, where new defences are built until they are moved.
