@@ -44,14 +44,7 @@ Nodes CardTable::Layout() {
 Nodes CardTable::Table() {
   const ShownTable& shown = game_.show().shown;
   const Vec2 jitter = shown.shake > 0 ? canvas.engine.decoration.InsideUnitSphere() : Vec2{};
-  const Vec2 shaken = jitter * shown.shake * 100;
-  return Stack(Painting([shake = shown.shake, jitter](DrawList& list, const Rect& rect) {
-                 DrawTable(list, rect, shake, jitter);
-               }).Fill(),
-               // The felt's nap and the dark that gathers at its edges, shaken with it.
-               Image("cardview/felt").Stretched().Fill().Pad(24).Animate([shaken](float) {
-                 return Pose{.offset = shaken};
-               }),
+  return Stack(dunmere::Table(shown.shake, jitter),
                Column(SideBar(true), Line(true, false), Line(true, true), Controls(), Line(false, true),
                       Line(false, false), SideBar(false))
                    .Gap(0)
