@@ -176,16 +176,17 @@ Routine TableShow::Show(MatchEvent event) {
       side.passed = true;
       Sound(kPassSound, event.pitch);
       break;
-    case Attack: {
+    case Rise:
       co_await Tween(kFlight, Ease::Linear, [this, event](float t) {
         if (ShownCard* attacker = shown.Find(event.who, event.card)) attacker->scale = Lerp(1.f, kAttackScale, t);
       });
+      break;
+    case Attack:
       if (event.value > 0) {
         AttackSound(event);
         co_await Seconds(2 * kHitPause);
       }
       break;
-    }
     case Hit:
       if (ShownCard* hit = shown.Find(event.who, event.card)) hit->health = event.health;
       HitSound(event);
