@@ -32,6 +32,7 @@ constexpr int kDissolveSteps = 50;
 constexpr float kDissolveStep = 0.02f;
 constexpr float kDissolvePause = 0.01f;
 constexpr float kShakeFall = 0.01f;
+constexpr int kMaxHealthShown = 1000;
 
 constexpr std::string_view kDrop = "cards/drop";
 constexpr std::string_view kChip = "cards/chip";
@@ -188,7 +189,8 @@ Routine TableShow::Show(MatchEvent event) {
       }
       break;
     case Hit:
-      if (ShownCard* hit = shown.Find(event.who, event.card)) hit->health = event.health;
+      if (ShownCard* hit = shown.Find(event.who, event.card))
+        hit->health = std::clamp(event.health, 0, kMaxHealthShown);
       HitSound(event);
       routines_.Run(Punch(event.who, event.card));
       co_await Seconds(kHitPause);
