@@ -325,6 +325,7 @@ Json Execute(Player& player, std::string_view line) {
       {"ui", ListWidgets},
       {"record", [](Player& p, Arguments& a) { return PartOf(JsonOf(LiveRecord(p)), a); }},
       {"stored", [](Player& p, Arguments& a) { return PartOf(OrFail(ParseJson(OrFail(p.BaseFile().ReadText()))), a); }},
+      {"classicstored", [](Player& p, Arguments&) { return Json(ToXml(OrFail(p.ClassicFile()))); }},
       {"count",
        [](Player& p, Arguments& a) { return Json(p.GetGame().CurrentScene().world.FindByTag(a.Word()).size()); }},
       {"scene", [](Player& p, Arguments&) { return Json(p.GetGame().SceneName()); }},
