@@ -62,6 +62,17 @@ tap ChooseOpponent)"));
     return testing::AssertionFailure() << played.error();
   }
 
+  /// The squad, one by one, behind the first free covers, and there.
+  testing::AssertionResult TakeCovers() {
+    return Play(R"(tap fenceSelector
+                   tap selectorButtons
+                   tap fenceSelector
+                   tap selectorButtons#1
+                   tap fenceSelector
+                   tap selectorButtons#2
+                   wait 5)");
+  }
+
   /// How many fighters' health bars are on screen.
   int ShownBars() {
     int shown = 0;
@@ -114,15 +125,8 @@ TEST_F(BattleScene, ACoverThatCatchesFireWhileTheSelectorIsOpenClosesItAndBurnsU
 
 TEST_F(BattleScene, HealthIsShownFromTheStartOfTheFightAndNotOverThoseWhoRan) {
   Enter(1);
-  ASSERT_TRUE(Play(R"(tap fenceSelector
-                      tap selectorButtons
-                      tap fenceSelector
-                      tap selectorButtons#1
-                      tap fenceSelector
-                      tap selectorButtons#2
-                      wait 5
-                      tap readyButton
-                      until counterText3 30)"));
+  ASSERT_TRUE(TakeCovers());
+  ASSERT_TRUE(Play("tap readyButton\nuntil counterText3 30"));
   const int enemies = Count(Lines().Enemies());
   ASSERT_GT(enemies, 0);
   EXPECT_EQ(ShownBars(), 0) << "before the fight";
@@ -197,13 +201,7 @@ TEST_P(BattleControls, KeepClearOfTheField) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(fmt::format("field {}", seed));
     Enter(seed, GetParam());
-    ASSERT_TRUE(Play(R"(tap fenceSelector
-                        tap selectorButtons
-                        tap fenceSelector
-                        tap selectorButtons#1
-                        tap fenceSelector
-                        tap selectorButtons#2
-                        wait 5)"));
+    ASSERT_TRUE(TakeCovers());
     ExpectClearOfTheField("taking the covers");
     ASSERT_TRUE(Play("tap readyButton\nuntil counterText3 30"));
     ExpectClearOfTheField("counting");
