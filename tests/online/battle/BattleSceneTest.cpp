@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "Playtest.h"
+#include "engine/draw/DrawList.h"
 #include "online/battle/OnlineBattle.h"
 #include "support/TempFolder.h"
+#include "ui/Ui.h"
 
 namespace dunmere {
 namespace {
@@ -10,8 +14,8 @@ namespace {
 /// The battle as it is played, on a base whose three fighters have just taken the field.
 class BattleScene : public testing::Test {
  protected:
-  void Enter(std::uint64_t seed) {
-    playtest.emplace(PlaytestOptions{.dataFolder = folder.Path(), .seed = seed});
+  void Enter(std::uint64_t seed, Vec2 size = {1920, 1080}) {
+    playtest.emplace(PlaytestOptions{.dataFolder = folder.Path(), .size = size, .seed = seed});
     ASSERT_TRUE(playtest->RunScript(
         R"(base {"isd":false,"day":5,"rms":4,"car":1,"btl":1,"blts":900,"meds":10,"ppl":[{"name":"Riley","skin":3,"id":"riley000","posx":"4.000","posy":"-3.795","st":4,"hp":8,"lv":5,"lvl":18,"exp":"0.00"},{"name":"Mara","skin":10,"id":"mara0000","posx":"4.600","posy":"-3.795","hp":8,"lv":5,"lvl":14,"exp":"0.00"},{"name":"Otis","skin":17,"id":"otis0000","posx":"5.200","posy":"-3.795","hp":8,"lv":5,"lvl":14,"exp":"0.00"},{"name":"Jun","skin":24,"id":"jun00000","posx":"5.800","posy":"-3.795","lvl":1,"exp":"0.00"}],"guns":[{"gun":0,"own":"riley000","hp":95,"lvl":3},{"gun":3,"own":"mara0000","hp":80,"lvl":3},{"gun":9,"own":"otis0000","hp":65,"lvl":3},{"gun":22,"own":"jun00000","hp":50}]}
 enter OfflineHome
@@ -56,6 +60,17 @@ tap ChooseOpponent)"));
     const Result<> played = playtest->RunScript(script);
     if (played) return testing::AssertionSuccess();
     return testing::AssertionFailure() << played.error();
+  }
+
+  /// The squad, one by one, behind the first free covers, and there.
+  testing::AssertionResult TakeCovers() {
+    return Play(R"(tap fenceSelector
+                   tap selectorButtons
+                   tap fenceSelector
+                   tap selectorButtons#1
+                   tap fenceSelector
+                   tap selectorButtons#2
+                   wait 5)");
   }
 
   /// How many fighters' health bars are on screen.
@@ -110,15 +125,8 @@ TEST_F(BattleScene, ACoverThatCatchesFireWhileTheSelectorIsOpenClosesItAndBurnsU
 
 TEST_F(BattleScene, HealthIsShownFromTheStartOfTheFightAndNotOverThoseWhoRan) {
   Enter(1);
-  ASSERT_TRUE(Play(R"(tap fenceSelector
-                      tap selectorButtons
-                      tap fenceSelector
-                      tap selectorButtons#1
-                      tap fenceSelector
-                      tap selectorButtons#2
-                      wait 5
-                      tap readyButton
-                      until counterText3 30)"));
+  ASSERT_TRUE(TakeCovers());
+  ASSERT_TRUE(Play("tap readyButton\nuntil counterText3 30"));
   const int enemies = Count(Lines().Enemies());
   ASSERT_GT(enemies, 0);
   EXPECT_EQ(ShownBars(), 0) << "before the fight";
@@ -127,6 +135,87 @@ TEST_F(BattleScene, HealthIsShownFromTheStartOfTheFightAndNotOverThoseWhoRan) {
   ASSERT_TRUE(Play("tap runawayButton\ntap RunawayYes\nwait 0.1"));
   EXPECT_EQ(ShownBars(), enemies) << "the squad ran";
 }
+
+/// The battle's own controls keep to the sky: none lies over a fighter, a cover or a cover's marker, whatever the
+/// window's shape.
+class BattleControls : public BattleScene, public testing::WithParamInterface<Vec2> {
+ protected:
+  /// What a thing of the world draws, which the world alone asks for.
+  struct Drawing : Object {
+    using Object::OnDraw;
+  };
+  static constexpr auto DrawOf = &Drawing::OnDraw;
+
+  /// On screen, in pixels: each fighter, each cover and each control pinned to them.
+  std::vector<std::pair<std::string, Rect>> Field() {
+    std::vector<std::pair<std::string, Rect>> field;
+    const Camera& camera = dynamic_cast<const OnlineBattle&>(playtest->player.GetGame().CurrentScene()).world.camera;
+    const auto drawn = [&](const std::string& what, const Object& object) {
+      DrawList list(GetParam());
+      list.view = camera.View();
+      (object.*DrawOf)(list);
+      if (!list.Vertices().empty()) field.emplace_back(what, list.Bounds());
+    };
+    for (const BattleLines::Member& member : Lines().Squad()) {
+      if (member.fighter) drawn("fighter " + member.peopleID, *member.fighter);
+    }
+    for (int i = 0; i < Count(Lines().Enemies()); ++i) {
+      if (Lines().Enemies()[i]) drawn(fmt::format("opponent {}", i), *Lines().Enemies()[i]);
+    }
+    for (int i = 0; i < Count(Lines().Fences()); ++i) {
+      if (Lines().Fences()[i]) drawn(fmt::format("cover {}", i), *Lines().Fences()[i]);
+    }
+    for (int i = 0; i < Count(Lines().EnemyFences()); ++i) {
+      if (Lines().EnemyFences()[i]) drawn(fmt::format("opponent's cover {}", i), *Lines().EnemyFences()[i]);
+    }
+    for (ui::Panel* panel : playtest->player.GetGame().canvas.OpenPanels()) {
+      if (panel->Name() != "battleCanvas") continue;
+      for (ui::Widget* widget : panel->Widgets()) {
+        if (widget->IsControl()) field.emplace_back(widget->name, widget->VisibleRect());
+      }
+    }
+    return field;
+  }
+
+  /// Every control and every text of the battle's bar that lies over the field.
+  void ExpectClearOfTheField(std::string_view stage) {
+    const auto field = Field();
+    ASSERT_FALSE(field.empty());
+    for (ui::Panel* panel : playtest->player.GetGame().canvas.OpenPanels()) {
+      if (panel->Name() != "topPanel") continue;
+      for (ui::Widget* widget : panel->Widgets()) {
+        const auto* label = dynamic_cast<const ui::Label*>(widget);
+        if (!label && !widget->IsSolid()) continue;
+        const Rect seen = (label ? label->InkRect() : widget->rect).Intersection(widget->VisibleRect());
+        if (seen.IsEmpty()) continue;
+        for (const auto& [what, rect] : field) {
+          EXPECT_FALSE(seen.Overlaps(rect)) << stage << ": " << widget->name << " over " << what;
+        }
+      }
+    }
+  }
+};
+
+TEST_P(BattleControls, KeepClearOfTheField) {
+  // Each field draws its covers anew: a few of them reach every corner of the ground.
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(fmt::format("field {}", seed));
+    Enter(seed, GetParam());
+    ASSERT_TRUE(TakeCovers());
+    ExpectClearOfTheField("taking the covers");
+    ASSERT_TRUE(Play("tap readyButton\nuntil counterText3 30"));
+    ExpectClearOfTheField("counting");
+    ASSERT_TRUE(Play("until counterText0 5\nuntil runawayButton 5"));
+    ExpectClearOfTheField("fighting");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BattleControls,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{900, 1600},
+                                         Vec2{2340, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& size) {
+                           return fmt::format("{}x{}", RoundToInt(size.param.x), RoundToInt(size.param.y));
+                         });
 
 }  // namespace
 }  // namespace dunmere
