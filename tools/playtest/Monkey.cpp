@@ -16,8 +16,9 @@
 namespace dunmere {
 namespace {
 
-/// How long the screen may go without anything to press.
-constexpr float kPatience = 20;
+/// How long the screen may go without anything to press. Feeding a zombie thousands of points of experience counts
+/// them in for about half a minute before its panel can be closed.
+constexpr float kPatience = 60;
 
 constexpr const char* kWords[] = {"Riley", "", "Ёжик в тумане", "<color=red>x", "secret12", "a/b.c"};
 
@@ -150,11 +151,19 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   std::set<int> days;
   std::map<std::string, int> scenes;
   std::string scene;
+  // Panels too, as some places, such as the card table and the zombie catch, are panels of a scene.
+  std::map<std::string, int> panels;
+  std::set<std::string> open;
   Presses presses;
   for (int step = 0; step < steps; ++step) {
     try {
       done = Step(player, random, mode, presses);
       if (const std::string now = player.GetGame().SceneName(); now != scene) ++scenes[scene = now];
+      std::set<std::string> nowOpen;
+      for (const ui::Panel* panel : player.GetGame().canvas.OpenPanels()) {
+        if (nowOpen.insert(panel->Name()).second && !open.contains(panel->Name())) ++panels[panel->Name()];
+      }
+      open = std::move(nowOpen);
       if (const KVMRJSON* base = player.Record()) {
         days.insert(base->day);
         CheckRecord(*base);
@@ -166,7 +175,7 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
       throw PlayError(fmt::format("step {}, after {}: {}", step, done, error.what()));
     }
   }
-  Json covered = {{"steps", steps}, {"days", days.size()}, {"scenes", scenes}};
+  Json covered = {{"steps", steps}, {"days", days.size()}, {"scenes", scenes}, {"panels", panels}};
   if (!days.empty()) covered["from"] = *days.begin(), covered["to"] = *days.rbegin();
   return covered;
 }
