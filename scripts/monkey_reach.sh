@@ -2,20 +2,39 @@
 # Lets RUNS careful monkeys (`monkey STEPS keep`) loose at once on a late base, each with a folder and a seed of its
 # own, and prints what each covered: the days its base lived through and how often it entered each scene.
 #
-#     scripts/monkey_reach.sh [BUILD-FOLDER] [STEPS] [RUNS]    (default build/sanitize, 20000 steps, 3 runs)
+#     scripts/monkey_reach.sh [BUILD-FOLDER] [STEPS] [RUNS] [online|classic]
+#         (default build/sanitize, 20000 steps, 3 runs, the online base)
 #
+# `classic` starts them on a late classic home instead: day 40 at night, five armed people, the best defences.
 # Each run ends after its steps; under the sanitizers 20,000 steps take a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/sanitize}")
 steps=${2:-20000}
 runs=${3:-3}
+game=${4:-online}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Day 120 at night: eight rooms, 16 armed survivors, 40 defences, 20 penned zombies and plenty of everything.
-python3 - "$work/late.play" "$steps" <<'PY'
+python3 - "$work/late.play" "$steps" "$game" <<'PY'
 import json, sys
+if sys.argv[3] == "classic":
+    ids = [f"{i + 1:032d}" for i in range(6)]
+    person = "<People><Name>Person{0}</Name><Head>{1}</Head><Body>{1}</Body><Legs>{1}</Legs><Health>100</Health><ID>{2}</ID></People>"
+    people = "".join(person.format(i, (7 * i) % 50, ids[i]) for i in range(1, 6))
+    guns = "".join(f"<Guns><Gun>{gun}</Gun><Lvl>{4 + i}</Lvl><Owner>{ids[i]}</Owner></Guns>"
+                   for i, gun in enumerate(["AK47", "M16", "Dragunov", "Remington", "MP5", "Glock"]))
+    guns += "".join(f"<Guns><Gun>{gun}</Gun><Lvl>2</Lvl><Owner></Owner></Guns>" for gun in ["Colt", "Mosin", "Ithaca"])
+    home = ("<KVMR><isDay>false</isDay><day>40</day><totalkilled>900</totalkilled><killed>400</killed>"
+            "<actions>6</actions><raidmaxtime>6</raidmaxtime><bullets>5000</bullets><food>2000</food><water>2000</water>"
+            "<wood>2000</wood><stone>2000</stone><metal>2000</metal><medkits>200</medkits><beds>4</beds><tools>3</tools>"
+            "<traps>3</traps><filters>3</filters><blocksType>Iron</blocksType><blocksHealth>3000</blocksHealth>"
+            "<pinsType>Circular</pinsType><pinsHealth>3000</pinsHealth><player><Name>Ann</Name><Health>100</Health>"
+            f"<ID>{ids[0]}</ID><isPlayer>true</isPlayer></player><people>{people}</people><guns>{guns}</guns></KVMR>")
+    with open(sys.argv[1], "w") as script:
+        script.write(f"pref TutorT1 1\npref TutorT2 1\nclassic {home}\nenter Home\nmonkey {sys.argv[2]} keep\n")
+    sys.exit()
 people = [{"name": f"Survivor{i}", "skin": i % 20, "id": f"surv{i:04d}", "posx": f"{2 + i * 0.35:.3f}", "posy": "-3.795",
            "st": 1 + i % 5, "hp": 1 + i % 5, "lv": 1 + i % 5, "lvl": 10 + i % 20, "exp": "1000.00"} for i in range(16)]
 guns = [{"gun": i % 30, "own": person["id"], "hp": 90, "lvl": 2} for i, person in enumerate(people)]

@@ -11,8 +11,6 @@ using Range = ParticleStyle::Range;
 constexpr Range kFirstDrySpell{25, 300};
 constexpr Range kDrySpell{50, 300};
 constexpr Range kShower{25, 120};
-constexpr Range kFirstThunder{10, 25};
-constexpr Range kNextThunder{5, 25};
 constexpr Range kFlash{0.1f, 0.15f};
 
 constexpr int kVolumeSteps = 30;
@@ -78,7 +76,7 @@ void Weather::OnUpdate() {
     Run(isRain ? RainStop() : RainStart());
   }
   if (isRain && (backdrop_.isNight || options_.thundersWithAnyRain) && now >= timetothunder) {
-    timetothunder = After(kNextThunder);
+    timetothunder = After(options_.nextThunder);
     Run(ThunderBlink());
   }
   backdrop_.overcast = MoveTowards(backdrop_.overcast, isRain ? 1 : 0, world.time.Delta() / kCloudingSeconds);
@@ -102,7 +100,8 @@ void Weather::SetFalling(bool isFalling) {
 Routine Weather::RainStart() {
   isRain = true;
   SetFalling(true);
-  timetothunder = After(kFirstThunder);
+  timetothunder = After(options_.firstThunder);
+  if (options_.isSilent) co_return;
   rainSound_.volume = 0;
   rainSound_.Play();
   for (int step = 0; step < kVolumeSteps; ++step) {
@@ -126,7 +125,7 @@ Routine Weather::ThunderBlink() {
   const float seconds = world.engine.decoration.Range(kFlash.min, kFlash.max);
   backdrop_.Flash(seconds);
   co_await Seconds(seconds);
-  rainSound_.PlayOneShot("weather/thunder");
+  if (!options_.isSilent) rainSound_.PlayOneShot("weather/thunder");
 }
 
 }  // namespace dunmere

@@ -11,6 +11,11 @@ struct WeatherOptions {
   bool thundersWithAnyRain = false;
   /// It rains from the first frame, and never stops.
   bool isSteady = false;
+  /// Seconds from the rain's start to the first flash, and between flashes.
+  ParticleStyle::Range firstThunder{10, 25};
+  ParticleStyle::Range nextThunder{5, 25};
+  /// Lightning without thunder, and rain that makes no sound.
+  bool isSilent = false;
 };
 
 /// Showers that come and go, and their thunder.

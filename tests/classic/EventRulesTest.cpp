@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "classic/ClassicHome.h"
@@ -60,6 +61,45 @@ TEST(EventRules, WhatEachEventDoesAndReports) {
     const auto outcome = Apply(record, event);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(Joined(outcome->report), report);
+  }
+}
+
+TEST(EventRules, EachEventTellsWhoAndWhatItIsAbout) {
+  const struct {
+    int event;
+    int survivors;
+    std::vector<Concerned> people;
+    const char* stock;
+  } cases[] = {
+      {0, 1, {{1}}, ""},  {1, 0, {}, "food"},    {4, 1, {{1}}, ""},        {6, 2, {}, ""},
+      {7, 0, {}, "food"}, {8, 0, {}, "bullets"}, {10, 1, {{1, true}}, ""}, {11, 2, {{1, true}, {2, true}}, ""},
+      {12, 1, {{1}}, ""},
+  };
+  for (const auto& [event, survivors, people, stock] : cases) {
+    SCOPED_TRACE(testing::Message() << "event " << event);
+    KVMRXML record = TestHome(survivors);
+    auto outcome = Apply(record, event);
+    ASSERT_TRUE(outcome);
+    std::ranges::sort(outcome->people, {}, &Concerned::head);
+    EXPECT_EQ(outcome->people, people);
+    EXPECT_EQ(outcome->stock, stock);
+    EXPECT_EQ(outcome->gun.has_value(), event == 4);
+    if (outcome->gun) EXPECT_EQ(*outcome->gun, record.guns.back().Gun);
+  }
+  // A windfall or a loss of any kind names the stock that it changed.
+  for (const int event : {2, 9}) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      KVMRXML record = TestHome(0);
+      const KVMRXML before = record;
+      const auto outcome = Apply(record, event, seed);
+      ASSERT_TRUE(outcome);
+      const std::map<std::string, int> changes = {
+          {"bullets", record.bullets - before.bullets}, {"food", record.food - before.food},
+          {"water", record.water - before.water},       {"wood", record.wood - before.wood},
+          {"stone", record.stone - before.stone},       {"metal", record.metal - before.metal},
+          {"medkits", record.medkits - before.medkits}};
+      for (const auto& [name, change] : changes) EXPECT_EQ(change != 0, name == outcome->stock) << name;
+    }
   }
 }
 

@@ -10,6 +10,9 @@ no damaged file moved aside, and be one of the states of the whole run.
 
 Then a raid loses its whole squad, with a clover at home, and the game is killed while the second chance is asked:
 the base on disk must still have its survivors, or there would be nobody to come back to.
+
+Last, the classic home is killed in the same way while its night turns into a day and the wave ends, and its save
+must load as one of the states of its whole run.
 """
 
 import json
@@ -62,6 +65,29 @@ wait 1
 expect get warningText == {"visible":false}"""
 
 
+# The classic home: a night, the next day and its wave, which saves at the start, at the next day and at nightfall.
+CLASSIC = ("classic <KVMR><isDay>false</isDay><day>3</day><bullets>400</bullets><food>30</food><water>30</water>"
+           "<actions>2</actions><raidmaxtime>6</raidmaxtime><blocksHealth>600</blocksHealth><pinsHealth>600</pinsHealth>"
+           "<player><Name>Ann</Name><Health>100</Health><ID>00000000000000000000000000000001</ID><isPlayer>true</isPlayer>"
+           "</player><people><People><Name>Bob</Name><Head>3</Head><Body>3</Body><Legs>3</Legs><Health>100</Health>"
+           "<ID>00000000000000000000000000000002</ID></People></people><guns><Guns><Gun>AK47</Gun><Lvl>2</Lvl>"
+           "<Owner>00000000000000000000000000000001</Owner></Guns><Guns><Gun>Glock</Gun><Lvl>1</Lvl>"
+           "<Owner>00000000000000000000000000000002</Owner></Guns></guns></KVMR>\npref TutorT1 1\npref TutorT2 1")
+CLASSIC_PLAY = """enter Home
+until nextdayButton 5
+tap nextdayButton
+tap speedButton
+tap speedButton
+wait 60
+dismiss CloseNewSurv
+dismiss EventClose
+wait 2"""
+CLASSIC_CHECK = """classicstored
+enter Home
+wait 1
+expect get warningText == {"visible":false}"""
+
+
 def run(playtest, folder, script, **options):
     script_file = folder.parent / f"{folder.name}.play"
     script_file.write_text(script + "\n")
@@ -89,49 +115,59 @@ def main():
         if not answers(run(playtest, night, "base " + NIGHT))[0]["ok"]:
             sys.exit("the night base could not be written")
 
-        whole = work / "whole"
-        shutil.copytree(night, whole)
-        looked = "\n".join(f"{line}\nstored" for line in PLAY.splitlines())
-        started = time.monotonic()
-        replies = answers(run(playtest, whole, "stored\n" + looked))
-        length = time.monotonic() - started
-        failed = [reply for reply in replies if not reply["ok"]]
-        if failed:
-            sys.exit(f"the whole run failed: {failed[0]['error']}")
-        order = []
-        for reply in replies:
-            if isinstance(reply["value"], dict) and canonical(reply["value"]) not in order:
-                order.append(canonical(reply["value"]))
-        if len(order) < 3:
-            sys.exit(f"the whole run saved only {len(order) - 1} times")
-
-        found = [0] * len(order)
-        for kill in range(kills):
-            folder = work / f"kill{kill}"
-            shutil.copytree(night, folder)
-            game = run(playtest, folder, PLAY)
-            time.sleep(random.uniform(0, length * 1.2))
-            game.send_signal(signal.SIGKILL)
-            game.wait()
-
-            replies = answers(run(playtest, folder, CHECK))
-            failed = [reply for reply in replies if not reply["ok"]]
-            if failed or len(replies) < 4:
-                sys.exit(f"kill {kill}: the base did not load: {failed[0]['error'] if failed else replies}")
-            damaged = list(folder.glob("*.damaged*"))
-            if damaged:
-                sys.exit(f"kill {kill}: the game moved {damaged[0].name} aside")
-            state = canonical(replies[0]["value"])
-            if state not in order:
-                sys.exit(f"kill {kill}: the base is in none of the states that the play saves: {state}")
-            found[order.index(state)] += 1
-            shutil.rmtree(folder)
-        print(f"{kills} kills, {kills} loads; states in the order saved, with how often each was found: {found}")
-        if sum(1 for count in found if count) < 2:
-            sys.exit("no kill came after a save")
+        survives_kills(playtest, work, night, PLAY, "stored", CHECK, kills)
         kill_while_asked(playtest, work, max(1, kills // 10))
+        classic = work / "classic"
+        classic.mkdir()
+        if not answers(run(playtest, classic, CLASSIC))[0]["ok"]:
+            sys.exit("the classic night could not be written")
+        survives_kills(playtest, work, classic, CLASSIC_PLAY, "classicstored", CLASSIC_CHECK, kills // 2, "classic ")
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def survives_kills(playtest, work, start, play, look, check, kills, what=""):
+    """Kills the play at random moments; after each kill the save must load as one of the states of a whole run."""
+    whole = work / f"{what}whole".replace(" ", "_")
+    shutil.copytree(start, whole)
+    looked = "\n".join(f"{line}\n{look}" for line in play.splitlines())
+    started = time.monotonic()
+    replies = answers(run(playtest, whole, f"{look}\n{looked}"))
+    length = time.monotonic() - started
+    failed = [reply for reply in replies if not reply["ok"]]
+    if failed:
+        sys.exit(f"the whole {what}run failed: {failed[0]['error']}")
+    order = []
+    for reply in replies:
+        if isinstance(reply["value"], (dict, str)) and canonical(reply["value"]) not in order:
+            order.append(canonical(reply["value"]))
+    if len(order) < 3:
+        sys.exit(f"the whole {what}run saved only {len(order) - 1} times")
+
+    found = [0] * len(order)
+    for kill in range(kills):
+        folder = work / f"{what}kill{kill}".replace(" ", "_")
+        shutil.copytree(start, folder)
+        game = run(playtest, folder, play)
+        time.sleep(random.uniform(0, length * 1.2))
+        game.send_signal(signal.SIGKILL)
+        game.wait()
+
+        replies = answers(run(playtest, folder, check))
+        failed = [reply for reply in replies if not reply["ok"]]
+        if failed or len(replies) < 4:
+            sys.exit(f"{what}kill {kill}: the save did not load: {failed[0]['error'] if failed else replies}")
+        damaged = list(folder.glob("*.damaged*"))
+        if damaged:
+            sys.exit(f"{what}kill {kill}: the game moved {damaged[0].name} aside")
+        state = canonical(replies[0]["value"])
+        if state not in order:
+            sys.exit(f"{what}kill {kill}: the save is in none of the states that the play saves: {state}")
+        found[order.index(state)] += 1
+        shutil.rmtree(folder)
+    print(f"{kills} {what}kills, {kills} loads; states in the order saved, with how often each was found: {found}")
+    if sum(1 for count in found if count) < 2:
+        sys.exit(f"no {what}kill came after a save")
 
 
 def kill_while_asked(playtest, work, kills):

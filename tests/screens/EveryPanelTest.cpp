@@ -115,7 +115,7 @@ std::string ClassicScript(Start start) {
     home.day = 0;
     home.people.resize(1);
   }
-  if (start == Start::ClassicRaid) {
+  if (start == Start::ClassicRaid || start == Start::ClassicMeet) {
     home.player.inRaid = true;
     home.people.resize(3);
     for (People& person : home.people) person.inRaid = true;
@@ -123,9 +123,15 @@ std::string ClassicScript(Start start) {
     home.raidbullets = 9999;
     home.raidmedkits = 999;
   }
+  // Too little for any gun a friendly group offers at this level, so that the trade is refused.
+  if (start == Start::ClassicMeet) {
+    home.raidbullets = 200;
+    home.raidmedkits = 100;
+  }
   std::string xml = ToXml(home);
   std::ranges::replace(xml, '\n', ' ');
   if (start == Start::ClassicRaid) return "classic " + xml + "\nenter Raid\nuntil mapPanel 10";
+  if (start == Start::ClassicMeet) return "classic " + xml + "\nenter Meet\nuntil meetHud 10";
   return "classic " + xml + "\nenter Home\nuntil " + (home.isDay && home.day > 0 ? "PauseOpen" : "nextdayButton") +
          " 10";
 }
@@ -166,7 +172,8 @@ std::string StartScript(Start start) {
     case Start::ClassicDay:
     case Start::ClassicNight:
     case Start::ClassicDusk:
-    case Start::ClassicRaid: return ClassicScript(start);
+    case Start::ClassicRaid:
+    case Start::ClassicMeet: return ClassicScript(start);
     case Start::Ride:
       return prepared +
              "enter OfflineHome\nuntil carmodesButton 10\ntap carmodesButton\ntap rideButton\ntap ridesButtons\nuntil "

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Player.h"
+#include "classic/fighters/ClassicShooter.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/scene/OnlineScene.h"
 
@@ -21,6 +22,15 @@ std::shared_ptr<void> WaitForTheCloud(Player& player) {
 std::shared_ptr<void> WinTheCupsMatch(Player& player) {
   if (auto* raid = dynamic_cast<class OnlineRaid*>(&player.GetGame().CurrentScene()))
     raid->Cards().CardsCupRoundComplete(true);
+  return nullptr;
+}
+
+/// The raid's team shot down in its room, the player among them, each of them through every medkit of the stock.
+std::shared_ptr<void> FellTheRaidTeam(Player& player) {
+  for (Object* object : player.GetGame().CurrentScene().world.FindByTag(classic::kSurvTag)) {
+    auto* surv = dynamic_cast<classic::ClassicShooter*>(object);
+    while (surv && !surv->IsDead()) surv->TakeDamage(classic::kFullHealth * 2);
+  }
   return nullptr;
 }
 
@@ -97,6 +107,9 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"CardPackPanel", "cardpack", Night,
      "tap zombokerButton\ntap OpenCardPack\ntap AddCardToPackOpen\ntap addsurvButton"},
     {"CardChangePanel", "cardchange", Night, "tap zombokerButton\ntap OpenCardChange"},
+    {"CardZoom", "cardZoomPanel", Night,
+     "tap zombokerButton\ntap OpenCardChange\ntap CHNG_AddCardOpen#0\ntap chng_addButton#0\ntap chng_FreeCard#0\nwait "
+     "1"},
     {"CardChangePanel", "cardchange", Night,
      "tap zombokerButton\ntap OpenCardChange\ntap CHNG_AddCardOpen#0\ntap chng_addButton#5\ntap CHNG_AddSelectedCard\n"
      "tap CHNG_AddCardOpen#1"},
@@ -214,9 +227,19 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"TutorialOverlay", "tutorialPanel", ClassicRaid, "tap PauseOpen\ntap TutorialRestart"},
     {"FightPanel", "fightPanel", ClassicRaid, "tap house0"},
     {"RoomResultsPanel", "completePanel", ClassicRaid, "tap house0\nwait 1\ntap RunAway"},
+    {"GameOverOv", "gameoverPanel", ClassicRaid, "tap house0", 1, FellTheRaidTeam},
     {"WarningPanel", "warningPanel", ClassicRaid,
      "tap house0\ntap RunAway\ndismiss CloseRaidResults\ntap house1\ntap RunAway\ndismiss "
      "CloseRaidResults\ntap house2"},
+
+    // The classic meeting on the way home.
+    {"MeetingHud", "meetHud", ClassicMeet, "", 1},
+    {"FriendsPanel", "friendsPanel", ClassicMeet, "", 1},
+    {"EnemiesPanel", "enemiesPanel", ClassicMeet, "", 5},
+    {"ChangePanel", "changePanel", ClassicMeet, "tap LoadChange", 1},
+    {"MeetingWarningPanel", "warningPanel", ClassicMeet, "tap LoadChange\ntap ChangeYes", 1},
+    {"MeetingResultsPanel", "resultsPanel", ClassicMeet, "tap StartFight\ntap speedButton\nuntil resultsPanel 300", 1},
+    {"PausePanel", "pausePanel", ClassicMeet, "tap PauseOpen", 1},
 
     // A raid.
     {"RaidMap", "mapPanel", Raid, ""},

@@ -22,6 +22,7 @@ enum class Start {
   ClassicNight,  ///< The same home at night.
   ClassicDusk,   ///< The same home on a day without zombies and with a bed free: the night comes at once.
   ClassicRaid,   ///< The map of a raid of two hours from that home, its whole team out.
+  ClassicMeet,   ///< The same team met on its way home by a group, friendly or hostile as the seed decides.
   Battle,        ///< A battle from the signed-in base, the rivals' three teams to choose from.
   Ride,          ///< The shortest of the night's roads from that base, the car waiting at its start.
   City,          ///< In front of a city building, on a trip from that base at night.

@@ -2,6 +2,7 @@
 #include "apps/tools/bots/BotRules.h"
 #include "apps/tools/bots/BotsGenerator.h"
 #include "core/Text.h"
+#include "database/protocol/Limits.h"
 #include "online/raid/OnlineRaid.h"
 #include "support/GameData.h"
 #include "support/Seat.h"
@@ -155,6 +156,20 @@ TEST(BotsTest, ABotIsBuiltSavedAndMetInARaid) {
                                    flagLine)));
   bob.Shot("raided_bot");
   EXPECT_EQ(theirs.kvmrjson.ppl.size(), 4u);
+}
+
+TEST(BotsTest, ABaseThatTheServerRefusesIsToldAsSuch) {
+  TestServer server;
+  ToolDesk desk(server, "bots");
+  auto& tool = desk.Scene<BotsGenerator>();
+  tool.login = "walls";
+  tool.pass = "bot-pass-1";
+  // The builder sets no limit on defences; the server does.
+  tool.bot.jsonData.fncs.assign(db::kMaxBaseFences + 1, NewBotFence(FenceType::WoodWall));
+  ASSERT_TRUE(desk.Play("tap Save"));
+  ASSERT_TRUE(
+      desk.Play(fmt::format(R"(expect get warningText == {{"text":"{}"}})", Tr("oerrorauth", {"PermissionDenied"}))));
+  EXPECT_EQ(server.Get({"kvmr", desk.Cloud().UserId()}), "");
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST_F(CleanerTest, AnOrdinaryPlayerHasNoOperatorsRight) {
 
   ToolDesk desk(server, "cleaner", SignedInAs("bob"));
   ASSERT_TRUE(desk.Play("tap LoginUser\nchoose langDrop 1\ntap CheckChats"));
-  EXPECT_THAT(desk.Scene<ChatsCleaner>().DebugText(), testing::HasSubstr("Парсинг не удался: "));
+  // A refused right is told as such, not as a lost connection.
+  EXPECT_THAT(desk.Scene<ChatsCleaner>().DebugText(),
+              testing::EndsWith("Парсинг не удался: " + Tr("oerrorauth", {"PermissionDenied"})));
   CloudClient& cloud = desk.Cloud();
   EXPECT_TRUE(desk.Await(cloud.GetChatPresence("EN", "b-left"))->haveErrors);
   EXPECT_TRUE(desk.Await(cloud.RemoveChat("EN", "a-busy"))->haveErrors);

@@ -39,14 +39,17 @@ TEST(ExportReport, AnUnreadableAccountIsSaidAndTheReportGoesOn) {
       "d":{{"blts":20000,"car":"x","gen":0}},
       "e":{{"blts":20000,"car":0}},
       "f":[],
-      "g\u0007\n":{{"blts":20000,"car":0,"gen":0,"food":"\u001b[2J"}},
+      "g\u0007\n":{{"blts":20000,"car":0,"gen":0,"food":"\u001b[2J\u009b6n","wtr":"Åse"}},
       "h":{{"blts":12,"gen":"x"}}}}}})",
                                        kStock);
-  const std::vector<std::string> lines = Report(json);
-  ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], Stock("a", "20000"));
-  for (int i = 1; i <= 5; ++i) EXPECT_THAT(lines[i], testing::EndsWith("Unreadable record")) << i;
-  EXPECT_THAT(lines[6], testing::StartsWith("User: g\\x07\\x0a.\nBullets: 20000.\nFood: \\x1b[2J.\nWater: ."));
+  // A rich base's stock is read before its car and generator, so it is told before they are found unreadable.
+  EXPECT_THAT(Report(json),
+              testing::ElementsAre(Stock("a", "20000"), "User: b.\nUnreadable record", "User: c.\nUnreadable record",
+                                   testing::StartsWith("User: d.\nBullets: 20000.\nFood: ."),
+                                   "User: d.\nUnreadable record", testing::StartsWith("User: e.\nBullets: 20000."),
+                                   "User: e.\nUnreadable record", "User: f.\nUnreadable record",
+                                   testing::StartsWith("User: g\\x07\\x0a.\nBullets: 20000.\nFood: "
+                                                       "\\x1b[2J\\u009b6n.\nWater: Åse.")));
 }
 
 TEST(ExportReport, AFileThatIsNoExportEndsTheReportBeforeAnyLine) {

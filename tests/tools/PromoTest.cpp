@@ -1,5 +1,6 @@
 #include "ToolDesk.h"
 #include "apps/tools/trailer/Promo.h"
+#include "scenery/Weather.h"
 
 namespace dunmere {
 namespace {
@@ -32,6 +33,28 @@ TEST(PromoTest, TheTrailersCrowdWalksInTheRain) {
   const std::vector<Walker*> walkers = Walkers(desk);
   ASSERT_EQ(std::ssize(walkers), count + 1) << "the next is on its way";
   EXPECT_GT(walkers.front()->position.x, -10.5f + 12 * 0.4f * 0.9f);
+}
+
+TEST(PromoTest, TheTrailersLightningComesEveryFiveToFifteenSecondsWithoutASound) {
+  TestServer server;
+  ToolDesk desk(server, "trailer");
+  const Weather& weather = *desk.GetGame().CurrentScene().world.FindAll<Weather>().at(0);
+  const Audio& audio = desk.GetGame().carrier.engine.audio;
+  // Each flash sets the next, so the times that it takes are the gaps between flashes.
+  std::vector<float> flashes = {0};
+  float next = weather.timetothunder;
+  for (int step = 0; step < 160; ++step) {
+    ASSERT_TRUE(desk.Play("wait 0.25"));
+    if (weather.timetothunder != next) flashes.push_back(std::exchange(next, weather.timetothunder));
+    for (const Voice& voice : audio.Heard()) {
+      ASSERT_FALSE(voice.sound->name.starts_with("weather/")) << voice.sound->name << " at step " << step;
+    }
+  }
+  ASSERT_GE(flashes.size(), 4u) << "40 s hold at least three";
+  for (std::size_t i = 1; i < flashes.size(); ++i) {
+    EXPECT_GE(flashes[i] - flashes[i - 1], 5 - 0.3f) << i;
+    EXPECT_LE(flashes[i] - flashes[i - 1], 15 + 0.3f) << i;
+  }
 }
 
 }  // namespace

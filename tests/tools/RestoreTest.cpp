@@ -104,6 +104,8 @@ TEST_F(RestoreTest, AFailedSignInLeavesNobodyWhoseBaseCouldBeWritten) {
   EXPECT_EQ(Tool().DebugText(), "Нечего восстанавливать: вход не выполнен.");
   EXPECT_EQ(Cloud(), before);
   EXPECT_EQ(server.Get({"kvmr", bob.UserId()}), "");
+  ASSERT_TRUE(desk.Play("tap LoadOnlineData"));
+  EXPECT_EQ(Tool().DebugText(), Tr("oerrorauth", {"NotSignedIn"})) << "not a lost connection";
 }
 
 TEST_F(RestoreTest, NoBackupIsWrittenBeforeABaseIsFetchedNorTheLoginsPasswordShown) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/Json.h"
+#include "data/classic/ClassicXml.h"
 #include "data/records/RecordJson.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Scroll.h"
@@ -54,6 +55,31 @@ void CheckRecord(const KVMRJSON& base) {
     throw PlayError("a counter is negative");
   }
   if (FromJson<KVMRJSON>(ToJson(base)) != base) throw PlayError("the record would not load as it was saved");
+}
+
+void CheckClassicRecord(const KVMRXML& home) {
+  const auto holdsOneGun = [&](const People& person) {
+    if (std::ranges::count(home.guns, person.ID, &Guns::Owner) != 1) {
+      throw PlayError(person.Name.value_or("the player") + " does not hold exactly one gun");
+    }
+  };
+  if (!home.player.ID.empty()) holdsOneGun(home.player);
+  std::ranges::for_each(home.people, holdsOneGun);
+  if (std::min({home.bullets, home.food, home.water, home.wood, home.stone, home.metal, home.medkits, home.actions,
+                home.raidmaxtime, home.beds, home.raidbullets, home.raidmedkits}) < 0) {
+    throw PlayError("a classic counter is negative");
+  }
+  if (FromXml(ToXml(home)) != home) throw PlayError("the classic record would not load as it was saved");
+}
+
+/// Each time the classic home saves, its file must load back as what it wrote.
+void CheckClassicStored(Player& player, std::optional<KVMRXML>& checked) {
+  const classic::HomeRecord* home = player.ClassicHome();
+  if (!home || !home->Saved() || checked == home->Saved()) return;
+  checked = home->Saved();
+  const Result<KVMRXML> stored = player.ClassicFile();
+  if (!stored) throw PlayError("the classic save does not load: " + stored.error());
+  if (*stored != *checked) throw PlayError("the classic save differs from what the home wrote");
 }
 
 /// The base as the file or the database holds it.
@@ -145,8 +171,9 @@ std::string Step(Player& player, Random& random, MonkeyMode mode, Presses& press
 
 Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   Random random(player.GetGame().engine.decoration.Next());
-  std::string done = "the start";
+  std::string last = "the start";
   std::optional<KVMRJSON> checked;
+  std::optional<KVMRXML> checkedClassic;
   // What the run has covered.
   std::set<int> days;
   std::map<std::string, int> scenes;
@@ -155,9 +182,12 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   std::map<std::string, int> panels;
   std::set<std::string> open;
   Presses presses;
-  for (int step = 0; step < steps; ++step) {
+  int done = 0;
+  bool isRunOver = false;
+  for (int step = 0; step < steps && !isRunOver; ++step) {
     try {
-      done = Step(player, random, mode, presses);
+      last = Step(player, random, mode, presses);
+      done = step + 1;
       if (const std::string now = player.GetGame().SceneName(); now != scene) ++scenes[scene = now];
       std::set<std::string> nowOpen;
       for (const ui::Panel* panel : player.GetGame().canvas.OpenPanels()) {
@@ -169,13 +199,21 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
         CheckRecord(*base);
       }
       CheckStored(player, checked);
+      if (const classic::HomeRecord* home = player.ClassicHome()) {
+        // A careful monkey stops with the classic run: past its end only the way to the main menu is left.
+        isRunOver = mode == MonkeyMode::KeepsBase && home->IsOver();
+        if (!isRunOver) days.insert(home->record.day);
+        CheckClassicRecord(home->record);
+      }
+      CheckClassicStored(player, checkedClassic);
       // Drawing reads state too, and may trip over it.
       player.GetGame().Draw();
     } catch (const PlayError& error) {
-      throw PlayError(fmt::format("step {}, after {}: {}", step, done, error.what()));
+      throw PlayError(fmt::format("step {}, after {}: {}", step, last, error.what()));
     }
   }
-  Json covered = {{"steps", steps}, {"days", days.size()}, {"scenes", scenes}, {"panels", panels}};
+  Json covered = {{"steps", done}, {"days", days.size()}, {"scenes", scenes}, {"panels", panels}};
+  if (isRunOver) covered["ended"] = "the classic run is over";
   if (!days.empty()) covered["from"] = *days.begin(), covered["to"] = *days.rbegin();
   return covered;
 }

@@ -8,6 +8,7 @@ namespace dunmere {
 enum class MonkeyMode {
   Anything,  ///< Everything but leaving the game.
   /// Nor what throws the base away or quits to the main menu, so that a long run stays on the base that it was given.
+  /// It stops when a classic run ends, as only the way to the main menu is left.
   KeepsBase,
 };
 

@@ -5,8 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "classic/home/HomeOv.h"
 #include "core/Folders.h"
 #include "core/NumberText.h"
+#include "data/classic/ClassicXml.h"
 #include "data/files/OnlineJSON.h"
 #include "online/scene/OnlineScene.h"
 #include "ui/widgets/Scroll.h"
@@ -57,6 +59,17 @@ const KVMRJSON* Player::Snapshot() {
   auto* scene = dynamic_cast<OnlineScene*>(&game_->CurrentScene());
   const bool isSaved = scene && scene->context.HasRecord() && !scene->context.HasLostConnection();
   return isSaved ? &scene->context.json.kvmrjsonOld : nullptr;
+}
+
+const classic::HomeRecord* Player::ClassicHome() {
+  const auto* home = dynamic_cast<const classic::HomeOv*>(&game_->CurrentScene());
+  return home ? &home->Home() : nullptr;
+}
+
+Result<KVMRXML> Player::ClassicFile() {
+  const Result<std::string> text = XML(game_->carrier.host.dataFolder, game_->carrier.settings).file.ReadText();
+  if (!text) return Failure(text.error());
+  return FromXml(*text);
 }
 
 SaveFile Player::BaseFile() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/game/Game.h"
+#include "classic/home/HomeRecord.h"
 #include "data/files/SaveFile.h"
 #include "engine/draw/Screen.h"
 
@@ -36,6 +37,10 @@ class Player {
   /// What the scene last saved or loaded, as it should now be stored; null in a scene that has none or has
   /// lost its connection.
   const KVMRJSON* Snapshot();
+  /// The classic home's record and what it last saved; null in any other scene.
+  const classic::HomeRecord* ClassicHome();
+  /// The classic save as its file holds it.
+  Result<KVMRXML> ClassicFile();
   /// The offline game's base file.
   SaveFile BaseFile();
   /// Whether the scene plays on the local file rather than online.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "CardPlayer.h"
 #include "Monkey.h"
 #include "core/Locale.h"
 #include "core/NumberText.h"
@@ -324,12 +325,14 @@ Json Execute(Player& player, std::string_view line) {
       {"ui", ListWidgets},
       {"record", [](Player& p, Arguments& a) { return PartOf(JsonOf(LiveRecord(p)), a); }},
       {"stored", [](Player& p, Arguments& a) { return PartOf(OrFail(ParseJson(OrFail(p.BaseFile().ReadText()))), a); }},
+      {"classicstored", [](Player& p, Arguments&) { return Json(ToXml(OrFail(p.ClassicFile()))); }},
       {"count",
        [](Player& p, Arguments& a) { return Json(p.GetGame().CurrentScene().world.FindByTag(a.Word()).size()); }},
       {"scene", [](Player& p, Arguments&) { return Json(p.GetGame().SceneName()); }},
       {"fill", Fill},
       {"audit", [](Player& p, Arguments&) { return Json(ui::Audit(p.GetGame().canvas)); }},
       {"monkey", Monkey},
+      {"cards", [](Player& p, Arguments&) { return PlayCards(p); }},
   };
   Arguments arguments(line);
   const std::string command = arguments.Word();

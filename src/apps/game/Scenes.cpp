@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic/home/HomeOv.h"
+#include "classic/meeting/BattleOv.h"
 #include "classic/raid/RaidOv.h"
 #include "online/battle/OnlineBattle.h"
 #include "online/city/scene/OnlineCity.h"
@@ -17,11 +18,12 @@ namespace dunmere {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
-    {"MainMenu", MakeEntry<MainMenu>},     {"Loading", MakeEntry<Loading>},
-    {"OnlineHome", MakeEntry<OnlineHome>}, {"OnlineRaid", MakeEntry<OnlineRaid>},
-    {"OnlineLab", MakeEntry<OnlineLab>},   {"OnlineBattle", MakeEntry<OnlineBattle>},
-    {"OnlineRide", MakeEntry<OnlineRide>}, {"Scene1", MakeEntry<classic::HomeOv>},
-    {"OnlineCity", MakeEntry<OnlineCity>}, {"Raid", MakeEntry<classic::RaidOv>},
+    {"MainMenu", MakeEntry<MainMenu>},        {"Loading", MakeEntry<Loading>},
+    {"OnlineHome", MakeEntry<OnlineHome>},    {"OnlineRaid", MakeEntry<OnlineRaid>},
+    {"OnlineLab", MakeEntry<OnlineLab>},      {"OnlineBattle", MakeEntry<OnlineBattle>},
+    {"OnlineRide", MakeEntry<OnlineRide>},    {"Scene1", MakeEntry<classic::HomeOv>},
+    {"OnlineCity", MakeEntry<OnlineCity>},    {"Raid", MakeEntry<classic::RaidOv>},
+    {"Battle", MakeEntry<classic::BattleOv>},
 };
 
 }  // namespace

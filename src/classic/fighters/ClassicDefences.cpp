@@ -17,6 +17,16 @@ constexpr Vec2 kFooting{0, -0.98f};
 constexpr Vec2 kHub{0, 0.5f};
 constexpr int kDefenceOrder = -6;
 
+/// A blow on the barricade, in what it is made of.
+std::string_view HitSound(BlocksType type) {
+  switch (type) {
+    case BlocksType::Wood: return "classic/barricade_wood";
+    case BlocksType::Stone: return "classic/barricade_stone";
+    case BlocksType::Iron: return "classic/barricade_iron";
+  }
+  return "classic/barricade_wood";
+}
+
 BodyDef DefenceBody(Layers layer, Vec2 size) {
   return {.motion = Motion::Dynamic,
           .layer = layer,
@@ -71,7 +81,7 @@ void ClassicBarricade::Enable() {
 void ClassicBarricade::TakeDamage(int damage) {
   if (!sound_.IsSounding()) {
     sound_.x = Position().x;
-    sound_.PlayOneShot("hit/impact");
+    sound_.PlayOneShot(HitSound(type_));
   }
   curhealth -= static_cast<float>(damage);
 }
@@ -91,8 +101,15 @@ void ClassicBarricade::OnDraw(DrawList& list) const {
 
 ClassicSpikes::ClassicSpikes(World& world, KVMRXML& record)
     : ClassicDefence(world, record, kPinsLayer, kSize, &KVMRXML::pinsHealth),
+      sound_(world.engine.audio, world.engine.audio.effects),
       blade_(world.engine.atlases.Get("classic/spikes/blade")) {
   tag = kPinsTag;
+}
+
+void ClassicSpikes::Bite() {
+  if (sound_.IsSounding()) return;
+  sound_.x = Position().x;
+  sound_.PlayOneShot(type_ == PinsType::Circular ? "classic/saw" : "classic/spikes");
 }
 
 void ClassicSpikes::Enable() {

@@ -69,12 +69,15 @@ class ClassicSpikes : public ClassicDefence {
   PinsType Type() const { return type_; }
   /// A circular blade's turn, in degrees.
   float Spin() const { return spin_; }
+  /// Heard as a zombie is cut: stakes stab, a blade bites.
+  void Bite();
 
  protected:
   void OnUpdate() override;
   void OnDraw(DrawList& list) const override;
 
  private:
+  AudioSource sound_;
   const Sprite* picture_ = nullptr;
   const Sprite& blade_;
   PinsType type_ = PinsType::Short;

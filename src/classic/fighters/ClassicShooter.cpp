@@ -14,6 +14,8 @@ constexpr float kPelletSpread = 10.1f;
 constexpr float kBeamLength = 4;
 constexpr float kBeamWidth = 1.2f;
 constexpr Color kBeamColor{1, 0.93f, 0.7f, 0.45f};
+/// Where a shot that finds him draws blood, above his feet.
+constexpr Vec2 kWound{0, 0.8f};
 
 // Dynamic, as zombies meet only those; it neither falls nor stops anything.
 BodyDef ShooterBody(const ShooterStyle& style) {
@@ -67,8 +69,8 @@ void ClassicShooter::OnUpdate() {
 
 void ClassicShooter::Fire() {
   const Vec2 ahead{style_.direction, 0};
-  const float reach = weapon_.stats.distance + style_.castSlack;
-  const CastHit hit = world.physics.CircleCast(rayPoint_, style_.castRadius, ahead, reach, style_.enemies);
+  const float radius = isShotgun_ ? style_.castRadius : style_.straightCastRadius;
+  const CastHit hit = world.physics.CircleCast(rayPoint_, radius, ahead, Reach(), style_.enemies);
   if (!hit) return;
   if (isShotgun_) return FireShell(rayPoint_, ahead);
   if (Bullets() <= 0) return;
@@ -85,7 +87,7 @@ void ClassicShooter::FireShell(Vec2 from, Vec2 way) {
     Discharge();
     weapon_.Wait(world.time, weapon_.stats.fireRate);
   }
-  const float reach = weapon_.stats.distance + style_.castSlack;
+  const float reach = Reach();
   for (int i = 0; i < kPellets; ++i) {
     const Vec2 pellet = way.Rotated(world.engine.random.Range(-kPelletSpread, kPelletSpread));
     const CastHit hit = world.physics.CircleCast(from, style_.castRadius, pellet, reach, style_.enemies);
@@ -119,8 +121,9 @@ void ClassicShooter::Hit(Object* object) {
 void ClassicShooter::TakeDamage(int damage) {
   if (dead_) return;
   if (!sound_.IsSounding()) sound_.PlayOneShot("survivor/hit");
-  int& medkits = record_.*style_.medkits;
-  switch (TakeHit(Health, damage, medkits)) {
+  // What hurts him comes from where he looks.
+  if (particles) particles->Blood(Position() + kWound, -style_.direction);
+  switch (TakeHit(Health, damage, Medkits())) {
     case HitResult::Standing: return;
     case HitResult::Rescued:
       if (onStock) onStock();

@@ -21,12 +21,20 @@ struct ShooterStyle {
   int order = 0;
   Layers layer = kSurvLayer;
   Layers enemies = kEnemyLayer;
+  /// The cast of a shotgun and of its pellets.
   float castRadius = 0.2f;
+  /// The straight cast of any other gun.
+  float straightCastRadius = 0.2f;
+  /// How far every gun reaches, when more than 0; else each gun's own distance at its level.
+  float reach = 0;
   /// The cast starts this far behind the muzzle and reaches as far beyond the gun's distance.
   float castSlack = 0.5f;
   /// The stock that the shots and the rescues spend.
   int KVMRXML::* bullets = &KVMRXML::bullets;
   int KVMRXML::* medkits = &KVMRXML::medkits;
+  /// A stock that is not the record's, such as a stranger group's, in place of the two above.
+  int* ownBullets = nullptr;
+  int* ownMedkits = nullptr;
   /// Fights only while `isFight` is set, as at home; when false he shoots from the moment he stands.
   bool gated = true;
   /// How long his flashlight burns after each shot of a gun that is not a shotgun; 0 for none.
@@ -66,7 +74,9 @@ class ClassicShooter : public Object, public Hittable, public Lit {
   void OnDraw(DrawList& list) const override;
 
  private:
-  int& Bullets() const { return record_.*style_.bullets; }
+  int& Bullets() const { return style_.ownBullets ? *style_.ownBullets : record_.*style_.bullets; }
+  int& Medkits() const { return style_.ownMedkits ? *style_.ownMedkits : record_.*style_.medkits; }
+  float Reach() const { return (style_.reach > 0 ? style_.reach : weapon_.stats.distance) + style_.castSlack; }
   Transform Place() const;
   Vec2 Muzzle() const;
   void Fire();

@@ -85,6 +85,7 @@ void ClassicZombie::Cut() {
   timetopin_ = world.time.Now() + spikes.delay;
   pins_->curhealth -= static_cast<float>(damage);
   zhealth -= static_cast<float>(RoundToInt(spikes.damage));
+  pins_->Bite();
   Bleed();
   CheckDead();
 }

@@ -13,17 +13,22 @@ std::string_view InfoCode(GameOverReason reason) {
     case GameOverReason::Food: return "youdiedhunger";
     case GameOverReason::Water: return "youdiedthirst";
     case GameOverReason::Zombie: return "eatbrains";
+    case GameOverReason::Raid: return "youdiedraid";
+    case GameOverReason::Shot: return "youwereshot";
   }
   return "eatbrains";
 }
 
-/// One figure of the run beside the same figure over every run. Time stands still under the panel, so nothing in
-/// it moves.
-ui::Box Tally(const std::string& name, std::string icon, std::string_view code, int run, int lifetime) {
+/// The rows rise in one after another. Time stands still under the panel, so they move on the panel's own clock.
+constexpr float kRowDelay = 0.3f;
+
+/// One figure of the run beside the same figure over every run.
+ui::Box Tally(int row, const std::string& name, std::string icon, std::string_view code, int run, int lifetime) {
   return ui::Row(ui::Image(std::move(icon), 60),
                  ui::Label(name, fmt::format("{}: {}", Tr(code), run)).Size(38).Bold().OneLine().Grow(),
                  ui::Label(name + "Total", std::to_string(lifetime)).Size(38).Bold().Inked(ui::kFadedInk).OneLine())
-      .Gap(12);
+      .Gap(12)
+      .Animate(ui::RiseIn(kRowDelay * static_cast<float>(row)));
 }
 
 }  // namespace
@@ -37,15 +42,15 @@ void GameOverOv::Show(GameOverReason reason, const FinalScore& run, Totals total
 }
 
 ui::Nodes GameOverOv::Layout() {
-  ui::Label best = ui::Caption("newbestscore").Named("highscore").Bold().Inked(ui::kAmber);
+  ui::Label best = ui::Caption("newbestscore").Named("highscore").Bold().Inked(ui::kAmber).Animate(ui::Pulse);
   return ui::Dialog(
       "gameovertitle", {},
       ui::Row(ui::Image("cycle/graves", 300, 220),
               ui::Column(ui::Label("info", Tr(InfoCode(reason_))).Size(40).Bold().Inked(ui::kRust),
                          ui::Row(ui::Caption("lifetimetotals").Note()).Justify(1),
-                         Tally("days", "icons/sun", "dayslived", run_.days, totals_.days),
-                         Tally("killed", "icons/zombie", "zkilled", run_.killed, totals_.killed),
-                         Tally("dead", "icons/skull", "pdied", run_.dead, totals_.dead))
+                         Tally(1, "days", "icons/sun", "dayslived", run_.days, totals_.days),
+                         Tally(2, "killed", "icons/zombie", "zkilled", run_.killed, totals_.killed),
+                         Tally(3, "dead", "icons/skull", "pdied", run_.dead, totals_.dead))
                   .Gap(6)
                   .Grow())
           .Gap(28)
@@ -55,8 +60,9 @@ ui::Nodes GameOverOv::Layout() {
                          best.Visible(run_.highscore))
                   .Gap(0))
           .Centred()
-          .On(ui::Surface::Steel),
-      ui::Button("GotoMain", "quittitle", gotoMain_).Icon("ui/exit").Primary());
+          .On(ui::Surface::Steel)
+          .Animate(ui::RiseIn(4 * kRowDelay)),
+      ui::Button("GotoMain", "quittitle", gotoMain_).Icon("ui/exit").Primary().Quits());
 }
 
 }  // namespace dunmere::classic

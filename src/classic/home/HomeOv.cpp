@@ -18,10 +18,14 @@ HomeOv::HomeOv(Carrier& carrier)
       hud_(*this, home_.record),
       deadSurv_(frame.canvas, frame.tables),
       newSurv_(frame.canvas, frame.tables),
-      event_(frame.canvas),
+      event_(frame.canvas, frame.tables),
       gameOver_(frame.canvas, [this] { pause.operations.quit(); }),
-      music_(frame.engine.audio, frame.engine.audio.music) {
+      music_(frame.engine.audio, frame.engine.audio.music),
+      ambience_(frame.engine.audio, frame.engine.audio.effects) {
   music_.loop = true;
+  // Wind and crickets keep their pitch whatever the speed of the wave.
+  ambience_.loop = true;
+  ambience_.ignoresGameSpeed = true;
   pause.operations = home_.Operations();
   pause.operations.tutorialRestart = [this] { tutorials_.TutorialStart(); };
   hud_.nextDay = [this] { NextDay(); };
@@ -37,7 +41,7 @@ HomeOv::HomeOv(Carrier& carrier)
   hud_.waveTotal = turn_.wave.zmax;
   hud_.Open();
   if (home_.record.isDay) {
-    PlayMusic("music/day");
+    PlayHour(true);
     tutorials_.TutorialCheck();
   } else {
     sky_.daylight = kDusk;
@@ -94,6 +98,7 @@ void HomeOv::TellNight(const NightNews& news) {
 void HomeOv::GameOver(GameOverReason reason, const FinalScore& run) {
   skyFade_.Stop();
   music_.Stop();
+  ambience_.Stop();
   hud_.Close();
   const KVMRXML& totals = home_.record;
   gameOver_.Show(reason, run, {.days = totals.totaldays, .killed = totals.totalkilled, .dead = totals.totaldead});
@@ -103,19 +108,21 @@ Routine HomeOv::NightSky() {
   co_await sky_.NightSky();
   hud_.isNightFallen = true;
   hud_.Refresh();
-  PlayMusic("music/night");
+  PlayHour(false);
   tutorials_.TutorialCheck();
 }
 
 Routine HomeOv::DaySky() {
   frame.engine.audio.PlayOneShot("ui/dawn");
   co_await sky_.DaySky();
-  PlayMusic("music/day");
+  PlayHour(true);
 }
 
-void HomeOv::PlayMusic(std::string_view name) {
-  music_.SetClip(name);
+void HomeOv::PlayHour(bool isDay) {
+  music_.SetClip(isDay ? "music/day" : "music/night");
   music_.Play();
+  ambience_.SetClip(isDay ? "classic/day" : "classic/night");
+  ambience_.Play();
 }
 
 void HomeOv::OnUpdate() {
@@ -127,6 +134,8 @@ void HomeOv::OnUpdate() {
   camera.position = {HomeYard::kRightEdge - camera.HalfWidth(),
                      kOutdoorCameraY + camera.orthographicSize - kOutdoorHalfHeight};
   yard_.daylight = sky_.daylight;
+  yard_.beds = home_.record.beds + kFirstBeds;
+  yard_.sleepers = Count(home_.record.people) + 1;
   LightUp();
 }
 

@@ -22,6 +22,8 @@ class HomeOv : public FramedScene {
  public:
   explicit HomeOv(Carrier& carrier);
 
+  const HomeRecord& Home() const { return home_; }
+
  private:
   void ConnectTurn();
   /// Shows a change of the stock.
@@ -31,7 +33,8 @@ class HomeOv : public FramedScene {
   void GameOver(GameOverReason reason, const FinalScore& run);
   Routine NightSky();
   Routine DaySky();
-  void PlayMusic(std::string_view name);
+  /// The music and the sounds of the hour.
+  void PlayHour(bool isDay);
   void OnUpdate() override;
   /// Everything in the yard in the light of the hour.
   void LightUp();
@@ -54,6 +57,7 @@ class HomeOv : public FramedScene {
   AwardPanels award_{desk_};
   HomeTutorials tutorials_{*this, home_};
   AudioSource music_;
+  AudioSource ambience_;
   RoutineHandle skyFade_;
 };
 

@@ -22,14 +22,22 @@ HomeRecord::HomeRecord(SceneFrame& frame)
 bool HomeRecord::Save() {
   if (over_) return false;
   const Result<> saved = xml.Save();
-  if (!saved) frame.WarningOpen(Tr(kSaveFailedCode));
-  return saved.has_value();
+  if (!saved) {
+    frame.WarningOpen(Tr(kSaveFailedCode));
+    return false;
+  }
+  saved_ = record;
+  return true;
 }
 
 std::optional<FinalScore> HomeRecord::GameOver() {
   if (std::exchange(over_, true)) return std::nullopt;
   const FinalScore run = ScoreRun(record);
-  if (!xml.GameOverData()) frame.WarningOpen(Tr(kSaveFailedCode));
+  if (xml.GameOverData()) {
+    saved_ = record;
+  } else {
+    frame.WarningOpen(Tr(kSaveFailedCode));
+  }
   return run;
 }
 

@@ -30,9 +30,12 @@ class HomeRecord {
   std::optional<FinalScore> GameOver();
   /// The way out of the pause and of the game over: to the main menu, at speed 1.
   SceneOperations Operations();
+  /// The record as this scene last wrote it, which the file should hold; none before its first save.
+  const std::optional<KVMRXML>& Saved() const { return saved_; }
 
  private:
   bool over_ = false;
+  std::optional<KVMRXML> saved_;
 };
 
 }  // namespace dunmere::classic

@@ -26,8 +26,18 @@ void EventPanel::Show(EventOutcome event) {
 
 ui::Nodes EventPanel::Layout() {
   const bool isLucky = event_.event < kFirstMishap;
+  ui::Nodes figures;
+  for (const Concerned& person : event_.people) {
+    figures.Add(person.died ? FallenHead(tables_, person.head) : NoticeHead(tables_, person.head));
+  }
+  if (event_.gun) {
+    figures.Add(
+        ui::Image(tables_.gunsData[*event_.gun].icon, 260, 150).Trimmed().Named("eventPicture").Animate(ui::Bob));
+  } else if (!event_.stock.empty()) {
+    figures.Add(ui::Image("icons/" + event_.stock, 150).Trimmed().Named("eventPicture").Animate(ui::Bob));
+  }
   return ui::Dialog(isLucky ? "eventlucky" : "eventunlucky", {},
-                    NightVignette(isLucky ? "cycle/camp" : "cycle/mishap", {}),
+                    NightVignette(isLucky ? "cycle/camp" : "cycle/mishap", std::move(figures)),
                     ui::Label("eventInfo", Worded(event_.report)).Size(38).Centred().Typed(),
                     ui::Button("EventClose", "ok", [this] { Close(); }).Primary().Cancels());
 }

@@ -6,10 +6,10 @@
 
 namespace dunmere::classic {
 
-/// The night's event, told as the rules word it.
+/// The night's event, told as the rules word it, with the people it is about and what it brought or took.
 class EventPanel : public ui::Panel {
  public:
-  explicit EventPanel(ui::Canvas& canvas) : Panel(canvas, "eventPanel") {}
+  EventPanel(ui::Canvas& canvas, const Tables& tables) : Panel(canvas, "eventPanel"), tables_(tables) {}
 
   void Show(EventOutcome event);
 
@@ -17,6 +17,7 @@ class EventPanel : public ui::Panel {
   ui::Nodes Layout() override;
 
  private:
+  const Tables& tables_;
   EventOutcome event_;
 };
 

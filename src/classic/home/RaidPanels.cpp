@@ -67,6 +67,21 @@ void RaidPanel::RaidOpen() {
   Open();
 }
 
+void RaidPanel::RaidStart() {
+  KVMRXML& record = desk_.Record();
+  SceneFrame& frame = desk_.home.frame;
+  if (const std::optional<RaidRefusal> refusal = StartRaid(record, plan_)) {
+    // Too big a team is told as its chooser tells it, with the free hands.
+    if (refusal->code == "brigadetoobig")
+      return frame.WarningOpen(fmt::format("{} {}", Tr("teamtoobig"), record.actions));
+    if (refusal->hours) return frame.WarningOpen(fmt::format("{} {}", Tr(refusal->code), *refusal->hours));
+    return frame.WarningOpen(Tr(refusal->code));
+  }
+  desk_.Changed();
+  if (record.noads) return frame.carrier.Open(LevelType::Raid);
+  frame.carrier.OpenWithAds(LevelType::Raid);
+}
+
 void RaidPanel::Step(int& reserved, int stock, int direction, int step) {
   reserved = direction > 0 ? ReserveMore(reserved, stock, step) : ReserveLess(reserved, step);
 }
@@ -128,10 +143,7 @@ ui::Nodes RaidPanel::Layout() {
                      .Pad(16))
                  .Gap(16)
                  .Stretch(),
-             // The road out waits for the raid itself.
-             ui::Row(ui::Caption("raidsoon").Note().Grow(),
-                     ui::Button("RaidStart", "raidstart", {}).Icon("icons/raid").Primary().Enabled(false))
-                 .Gap(24))
+             ui::Button("RaidStart", "raidstart", [this] { RaidStart(); }).Icon("icons/raid").Primary())
       .Width(1500);
 }
 

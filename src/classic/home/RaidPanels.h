@@ -46,6 +46,8 @@ class RaidPanel : public ui::Panel {
     float since;
   };
 
+  /// Sends the team out with its stock for the chosen hours, or warns why not.
+  void RaidStart();
   ui::Box StockRow(const std::string& name, std::string icon, int& reserved, int stock);
   static void Step(int& reserved, int stock, int direction, int step);
 

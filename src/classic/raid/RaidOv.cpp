@@ -79,9 +79,7 @@ void RaidOv::GoHomeAsk() {
 void RaidOv::GoHome() {
   if (home_.IsOver()) return;
   frame.engine.audio.PlayOneShot("ui/click");
-  NextScene next = classic::GoHome(home_.record, run_, frame.random);
-  // Until the meeting can be played the way home is always clear.
-  if (next == NextScene::Meeting && !frame.carrier.HasScene(LevelType::Meet)) next = NextScene::Home;
+  const NextScene next = classic::GoHome(home_.record, run_, frame.random);
   if (next != NextScene::MainMenu) home_.Save();
   const LevelType level = next == NextScene::Meeting ? LevelType::Meet
                           : next == NextScene::Home  ? LevelType::Home
@@ -101,7 +99,7 @@ void RaidOv::GameOver() {
   music_.Stop();
   fight_.Close();
   const KVMRXML& totals = home_.record;
-  gameOver_.Show(GameOverReason::Zombie, *run,
+  gameOver_.Show(GameOverReason::Raid, *run,
                  {.days = totals.totaldays, .killed = totals.totalkilled, .dead = totals.totaldead});
 }
 

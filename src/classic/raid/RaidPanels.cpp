@@ -39,20 +39,11 @@ Color ColorOf(HouseType type) {
   return kGreenHouse;
 }
 
-ui::Box Counter(std::string name, std::string icon, int count) {
-  return ui::Row(ui::Image(std::move(icon), 56),
-                 ui::Label(std::move(name), std::to_string(count)).Size(36).Bold().Centred().OneLine().Typed().Grow())
-      .On(ui::Surface::Pill)
-      .Pad(8, 3, 14, 3)
-      .Gap(2)
-      .Width(190);
-}
-
 /// The raid's hours and the stock that the team carries, along the top.
 ui::Box RaidStock(const KVMRXML& record) {
-  return ui::Row(Counter("timetext", "icons/clock", record.raidcurrenttime),
-                 Counter("bulletstext", "icons/bullets", record.raidbullets),
-                 Counter("medstext", "icons/medkits", record.raidmedkits))
+  return ui::Row(RaidCounter("timetext", "icons/clock", record.raidcurrenttime),
+                 RaidCounter("bulletstext", "icons/bullets", record.raidbullets),
+                 RaidCounter("medstext", "icons/medkits", record.raidmedkits))
       .Gap(10)
       .Pad(24, 18, 0, 18)
       .At(ui::kTopLeft);
@@ -72,13 +63,33 @@ ui::Box MemberRow(const RaidOv& raid, const People& person) {
       .Gap(10);
 }
 
-ui::Box Found(std::string name, std::string icon, int count) {
+}  // namespace
+
+ui::Box RaidCounter(std::string name, std::string icon, int count) {
+  return ui::Row(ui::Image(std::move(icon), 56),
+                 ui::Label(std::move(name), std::to_string(count)).Size(36).Bold().Centred().OneLine().Typed().Grow())
+      .On(ui::Surface::Pill)
+      .Pad(8, 3, 14, 3)
+      .Gap(2)
+      .Width(190);
+}
+
+ui::Box RaidAmount(std::string name, std::string icon, int count) {
   return ui::Row(ui::Image(std::move(icon), 48),
-                 ui::Label(std::move(name), std::to_string(count)).Size(34).Bold().OneLine().Width(90))
+                 ui::Label(std::move(name), std::to_string(count)).Size(34).Bold().OneLine().Width(110))
       .Gap(6);
 }
 
-}  // namespace
+ui::Box LostCard(int bullets, int medkits, const Report& people, const Report& guns) {
+  return ui::Column(
+             ui::Caption("raidlost").Bold(),
+             ui::Row(RaidAmount("lbullets", "icons/bullets", bullets), RaidAmount("lmeds", "icons/medkits", medkits))
+                 .Gap(12),
+             ui::Label("lpeople", Worded(people)), ui::Label("lguns", Worded(guns)))
+      .Gap(8)
+      .On(ui::Surface::Card)
+      .Pad(16);
+}
 
 RaidMapPanel::RaidMapPanel(RaidOv& raid) : Panel(raid.frame.canvas, "mapPanel", ui::Level::Hud), raid_(raid) {}
 
@@ -169,27 +180,20 @@ ui::Nodes RoomResultsPanel::Layout() {
   const RoomLoot& found = result_.found;
   return ui::Dialog(
       cleared_ ? "roomcleared" : "roomleft", {},
-      ui::Column(ui::Caption("raidfound").Bold(),
-                 ui::Row(Found("fbullets", "icons/bullets", found.bullets), Found("ffood", "icons/food", found.food),
-                         Found("fwater", "icons/water", found.water), Found("fwood", "icons/wood", found.wood))
-                     .Gap(12),
-                 ui::Row(Found("fstone", "icons/stone", found.stone), Found("fmetal", "icons/metal", found.metal),
-                         Found("fmeds", "icons/medkits", found.medkits))
-                     .Gap(12),
-                 ui::Label("fpeople", Worded(result_.foundPeople)).OneLine(),
-                 ui::Label("fguns", Worded(result_.foundGuns)).OneLine())
+      ui::Column(
+          ui::Caption("raidfound").Bold(),
+          ui::Row(RaidAmount("fbullets", "icons/bullets", found.bullets), RaidAmount("ffood", "icons/food", found.food),
+                  RaidAmount("fwater", "icons/water", found.water), RaidAmount("fwood", "icons/wood", found.wood))
+              .Gap(12),
+          ui::Row(RaidAmount("fstone", "icons/stone", found.stone), RaidAmount("fmetal", "icons/metal", found.metal),
+                  RaidAmount("fmeds", "icons/medkits", found.medkits))
+              .Gap(12),
+          ui::Label("fpeople", Worded(result_.foundPeople)).OneLine(),
+          ui::Label("fguns", Worded(result_.foundGuns)).OneLine())
           .Gap(8)
           .On(ui::Surface::Card)
           .Pad(16),
-      ui::Column(ui::Caption("raidlost").Bold(),
-                 ui::Row(Found("lbullets", "icons/bullets", result_.lostBullets),
-                         Found("lmeds", "icons/medkits", result_.lostMedkits))
-                     .Gap(12),
-                 ui::Label("lpeople", Worded(result_.lostPeople)).OneLine(),
-                 ui::Label("lguns", Worded(result_.lostGuns)).OneLine())
-          .Gap(8)
-          .On(ui::Surface::Card)
-          .Pad(16),
+      LostCard(result_.lostBullets, result_.lostMedkits, result_.lostPeople, result_.lostGuns),
       ui::Button("CloseRaidResults", "ok",
                  [this] {
                    PlaySound("ui/click");

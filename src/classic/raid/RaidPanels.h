@@ -3,11 +3,20 @@
 #include <array>
 
 #include "classic/rules/RaidRules.h"
+#include "classic/rules/Report.h"
 #include "ui/Canvas.h"
+#include "ui/widgets/Box.h"
 
 namespace dunmere::classic {
 
 class RaidOv;
+
+/// A stock on the raid, in a pill along the top: its icon and its number.
+ui::Box RaidCounter(std::string name, std::string icon, int count);
+/// An amount found, lost or asked for, beside its icon.
+ui::Box RaidAmount(std::string name, std::string icon, int count);
+/// What a room or a fight cost: the stock used, and the people and guns lost.
+ui::Box LostCard(int bullets, int medkits, const Report& people, const Report& guns);
 
 /// The map: six rows of trees with a house in each, the raid's hours and stock, the team, and the way home.
 class RaidMapPanel : public ui::Panel {

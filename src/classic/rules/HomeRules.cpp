@@ -41,6 +41,8 @@ std::string_view ReasonName(GameOverReason reason) {
   switch (reason) {
     case GameOverReason::Food: return "Food";
     case GameOverReason::Water: return "Water";
+    case GameOverReason::Raid: return "Raid";
+    case GameOverReason::Shot: return "Shot";
     case GameOverReason::Zombie: break;
   }
   return "Zombie";

@@ -99,6 +99,15 @@ bool TakeOffer(KVMRXML& record, Meeting& meeting) {
   return true;
 }
 
+void FallInMeeting(KVMRXML& record, Meeting& meeting, std::string_view id) {
+  FallOnRaid(record, meeting.deadsurvs, id);
+}
+
+void StrangerFalls(KVMRXML& record, Meeting& meeting, GunType gun) {
+  record.killed += 1;
+  meeting.foundguns.push_back(gun);
+}
+
 std::vector<MeetingEnd> CheckMeeting(int strangersStanding, int teamStanding, int raidbullets, int enemybullets) {
   std::vector<MeetingEnd> ends;
   if (strangersStanding == 0) ends.push_back(MeetingEnd::Win);

@@ -75,6 +75,11 @@ const Meeting::Offer& MakeOffer(const KVMRXML& record, Meeting& meeting, Random&
 /// Buys the offered gun for the raid; false, with nothing changed, when the stock is short or it was bought.
 bool TakeOffer(KVMRXML& record, Meeting& meeting);
 
+/// A member of the team fell: out of the record, named among the fallen, his gun left to the raid.
+void FallInMeeting(KVMRXML& record, Meeting& meeting, std::string_view id);
+/// A stranger fell: a kill of the run, and his gun lies where he fell.
+void StrangerFalls(KVMRXML& record, Meeting& meeting, GunType gun);
+
 enum class MeetingEnd { Win, Lose, Draw };
 /// What a check of the fight finds, in the order the results run; more than one may hold at once.
 std::vector<MeetingEnd> CheckMeeting(int strangersStanding, int teamStanding, int raidbullets, int enemybullets);

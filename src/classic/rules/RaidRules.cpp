@@ -211,11 +211,13 @@ RoomResult EndRoom(KVMRXML& record, RaidRun& run, const Room& room, bool zombies
   return result;
 }
 
-void FallInRoom(KVMRXML& record, RaidRun& run, std::string_view id) {
+void FallInRoom(KVMRXML& record, RaidRun& run, std::string_view id) { FallOnRaid(record, run.deadsurvs, id); }
+
+void FallOnRaid(KVMRXML& record, std::vector<std::string>& deadsurvs, std::string_view id) {
   const auto fallen = std::ranges::find(record.people, id, &People::ID);
   if (fallen == record.people.end()) return;
   record.dead += 1;
-  run.deadsurvs.push_back(fallen->Name.value_or(""));
+  deadsurvs.push_back(fallen->Name.value_or(""));
   for (Guns& gun : record.guns) {
     if (gun.Owner == id) gun.Owner = std::string(Guns::kLeftOnRaid);
   }

@@ -148,6 +148,8 @@ RoomResult EndRoom(KVMRXML& record, RaidRun& run, const Room& room, bool zombies
 /// A member of the team other than the player falls in a room: he leaves the record, his gun stays with the raid
 /// and his name goes on the room's list of the fallen. Someone unknown changes nothing.
 void FallInRoom(KVMRXML& record, RaidRun& run, std::string_view id);
+/// The same, for any fight of the raid: the fallen's name joins `deadsurvs`.
+void FallOnRaid(KVMRXML& record, std::vector<std::string>& deadsurvs, std::string_view id);
 
 enum class NextScene { Home, Meeting, MainMenu };
 /// Brings the totals home when anybody is left, one time in four by way of a meeting; with nobody left the raid's

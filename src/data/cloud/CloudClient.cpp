@@ -51,6 +51,7 @@ Outcome NewOutcome() { return std::make_shared<CloudOutcome>(); }
 
 void End(CloudOutcome& outcome, Error error) {
   outcome.haveErrors = error != Error::None;
+  outcome.error = error;
   if (outcome.haveErrors) outcome.errorMessage = CloudClient::GetErrorMessage(error);
   outcome.isWorking = false;
 }
@@ -206,8 +207,12 @@ CloudRequest CloudClient::GetEnemiesFrom(const std::string& start, int count) {
   return Send(db::Read({"users"}, {.orderBy = "indx", .start = start, .first = count}));
 }
 
-CloudRequest CloudClient::GetEnemiesUpTo(const std::string& end, int count) {
-  return Send(db::Read({"users"}, {.orderBy = "indx", .end = end, .first = count}));
+CloudRequest CloudClient::GetEnemiesBetween(const std::optional<std::string>& start,
+                                            const std::optional<std::string>& end, int count) {
+  const auto bound = [](const std::optional<std::string>& indx) {
+    return indx ? db::SortValue(*indx) : db::SortValue();
+  };
+  return Send(db::Read({"users"}, {.orderBy = "indx", .start = bound(start), .end = bound(end), .first = count}));
 }
 
 std::string CloudClient::DrawIndex(Random& random) { return FormatFixed(random.Value(), kIndexDecimals); }

@@ -78,9 +78,11 @@ class CloudClient {
   CloudRequest CreateKVMRData(const KVMRJSON& base);
   /// Up to `count` profiles from a random `indx` on. The player's own may be among them.
   CloudRequest GetEnemies(int count, Random& random);
-  /// Up to `count` profiles from `indx` = `start` on, and from the lowest `indx` up to `end`.
+  /// Up to `count` profiles from `indx` = `start` on.
   CloudRequest GetEnemiesFrom(const std::string& start, int count);
-  CloudRequest GetEnemiesUpTo(const std::string& end, int count);
+  /// Up to `count` profiles with `indx` from `start` (or the lowest) up to `end` (or the highest), both included.
+  CloudRequest GetEnemiesBetween(const std::optional<std::string>& start, const std::optional<std::string>& end,
+                                 int count);
   /// A random `indx` at which to start a draw.
   static std::string DrawIndex(Random& random);
   CloudRequest GetEnemiesKVMR(const std::string& userId);

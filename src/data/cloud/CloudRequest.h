@@ -8,6 +8,7 @@
 #include "data/records/KVMRJSON.h"
 #include "data/records/OnlineMarket.h"
 #include "data/records/OnlineUser.h"
+#include "database/protocol/Messages.h"
 #include "database/protocol/Snapshot.h"
 
 namespace dunmere {
@@ -29,9 +30,10 @@ struct Keyed {
 struct CloudOutcome {
   bool isWorking = true;
   bool haveErrors = false;
-  std::string errorMessage;  ///< For the player, in the current language.
-  db::Snapshot snapshot;     ///< What a read found.
-  std::string pushID;        ///< The key of a new lot or chat, known from the start.
+  std::string errorMessage;           ///< For the player, in the current language.
+  db::Error error = db::Error::None;  ///< What `errorMessage` words for the player.
+  db::Snapshot snapshot;              ///< What a read found.
+  std::string pushID;                 ///< The key of a new lot or chat, known from the start.
   MarketClaimResult claimResult = MarketClaimResult::Missing;
 
   /// The snapshot as a record that has passed the entry check; nothing when it is missing or unreadable.

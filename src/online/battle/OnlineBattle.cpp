@@ -32,6 +32,8 @@ OnlineBattle::OnlineBattle(Carrier& carrier)
   sky_.SetNight(true);
   // The fight is left only by running away.
   pause.operations.quit = {};
+  // Online a lost battle shows what the base lived through, and no score.
+  gameOver.scoresOnline = false;
   context.ratingProfile = &myData_;
   frame_.settle = [this](bool isWin) { return Settle(isWin); };
   frame_.resultTitle = [](bool isWin) { return std::string(isWin ? "obwin" : "oblose"); };
@@ -76,6 +78,8 @@ Routine OnlineBattle::LoadOpponents() {
   };
   // Online the squad fights real bases only.
   OpponentLoader loader(context.carrier.cloud, names, random);
+  // A gun at 0 is won in some condition short of full, as the battle's end settles it.
+  loader.storedZero = StoredZero::Kept;
   co_await loader.LoadReal(kOpponentCount);
   if (loader.error) co_return fail(*loader.error);
   if (Count(loader.opponents) < kOpponentCount) co_return fail(Tr("obfewbases"));

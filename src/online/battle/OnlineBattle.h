@@ -20,6 +20,8 @@ class OnlineBattle : public SceneSkeleton {
   explicit OnlineBattle(Carrier& carrier);
 
   const BattleLines& Lines() const { return lines_; }
+  /// The three to choose from, once they are there.
+  const std::vector<Opponent>& Opponents() const { return opponents_; }
 
  private:
   /// Once the record is there: the squad and the covers.

@@ -40,13 +40,19 @@ Nodes CardBrowser::Layout(const std::string& prefix, const CardData& cardData, c
     }
     views.Add(SmallCard(cards_[i], cardData,
                         {.isSelected = i == selected_, .name = prefix + "Card", .onClick = [this, i, click] {
-                           if (Select(i)) click();
+                           // The chosen card, tapped again, comes up close.
+                           if (i == selected_) {
+                             if (zoom_) zoom_->Zoom(cards_[i]);
+                           } else if (Select(i)) {
+                             click();
+                           }
                          }}));
   }
   const std::string counter = std::to_string(page_) + "/" + std::to_string(MaxPage());
   return Row(IconButton(prefix + "LeftButton", "ui/left", [this] { Prev(); }).Sound(kPageSound).Visible(page_ > 1),
              Stack(Column(Grid(kColumns, std::move(views)).Gap(24).Named(prefix + "Content"),
-                          Label(prefix + "PagesCounter", counter).Centred()))
+                          Label(prefix + "PagesCounter", counter).Centred(),
+                          Caption("cardzoomhint").Note().Centred().Inked(kLightPaper)))
                  // A new page slides in from the side it was turned to.
                  .Named(prefix + "Page" + std::to_string(page_))
                  .Animate([from = static_cast<float>(turn_)](float seconds) {

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/cards/CardData.h"
+#include "online/cards/CardZoom.h"
 #include "ui/widgets/Button.h"
 
 namespace dunmere {
 
 /// Pages of free cards, eight to a page, with one card chosen; the deck editor, the exchange and the upgrade browse
-/// the collection with it.
+/// the collection with it. Tapping the chosen card again shows it at full size, over the screen, until the next tap.
 class CardBrowser {
  public:
   static constexpr int kPerPage = 8;
+
+  CardBrowser() = default;
+  /// One that shows its chosen card at full size over the screen when it is tapped again.
+  CardBrowser(ui::Canvas& canvas, const CardData& cardData) { zoom_.emplace(canvas, cardData); }
 
   /// Starts on page 1 with the first card chosen.
   void Open(std::vector<CardOptions> cards);
@@ -44,6 +50,7 @@ class CardBrowser {
   int selected_ = 0;
   /// The way the last page was turned: 1 forward, -1 back, 0 not yet.
   int turn_ = 0;
+  std::optional<CardZoom> zoom_;
 };
 
 }  // namespace dunmere

@@ -43,7 +43,7 @@ class CardChangePanel : public ui::Panel {
 
   SceneContext& scene_;
   CardHelp help_;
-  CardBrowser browser_;
+  CardBrowser browser_{scene_.canvas, scene_.tables.cardData};
   std::array<std::string, kSlots> slots_;
   int changeSlotID_ = 0;
   std::optional<CardOptions> result_;

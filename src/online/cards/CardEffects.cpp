@@ -1,10 +1,12 @@
 #include "online/cards/CardEffects.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/Math.h"
 #include "engine/draw/Shapes.h"
 #include "ui/Theme.h"
+#include "ui/widgets/Image.h"
 
 namespace dunmere {
 namespace {
@@ -18,7 +20,6 @@ constexpr float kGoldIntensity = 4;
 constexpr float kCorner = 30;
 constexpr float kCell = 9;        ///< The grain of the dissolve.
 constexpr float kEmbers = 0.08f;  ///< How much of the dissolve glows at its edge.
-constexpr Color kBackColor = Color::Hex(0x5a2a22);
 constexpr Color kGold = Color::Hex(0xffcf4a);
 constexpr Color kEmber = Color::Hex(0xff9a2e);
 
@@ -46,20 +47,26 @@ bool IsOnCard(const Rect& rect, Vec2 point) {
   return dx * dx + dy * dy <= kCorner * kCorner;
 }
 
-void DrawWholeBack(DrawList& list, const Rect& rect) {
-  AddRoundedRect(list, rect, kCorner, ui::kInk);
-  AddRoundedRect(list, rect.Grown(-5), kCorner - 5, ui::kLightPaper);
-  AddRoundedRect(list, rect.Grown(-13), kCorner - 12, kBackColor, kBackColor.Shaded(0.6f));
-  // A lattice of diamonds, and a ring in the middle.
-  const Rect inner = rect.Grown(-40);
-  for (float y = inner.min.y; y <= inner.max.y; y += 60) {
-    for (float x = inner.min.x; x <= inner.max.x; x += 60) {
-      const Vec2 diamond[] = {{x, y - 16}, {x + 16, y}, {x, y + 16}, {x - 16, y}};
-      AddConvex(list, diamond, ui::kAmber.Faded(0.25f));
-    }
+/// Where a point of the card drawn in `rect` lies on the back's page; none where the picture is empty.
+std::optional<Vec2> SourceOf(const Sprite& back, const Rect& rect, Vec2 point) {
+  const Vec2 share{(point.x - rect.min.x) / rect.Width(), (point.y - rect.min.y) / rect.Height()};
+  // The frame has y up; the page, like the screen, y down.
+  const Vec2 world{back.box.min.x + share.x * back.box.Width(), back.box.max.y - share.y * back.box.Height()};
+  const Vec2 onQuad{(world.x - back.quad.min.x) / back.quad.Width(), (back.quad.max.y - world.y) / back.quad.Height()};
+  if (onQuad.x < 0 || onQuad.x > 1 || onQuad.y < 0 || onQuad.y > 1) return std::nullopt;
+  return back.source.min + Vec2{onQuad.x * back.source.Width(), onQuad.y * back.source.Height()};
+}
+
+/// The part of the back's picture that lies under `cell` of the card drawn in `rect`.
+void DrawBackCell(DrawList& list, const Sprite& back, const Rect& rect, const Rect& cell) {
+  const std::array<Vec2, 4> points{cell.min, Vec2{cell.max.x, cell.min.y}, cell.max, Vec2{cell.min.x, cell.max.y}};
+  std::array<Corner, 4> corners;
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<Vec2> source = SourceOf(back, rect, points.at(i));
+    if (!source) return;
+    corners.at(i) = {points.at(i), kWhite, *source};
   }
-  AddCircle(list, rect.Centre(), 92, ui::kAmber.Faded(0.8f));
-  AddCircle(list, rect.Centre(), 80, kBackColor.Shaded(0.8f));
+  list.AddQuad(back.page, corners);
 }
 
 }  // namespace
@@ -87,25 +94,31 @@ Routine CardEffects::GAME_HideTrophyProcess(float seed) {
   dissolveAmount = 0;
 }
 
-void DrawCardBack(DrawList& list, const Rect& rect, float amount, float seed) {
-  if (amount <= 0) return DrawWholeBack(list, rect);
+void DrawCardBack(DrawList& list, const Sprite& back, const Rect& rect, float amount, float seed) {
+  if (amount <= 0) {
+    list.Add(back, ui::FitInto(back.box, rect));
+    return;
+  }
   if (amount >= 1) return;
-  // With no mask to cut the holes, the cells that remain are drawn one by one, with embers where the back is going.
+  // With no mask to cut the holes, the cells of the picture that remain are drawn one by one, with embers where the
+  // back is going.
   for (float y = rect.min.y; y < rect.max.y; y += kCell) {
     for (float x = rect.min.x; x < rect.max.x; x += kCell) {
       const Rect cell{{x, y}, {std::min(x + kCell, rect.max.x), std::min(y + kCell, rect.max.y)}};
       if (!IsOnCard(rect, cell.Centre())) continue;
       const float value = Noise(x / 90, y / 90, seed);
       if (value < amount) continue;
-      const bool isEdge = value < amount + kEmbers;
-      const float depth = (cell.Centre().y - rect.min.y) / rect.Height();
-      list.AddRect(cell, isEdge ? kEmber : Lerp(kBackColor, kBackColor.Shaded(0.6f), depth));
+      if (value < amount + kEmbers) {
+        list.AddRect(cell, kEmber);
+      } else {
+        DrawBackCell(list, back, rect, cell);
+      }
     }
   }
 }
 
 void CardEffects::Draw(DrawList& list, const Rect& rect) const {
-  if (isBackShown) DrawCardBack(list, rect, dissolveAmount, dissolveSeed);
+  if (isBackShown) DrawCardBack(list, *back_, rect, dissolveAmount, dissolveSeed);
   if (!isGoldShown || goldAlpha <= 0) return;
   // The intensity brightens the gold, and a band of light runs across it.
   const float glow = std::clamp(goldAlpha * goldIntensity / kGoldIntensity, 0.f, 1.f);

@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Sprite.h"
 #include "engine/routine/Routines.h"
 
 namespace dunmere {
@@ -10,7 +11,8 @@ namespace dunmere {
 /// out. Whoever shows the card owns them and calls `Update` every frame; the card view draws them.
 class CardEffects {
  public:
-  explicit CardEffects(const Time& time) : time_(time), routines_(time) {}
+  /// `back` is the picture of a card's back.
+  CardEffects(const Time& time, const Sprite& back) : time_(time), back_(&back), routines_(time) {}
 
   /// The card flashes gold for a moment and the gold fades away.
   void GAME_ShowTrophy() { routines_.Run(GAME_ShowTrophyProcess()); }
@@ -35,10 +37,11 @@ class CardEffects {
   Routine GAME_HideTrophyProcess(float seed);
 
   const Time& time_;
+  const Sprite* back_;
   Routines routines_;
 };
 
-/// The back of a card over `rect`, of which the part that `amount` (0 to 1) dissolves is missing.
-void DrawCardBack(DrawList& list, const Rect& rect, float amount, float seed);
+/// The picture of a card's back over `rect`, of which the part that `amount` (0 to 1) dissolves is missing.
+void DrawCardBack(DrawList& list, const Sprite& back, const Rect& rect, float amount, float seed);
 
 }  // namespace dunmere

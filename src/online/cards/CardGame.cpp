@@ -5,6 +5,11 @@
 #include "core/Math.h"
 
 namespace dunmere {
+namespace {
+
+constexpr std::string_view kBack = "cardview/back";
+
+}  // namespace
 
 CardGame::CardGame(SceneContext& scene, RoundComplete roundComplete)
     : scene_(scene),
@@ -15,7 +20,9 @@ CardGame::CardGame(SceneContext& scene, RoundComplete roundComplete)
             [this](std::string_view name, float pitch) { PlayAudio(name, pitch); }),
       table_(scene.canvas, *this, scene.tables.cardData),
       help_(scene.canvas, scene.tables.cardData, "gamehelpPanel", "GAME_", "cardgmhelptitle", CardHelp::TablePages()),
-      trophyEffects_{CardEffects(scene.engine.time), CardEffects(scene.engine.time), CardEffects(scene.engine.time)} {}
+      trophyEffects_{CardEffects(scene.engine.time, scene.engine.atlases.Get(kBack)),
+                     CardEffects(scene.engine.time, scene.engine.atlases.Get(kBack)),
+                     CardEffects(scene.engine.time, scene.engine.atlases.Get(kBack))} {}
 
 void CardGame::OpenGame(bool gameisTraining) {
   Click();

@@ -49,7 +49,7 @@ class CardPackPanel : public ui::Panel {
 
   SceneContext& scene_;
   QuestionPanel question_;
-  CardBrowser browser_;
+  CardBrowser browser_{scene_.canvas, scene_.tables.cardData};
   std::vector<std::string> slots_;
   int currentcardID_ = 0;
   View view_ = View::Row;

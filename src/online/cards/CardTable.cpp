@@ -44,14 +44,7 @@ Nodes CardTable::Layout() {
 Nodes CardTable::Table() {
   const ShownTable& shown = game_.show().shown;
   const Vec2 jitter = shown.shake > 0 ? canvas.engine.decoration.InsideUnitSphere() : Vec2{};
-  const Vec2 shaken = jitter * shown.shake * 100;
-  return Stack(Painting([shake = shown.shake, jitter](DrawList& list, const Rect& rect) {
-                 DrawTable(list, rect, shake, jitter);
-               }).Fill(),
-               // The felt's nap and the dark that gathers at its edges, shaken with it.
-               Image("cardview/felt").Stretched().Fill().Pad(24).Animate([shaken](float) {
-                 return Pose{.offset = shaken};
-               }),
+  return Stack(dunmere::Table(shown.shake, jitter),
                Column(SideBar(true), Line(true, false), Line(true, true), Controls(), Line(false, true),
                       Line(false, false), SideBar(false))
                    .Gap(0)
@@ -283,7 +276,7 @@ Nodes CardTable::PlayerHand() {
   }
   const bool isTurn = game_.TakesInput();
   return Stack(Column(Row(Stack(std::move(big)).Sized(kCardSize.x, kCardSize.y),
-                          Column(Grid(kHandColumns, cards).Gap(10).Named("gameplayerhandContent"), Spacer(),
+                          Column(Grid(kHandColumns, cards).Gap(10).Named("gameplayerhandContent"),
                                  ButtonRow(
                                      Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
                                             [this] { game_.GAME_HidePlayerHand(true); })
@@ -298,10 +291,10 @@ Nodes CardTable::PlayerHand() {
                                          .Primary()
                                          .Enabled(choice.TurnEnabled(match, isTurn))))
                               .Gap(20)
-                              .Width(kHandColumns * (kSmallCard.x + 10))
-                              .Fill())  // as tall as the chosen card: the buttons stand on its bottom line
+                              .Width(kHandColumns * (kSmallCard.x + 10)))
                           .Gap(32)
-                          .Align(kTop))
+                          // A short hand rests on its buttons, and they on the chosen card's bottom line.
+                          .Align(kBottom))
                    .On(Surface::Sheet)
                    .Named("gameplayerHand")
                    .At(kBottom)

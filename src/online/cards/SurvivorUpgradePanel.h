@@ -39,7 +39,7 @@ class SurvivorUpgradePanel : public ui::Panel {
 
   SceneContext& scene_;
   CardHelp help_;
-  CardBrowser browser_;
+  CardBrowser browser_{scene_.canvas, scene_.tables.cardData};
   CardRules::SurvivorUpgrade upgrade_;
   /// The id the upgraded survivor will keep, drawn anew for each upgrade.
   std::string finalId_;

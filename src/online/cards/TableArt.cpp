@@ -15,7 +15,6 @@ using namespace ui;
 namespace {
 
 constexpr Color kFelt = Color::Hex(0x35573a);
-constexpr Color kWoodRim = Color::Hex(0x6b4529);
 
 /// The share of a chip's fall that it shakes in its place first.
 constexpr float kChipShake = 0.25f;
@@ -35,20 +34,32 @@ Pose FallingChip(float fall) {
               .opacity = 1 - Clamp01((t - 0.75f) / 0.25f)};
 }
 
-}  // namespace
-
-void DrawTable(DrawList& list, const Rect& rect, float shake, Vec2 jitter) {
+/// The felt and the lamp's pool of light on it.
+void DrawFelt(DrawList& list, const Rect& rect, float shake, Vec2 jitter) {
   const Vec2 offset = jitter * shake * 100;
-  list.AddGradient(rect, kWoodRim.Shaded(0.55f), kWoodRim.Shaded(0.35f));
   const Rect felt = rect.Grown(-24).Moved(offset);
-  AddRoundedRim(list, felt.Grown(10), 40, 14, kInk.Faded(0.45f), kInk.Faded(0));
-  AddRoundedRect(list, felt.Grown(6), 40, kWoodRim);
+  // The shadow that the rim casts on the wood around it.
+  AddRoundedRim(list, felt.Grown(22), 48, 16, kInk.Faded(0.45f), kInk.Faded(0));
   AddRoundedRect(list, felt, 36, kFelt.Shaded(1.1f), kFelt.Shaded(0.7f));
   AddCircle(list, felt.Centre(), felt.Height() * 0.42f, kLightPaper.Faded(0.05f));
   AddCircle(list, felt.Centre(), felt.Height() * 0.28f, kLightPaper.Faded(0.05f));
   // The line down the middle that parts the two sides.
   const float y = felt.Centre().y;
   AddLine(list, {felt.min.x + 60, y}, {felt.max.x - 60, y}, 4, kLightPaper.Faded(0.18f));
+}
+
+}  // namespace
+
+Nodes Table(float shake, Vec2 jitter) {
+  const Vec2 shaken = jitter * shake * 100;
+  const auto shaking = [shaken](float) { return Pose{.offset = shaken}; };
+  // The wood is drawn a little larger than the panel, so that it reaches the screen's edges past the panel's margin.
+  return Nodes::Of(
+      Image("cardview/wood").Stretched().Fill().Animate([](float) { return Pose{.scale = 1.05f}; }),
+      Painting([shake, jitter](DrawList& list, const Rect& rect) { DrawFelt(list, rect, shake, jitter); }).Fill(),
+      // The felt's nap and the dark that gathers at its edges, then the rail that holds it.
+      Image("cardview/felt").Stretched().Fill().Pad(24).Animate(shaking),
+      Image("cardview/rim").Stretched().Fill().Pad(10).Animate(shaking));
 }
 
 ui::Box Back(float spin) {

@@ -8,8 +8,9 @@ namespace dunmere {
 inline constexpr Color kChipRed = Color::Hex(0xb5452f);
 inline constexpr Color kChipBlue = Color::Hex(0x456a84);
 
-/// The felt, its wooden rim and the lamp's pool of light; shaken by a mine.
-void DrawTable(DrawList& list, const Rect& rect, float shake, Vec2 jitter);
+/// The felt and the lamp's pool of light on it, in its wooden rail on the table's wood; all but the wood shaken by a
+/// mine, `shake` far in the direction `jitter`. Each fills the table.
+ui::Nodes Table(float shake, Vec2 jitter);
 /// A card lying face down, turned a little.
 ui::Box Back(float spin);
 /// A pile, or a cemetery: its top back with the count beside it.

@@ -8,7 +8,7 @@
 
 namespace dunmere {
 
-CityLoot DrawCityLoot(Random& random, int day) {
+CityLoot GenerateLoot(Random& random, int day) {
   const float v = random.Value();
   if (v <= 0.02f) return {.type = Item::Cards, .count = 1};
   if (v <= 0.04f) return {.type = Item::Scheme, .count = 1};

@@ -24,7 +24,7 @@ struct CityLoot {
 
 /// Rare finds first (a card, a scheme, parts, kits, tickets, a gun); otherwise an amount of a basic resource that
 /// grows with the day.
-CityLoot DrawCityLoot(Random& random, int day);
+CityLoot GenerateLoot(Random& random, int day);
 
 /// Bullets, medkits and fuel go into the record as soon as they are picked up, and stay there whatever becomes of the
 /// squad. Everything else waits for a won trip. Returns whether the record changed.

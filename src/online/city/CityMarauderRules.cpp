@@ -38,7 +38,7 @@ CityMarauder DrawCityMarauder(Random& random, int day) {
   const int gunlvl = std::min(random.Range(0, day / 20 + 1), kMarauderGunLevels);
   record.guns.push_back({guntype, person.id, random.Range(60, 101), gunlvl});
 
-  if (random.Chance(kLootChance)) marauder.loot = DrawCityLoot(random, day);
+  if (random.Chance(kLootChance)) marauder.loot = GenerateLoot(random, day);
   return marauder;
 }
 

@@ -183,7 +183,7 @@ Vec2 CityRoomPosition(const CityCell& cell) {
   return {x, cell.isBasement ? -8 - 2.25f * row : row * 2.4f - 3};
 }
 
-CityPlan PlanCityBuilding(Random& random, int pictures) {
+CityPlan GenerateHouse(Random& random, int pictures) {
   const Marks floors = DrawFloors(random);
   const Marks basement = DrawBasement(random, static_cast<int>(floors[0].size()));
   CityPlan plan{.topRooms = RoomsOf(floors), .bottomRooms = RoomsOf(basement)};

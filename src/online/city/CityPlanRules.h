@@ -64,7 +64,7 @@ Vec2 CityRoomPosition(const CityCell& cell);
 
 /// Draws the floors above ground, the basement, and the stairs and doors that join them. `pictures` is the count of
 /// pictures for rooms above ground (at least 1).
-CityPlan PlanCityBuilding(Random& random, int pictures);
+CityPlan GenerateHouse(Random& random, int pictures);
 
 /// The corners of the building's outline, left to right over the top of each column's highest room, from the bounds
 /// of the rooms' pictures (`halfSize` from a room's centre). Points along one straight edge are merged.

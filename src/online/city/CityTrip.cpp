@@ -20,7 +20,7 @@ constexpr float kPastDoor = 0.5f;
 
 CityTrip::CityTrip(World& world, Arena& arena, Random& random)
     : rooms{.arena = arena, .random = random},
-      building(world.Spawn<CityBuilding>(rooms, PlanCityBuilding(random, kCityRoomLooks))),
+      building(world.Spawn<CityBuilding>(rooms, GenerateHouse(random, kCityRoomLooks))),
       world_(world),
       arena_(arena),
       random_(random) {
@@ -30,7 +30,7 @@ CityTrip::CityTrip(World& world, Arena& arena, Random& random)
 bool CityTrip::AttackStart(const std::set<int>& rows) {
   KVMRJSON& base = arena_.kvmrjson;
   if (hasStarted_ || rows.empty()) return false;
-  CityRoom& entrance = building.Entrance();
+  OnlineRoom& entrance = building.Entrance();
   losses_ = OutingLosses::Begin(base);
   std::vector<OnlinePeople> sent;
   for (const int row : rows) {
@@ -62,7 +62,7 @@ void CityTrip::Update() {
 
 bool CityTrip::IsReady() const { return isAttack_ && !squad_.IsMoving() && current_ && current_->ShowsButtons(); }
 
-CityRoom* CityTrip::Target(CityMove move) const {
+OnlineRoom* CityTrip::Target(CityMove move) const {
   if (!current_) return nullptr;
   switch (move) {
     case CityMove::UpStairs: return current_->topRoom;
@@ -77,8 +77,8 @@ bool CityTrip::CanMove(CityMove move) const { return IsReady() && Target(move); 
 
 void CityTrip::Move(CityMove move) {
   if (!CanMove(move)) return;
-  CityRoom& from = *current_;
-  CityRoom& to = *Target(move);
+  OnlineRoom& from = *current_;
+  OnlineRoom& to = *Target(move);
   from.SquadLeft();
   current_ = &to;
   moved(move, (move == CityMove::DoorLeft || move == CityMove::DoorRight) && !to.IsCleaned());
@@ -103,7 +103,7 @@ void CityTrip::TakeLoot(int spot) {
 
 void CityTrip::TakeMarauderLoot(OnlineSurvCity& body) {
   if (!isAttack_) return;
-  for (CityRoom* room : building.Rooms()) {
+  for (OnlineRoom* room : building.Rooms()) {
     if (const std::optional<CityLoot> loot = room->TakeMarauderLoot(body)) return Collect(*loot);
   }
 }

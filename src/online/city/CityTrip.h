@@ -45,7 +45,7 @@ class CityTrip {
   void Update();
 
   /// Where the squad stands or is going.
-  CityRoom* Current() const { return current_; }
+  OnlineRoom* Current() const { return current_; }
   /// The squad stands in a room with nothing left alive in it.
   bool IsReady() const;
   /// Whether that way leads anywhere from the present room.
@@ -58,14 +58,14 @@ class CityTrip {
   const OutingLosses& Losses() const { return losses_; }
 
  private:
-  CityRoom* Target(CityMove move) const;
+  OnlineRoom* Target(CityMove move) const;
   void Collect(const CityLoot& loot);
 
   World& world_;
   Arena& arena_;
   Random& random_;
   CitySquad squad_;
-  CityRoom* current_ = nullptr;
+  OnlineRoom* current_ = nullptr;
   std::vector<CityLoot> lootList_;
   OutingLosses losses_;
   bool isAttack_ = false;

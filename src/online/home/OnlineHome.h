@@ -33,6 +33,9 @@ class OnlineHome : public SceneSkeleton {
  public:
   explicit OnlineHome(Carrier& carrier);
 
+  /// The base's card table.
+  CardGame& cardGame() { return cardGame_; }
+
  private:
   /// Once the record is there.
   void LateStart();

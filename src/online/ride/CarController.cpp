@@ -10,23 +10,25 @@
 namespace dunmere {
 namespace {
 
-/// Big wheels under a high body: fast enough that crashes hurt, and top-heavy enough to go over on a crest when it is
-/// driven flat out.
-constexpr float kWheelRadius = 0.65f;
+/// A sturdy estate on wheels of a size that a car has, its overhangs long enough to scrape a crest: quick enough that
+/// crashes hurt, and top-heavy enough to go over when it is driven flat out.
+constexpr float kWheelRadius = 0.55f;
 /// The wheel's picture is drawn for this radius.
-constexpr float kPictureRadius = 0.65f;
-constexpr Vec2 kRearAxle{-1.05f, -0.45f};
-constexpr Vec2 kFrontAxle{1.1f, -0.45f};
+constexpr float kPictureRadius = 0.55f;
+constexpr Vec2 kRearAxle{-1.05f, -0.4f};
+constexpr Vec2 kFrontAxle{1.1f, -0.4f};
 /// Enough to climb the steepest hill from a standstill, not enough to flip the car by itself.
 constexpr float kMotorTorque = 160;
 constexpr float kSpringHertz = 3.6f;
 constexpr float kSpringDamping = 0.55f;
-constexpr float kBodyDensity = 1.6f;
+/// The cab carries what the roof does, so that the car sits top-heavy on its springs.
+constexpr float kHullDensity = 0.75f;
+constexpr float kCabDensity = 1.8f;
 constexpr float kWheelDensity = 1.2f;
-constexpr Vec2 kDriverSeat{-0.05f, 0.22f};
+constexpr Vec2 kDriverSeat{-0.2f, 0.3f};
 constexpr float kDriverScale = 0.72f;
-constexpr Vec2 kExhaust{-1.62f, -0.25f};
-constexpr Vec2 kBonnet{1.05f, 0.2f};
+constexpr Vec2 kExhaust{-1.98f, -0.45f};
+constexpr Vec2 kBonnet{1.25f, 0.22f};
 
 /// What is fast enough to hurt, and what is slow enough to leave the dirt alone.
 constexpr float kCrashSpeed = 2;
@@ -84,24 +86,29 @@ constexpr ParticleStyle kBoxParts{.picture = "effects/debris", .order = kCarEffe
 /// The bodywork that can come off, on a car that faces right.
 std::vector<CarPartPlan> CarParts() {
   return {
-      {"ride/bonnet", {0.95f, 0.16f}, {{-0.55f, -0.08f}, {0.55f, -0.1f}, {0.5f, 0.06f}, {-0.55f, 0.1f}}},
-      {"ride/door", {-0.05f, -0.02f}, {{-0.45f, -0.3f}, {0.45f, -0.3f}, {0.45f, 0.25f}, {-0.45f, 0.25f}}},
-      {"ride/bumper_front", {1.72f, -0.28f}, {{-0.12f, -0.1f}, {0.12f, -0.1f}, {0.12f, 0.1f}, {-0.12f, 0.1f}}},
-      {"ride/bumper_rear", {-1.72f, -0.28f}, {{-0.12f, -0.1f}, {0.12f, -0.1f}, {0.12f, 0.1f}, {-0.12f, 0.1f}}},
-      {"ride/rack", {-0.2f, 0.78f}, {{-0.6f, -0.06f}, {0.6f, -0.06f}, {0.6f, 0.1f}, {-0.6f, 0.1f}}},
-      {"ride/spare", {-1.55f, 0.22f}, {{-0.1f, -0.3f}, {0.1f, -0.3f}, {0.1f, 0.3f}, {-0.1f, 0.3f}}},
+      {"ride/bonnet", {1.25f, 0.2f}, {{-0.64f, -0.08f}, {0.64f, -0.08f}, {0.64f, 0.06f}, {-0.64f, 0.1f}}},
+      {"ride/door", {0.03f, -0.13f}, {{-0.4f, -0.31f}, {0.4f, -0.31f}, {0.4f, 0.31f}, {-0.4f, 0.31f}}},
+      {"ride/bumper_front", {2.02f, -0.32f}, {{-0.09f, -0.14f}, {0.1f, -0.14f}, {0.1f, 0.14f}, {-0.09f, 0.14f}}},
+      {"ride/bumper_rear", {-2.0f, -0.3f}, {{-0.1f, -0.1f}, {0.08f, -0.1f}, {0.08f, 0.1f}, {-0.1f, 0.1f}}},
+      {"ride/rack", {-0.8f, 0.88f}, {{-0.88f, -0.08f}, {0.88f, -0.08f}, {0.88f, 0.2f}, {-0.88f, 0.2f}}},
+      {"ride/spare", {-2.08f, 0.08f}, {{-0.1f, -0.31f}, {0.1f, -0.31f}, {0.1f, 0.31f}, {-0.1f, 0.31f}}},
   };
 }
 
 std::vector<Shape> ChassisShapes() {
-  // The ends slope up from the wheels, so that the car climbs what its wheels can.
-  Shape hull = Shape::Polygon(
-      {{-1.45f, -0.38f}, {1.5f, -0.38f}, {1.8f, -0.05f}, {1.8f, 0.02f}, {1.4f, 0.24f}, {-1.7f, 0.3f}, {-1.7f, -0.1f}});
-  Shape cab = Shape::Polygon({{-1.05f, 0.25f}, {0.55f, 0.25f}, {0.25f, 0.74f}, {-0.95f, 0.74f}});
-  for (Shape* shape : {&hull, &cab}) {
-    shape->density = kBodyDensity;
-    shape->friction = 0.5f;
-  }
+  // The ends slope up from the sills, so that the car climbs what its wheels can; its belly sits a
+  // little above the sills that are drawn.
+  Shape hull = Shape::Polygon({{-1.96f, -0.18f},
+                               {-1.55f, -0.38f},
+                               {1.6f, -0.38f},
+                               {2.02f, -0.12f},
+                               {2.02f, 0.06f},
+                               {0.58f, 0.22f},
+                               {-1.96f, 0.22f}});
+  Shape cab = Shape::Polygon({{-1.9f, 0.2f}, {0.56f, 0.2f}, {0.14f, 0.82f}, {-1.86f, 0.82f}});
+  hull.density = kHullDensity;
+  cab.density = kCabDensity;
+  for (Shape* shape : {&hull, &cab}) shape->friction = 0.5f;
   return {hull, cab};
 }
 
@@ -122,7 +129,7 @@ CarWheel::CarWheel(World& world, float radius)
 
 void CarWheel::OnDraw(DrawList& list) const {
   const float size = radius_ / kPictureRadius;
-  list.Add(sprite_, ToWorld() * Transform::At({}, 0, {size, size}), kWhite, kCarOrder + 2);
+  list.Add(sprite_, ToWorld() * Transform::At({}, 0, {size, size}), tint, kCarOrder + 2);
 }
 
 CarDebris::CarDebris(World& world, const CarPartPlan& part, Color tint, Vec2 push)
@@ -189,6 +196,7 @@ void CarController::PlaceAt(Vec2 at) {
 void CarController::OnStart() {
   // Both wheels pull as hard as the front one may.
   if (const WheelJoint* front = wheelF_.Get()) motor_.maxTorque = front->motor.maxTorque;
+  carHPBar_ = 1;
   figure_.Advance(world.engine.decoration.Value());
 }
 
@@ -227,7 +235,7 @@ void CarController::CarStop() {
   for (const Handle<WheelJoint>& handle : {wheelR_, wheelF_}) {
     if (WheelJoint* joint = handle.Get()) joint->isMotorOn = false;
   }
-  if (isStarted_) smokeStop_.Play();
+  smokeStop_.Play();
   smokeRide_.Stop();
 }
 
@@ -275,33 +283,33 @@ void CarController::OnUpdate() {
   if (carSpeed > kCrashSpeed) {
     StopDirt();
   } else {
-    bool isSpraying = false;
-    UpdateDirt(wheelR_, wheelDropRL_, wheelDropRR_, isSpraying);
-    UpdateDirt(wheelF_, wheelDropFL_, wheelDropFR_, isSpraying);
-    if (isSpraying && !dropAudio_.IsPlaying()) {
-      dropAudio_.loop = true;
-      dropAudio_.SetClip("ride/dirt");
-      dropAudio_.Play();
-    } else if (!isSpraying && dropAudio_.IsPlaying()) {
-      StopDirt();
-    }
+    // Each wheel in turn starts or stops the noise of its dirt, the rear first: the front wheel has the last word.
+    UpdateDirt(wheelR_, wheelDropRL_, wheelDropRR_);
+    UpdateDirt(wheelF_, wheelDropFL_, wheelDropFR_);
   }
   carAudio_.pitch = 1 + std::min(carSpeed / 7, 0.75f);
 }
 
-void CarController::UpdateDirt(const Handle<WheelJoint>& handle, ParticleSystem& forward, ParticleSystem& backward,
-                               bool& isSpraying) {
+void CarController::UpdateDirt(const Handle<WheelJoint>& handle, ParticleSystem& forward, ParticleSystem& backward) {
   const WheelJoint* joint = handle.Get();
   const float turning = joint ? joint->Speed() : 0;
   const bool spinsForward = turning <= -0.9f * speed;
   const bool spinsBack = turning >= 0.45f * speed;
   spinsForward ? forward.Play() : forward.Stop();
   spinsBack ? backward.Play() : backward.Stop();
-  isSpraying = isSpraying || spinsForward || spinsBack;
+  if (!spinsForward && !spinsBack) return StopNoise();
+  if (dropAudio_.IsPlaying()) return;
+  dropAudio_.loop = true;
+  dropAudio_.SetClip("ride/dirt");
+  dropAudio_.Play();
 }
 
 void CarController::StopDirt() {
   for (ParticleSystem* dirt : {&wheelDropRL_, &wheelDropRR_, &wheelDropFL_, &wheelDropFR_}) dirt->Stop();
+  StopNoise();
+}
+
+void CarController::StopNoise() {
   if (!dropAudio_.IsPlaying()) return;
   dropAudio_.Stop();
   // It starts again somewhere else in its loop, so that the same stones are not heard every time.
@@ -347,6 +355,7 @@ void CarController::TakeDamage(float damage) {
 void CarController::HealthCheck() {
   // The first of the finish and the wreck decides the ride.
   if (dead_ || hasFinished_) return;
+  carHPBar_ = carHP / 100;
   if (carHP < 50 && world.engine.random.Chance(0.25f)) BreakPart();
   if (carHP > 0 && carHP < 25 && !engineSmoke_.IsPlaying()) engineSmoke_.Play();
   if (carHP > 0) return;
@@ -411,6 +420,7 @@ Routine CarController::Death() {
   if (doShake) doShake(world.engine.random.Range(0.11f, 0.21f));
   tint_ = kBurnt;
   figure_.tint = kBurnt;
+  rear_.tint = front_.tint = kBurnt;
   for (const auto& [handle, wheel, push] :
        {std::tuple{wheelF_, &front_, kWheelThrow}, std::tuple{wheelR_, &rear_, -kWheelThrow}}) {
     if (WheelJoint* joint = handle.Get()) joint->Remove();

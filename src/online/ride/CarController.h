@@ -15,6 +15,8 @@ class CarWheel : public Object {
   CarWheel(World& world, float radius);
 
   Body body;
+  /// Grey once the car has burnt out.
+  Color tint = kWhite;
 
  protected:
   void OnDraw(DrawList& list) const override;
@@ -86,6 +88,8 @@ class CarController : public Object {
   bool IsRotated() const { return isRotated_; }
   bool IsDead() const { return dead_; }
   bool HasFinished() const { return hasFinished_; }
+  /// The share of its health that the health bar shows: as the last hit that still counted left it.
+  float HealthBar() const { return carHPBar_; }
   float Speed() const;
   int PartsLeft() const { return static_cast<int>(carParts_.size()); }
   /// The engine's pitch, for the tests of its sound.
@@ -106,8 +110,9 @@ class CarController : public Object {
   void EngineStop(bool isWin);
   void HealthCheck();
   void BreakPart();
-  void UpdateDirt(const Handle<WheelJoint>& joint, ParticleSystem& forward, ParticleSystem& backward, bool& isSpraying);
+  void UpdateDirt(const Handle<WheelJoint>& joint, ParticleSystem& forward, ParticleSystem& backward);
   void StopDirt();
+  void StopNoise();
   ParticleSystem& Effect(const ParticleStyle& style, Vec2 at);
   Vec2 OnCar(Vec2 local) const { return ToWorld() * local; }
 
@@ -147,6 +152,7 @@ class CarController : public Object {
   bool hasEnded_ = false;
   bool areButtonsShown_ = true;
   float rotateAngle_ = 0;
+  float carHPBar_ = 1;
   /// How fast it went before the last step, which is what a crash in that step meets.
   float speedBeforeStep_ = 0;
 };

@@ -8,9 +8,6 @@
 namespace dunmere {
 namespace {
 
-/// The view: the road's hills in its lower third, sky above them.
-constexpr float kCameraY = -2.1f;
-constexpr float kViewHalfHeight = 4.2f;
 constexpr int kGenerationGap = 5;
 constexpr float kFadeSeconds = 0.25f;
 
@@ -29,11 +26,13 @@ constexpr Piece kHills[] = {{"near/hills"}};
 }  // namespace
 
 OnlineRide::OnlineRide(Carrier& carrier)
-    : SceneSkeleton(carrier, {.savesOnQuit = [this] { return SavesOnQuit(context); }}),
+    // A burning car takes its driver with it: neither the way home nor the pause's quit saves him.
+    : SceneSkeleton(carrier, {.savesOnQuit = [this] { return SavesOnQuit(context); },
+                              .canQuit = [this] { return !IsBurning(); }}),
       backdrop_(world.Spawn<RideBackdrop>()),
       camera_(world.Spawn<RideCamera>()) {
-  world.camera.position = {kRideStartX + 3 * camera_.camOffset, kCameraY};
-  world.camera.orthographicSize = kViewHalfHeight;
+  world.camera.position.x = kRideStartX + 3 * camera_.camOffset;
+  camera_.Fit();
   const SkyColors colors = SkyColors::At(kRideDaylight, 0);
   world.Spawn<ParallaxRide>(StripPlan{.pieces = kFarCity, .period = 26.2f, .baseY = -3.7f}, 0.88f, colors.farCity);
   world.Spawn<ParallaxRide>(StripPlan{.pieces = kWoods, .period = 36, .baseY = -3.6f}, 0.6f, colors.woods);
@@ -57,15 +56,14 @@ void OnlineRide::PrepareRide() {
 void OnlineRide::BeginRide() {
   if (!plan_ || context.kvmrjson.ppl.empty()) return GoHome();
   frame_.PlayMusic("music/raid");
-  hud_.health = [this] { return car_.Get() ? std::max(car_.Get()->carHP, 0.f) / 100 : 0.f; };
+  hud_.health = [this] { return car_.Get() ? std::max(car_.Get()->HealthBar(), 0.f) : 0.f; };
   hud_.progress = [this] {
     const CarController* car = car_.Get();
     if (!car) return 0.f;
     return std::min((car->Position() - startPosition_).Length() / plan_->RaceDistance(), 1.f);
   };
   hud_.areButtonsShown = [this] { return car_.Get() && car_.Get()->AreButtonsShown() && !frame_.end.HasEnded(); };
-  // A burning car takes its driver with it.
-  hud_.canGoHome = [this] { return hud_.areButtonsShown() && !car_.Get()->IsDead(); };
+  hud_.canGoHome = [this] { return hud_.areButtonsShown() && !IsBurning(); };
   hud_.Open();
   Run(Generate());
 }
@@ -91,6 +89,11 @@ void OnlineRide::EnableCar() {
   car.doShake = [this](float intencity) { DoShake(intencity); };
   car_ = car;
   camera_.car = Handle<Object>(static_cast<Object&>(car));
+}
+
+bool OnlineRide::IsBurning() const {
+  const CarController* car = car_.Get();
+  return car && car->IsDead() && !frame_.end.HasEnded();
 }
 
 void OnlineRide::RideComlete(bool isWin) {
@@ -126,7 +129,7 @@ void OnlineRide::GoHomeOpen() {
 }
 
 void OnlineRide::GoHome() {
-  if (isLeaving_ || context.engine.IsChangingScene()) return;
+  if (isLeaving_ || IsBurning() || context.engine.IsChangingScene()) return;
   isLeaving_ = true;
   frame_.GoHome();
 }

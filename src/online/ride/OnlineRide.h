@@ -30,6 +30,8 @@ class OnlineRide : public SceneSkeleton {
   void BeginRide();
   Routine Generate();
   void EnableCar();
+  /// Between the car's last hit and its explosion.
+  bool IsBurning() const;
   Settlement Settle(bool isWin);
   void OnUpdate() override;
   void GoHomeOpen();

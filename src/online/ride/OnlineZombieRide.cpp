@@ -5,6 +5,7 @@
 #include "engine/world/World.h"
 #include "online/combat/effects/EffectStyles.h"
 #include "online/ride/RideLayers.h"
+#include "online/ride/RideThings.h"
 
 namespace dunmere {
 namespace {
@@ -70,8 +71,9 @@ void ZombieDrop::OnUpdate() {
   rb.SetMotion(Motion::Static);
 }
 
-void ZombieDrop::OnContactBegin(Object& /*other*/) {
-  if (!zombie_.IsDead() || drops_ >= kMostFalls) return;
+void ZombieDrop::OnContactBegin(Object& other) {
+  // A limb meets the road and the boxes; only the ground is heard.
+  if (!zombie_.IsDead() || drops_ >= kMostFalls || dynamic_cast<RideBox*>(&other)) return;
   ++drops_;
   zombie_.Sound().x = Position().x;
   zombie_.Sound().PlayOneShot("ride/body_fall");
@@ -199,7 +201,6 @@ void OnlineZombieRide::MakeRagdoll(Vec2 hitForce) {
 
   const float vx = hitForce.x;
   zombieRB_.ApplyImpulse({5 * vx, 10 * vx});
-  zombieRB_.ApplyAngularImpulse(-vx * 2);
   blood_.Emit(18);
   sound_.x = Position().x;
   sound_.PlayOneShot("zombie/attack");

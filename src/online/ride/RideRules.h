@@ -58,7 +58,7 @@ struct BoxPlace {
   bool isMirrored = false;
 };
 std::vector<BoxPlace> BoxPlaces(int pointCount, int boxesCount, Random& random);
-/// Of the house at the far end, which stands on the last generated point.
+/// Of the house at the far end: the last but one generated point, where its far wall stands.
 int HousePoint(int pointCount);
 /// The house's rooms that are lit, and in each the three spots of loot that show.
 struct RideHouseLook {

@@ -24,6 +24,12 @@ constexpr std::string_view kLootPictures[] = {"icons/food",    "icons/water",   
                                               "icons/wood",    "icons/stone",   "icons/metal",   "icons/details",
                                               "icons/rprkits", "icons/tickets", "icons/fuel"};
 constexpr float kLootScale = 0.0045f;
+/// The view on a wide window, and the least of the road that any window shows to either side of its middle.
+constexpr float kViewHalfHeight = 4.2f;
+constexpr float kViewBottom = -6.3f;
+constexpr float kLeastHalfWidth = 6.5f;
+/// Of what a taller window adds, the share that goes under the road, where the pedals are.
+constexpr float kAddedBelow = 0.35f;
 
 }  // namespace
 
@@ -100,8 +106,17 @@ void RideCamera::OnFixedUpdate() {
   camera.position.x = Lerp(camera.position.x, target, std::clamp(4 * Physics::kStepSeconds, 0.f, 1.f));
 }
 
+void RideCamera::Fit() {
+  Camera& camera = world.camera;
+  const Vec2 screen = camera.ScreenSize();
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  const float halfHeight = std::max(kViewHalfHeight, kLeastHalfWidth / aspect);
+  camera.orthographicSize = halfHeight;
+  camera.position.y = kViewBottom - 2 * (halfHeight - kViewHalfHeight) * kAddedBelow + halfHeight;
+}
+
 void RideCamera::OnUpdate() {
-  if (!isShaking_) return;
+  if (!isShaking_) return Fit();
   Camera& camera = world.camera;
   if (shakeTime_ > 0) {
     camera.position = camera.position + world.engine.decoration.InsideUnitSphere() * shakeTime_;

@@ -10,9 +10,9 @@
 namespace dunmere {
 namespace {
 
-constexpr float kCarStartGap = 2.2f;
+constexpr float kCarStartGap = 2.4f;
 /// The wheels just clear the road.
-constexpr float kCarLift = 1.15f;
+constexpr float kCarLift = 1.02f;
 constexpr float kBoxLift = 1;
 /// Zombies keep this many gaps between points away from each wall.
 constexpr float kWanderMargin = 4;
@@ -26,7 +26,7 @@ void RideTrack::GenerateRoad() {
   world_.Spawn<RideWall>().position = {plan_.startXpos, 0};
   world_.Spawn<RideWall>().position = {plan_.finalXpos, 0};
   RideHouse& house = world_.Spawn<RideHouse>(DrawRideHouse(random_));
-  house.position = {plan_.finalXpos, kRideFlatY};
+  house.position = points_[HousePoint(static_cast<int>(points_.size()))].position;
   RideFinish& finish = world_.Spawn<RideFinish>();
   finish.SetParent(&house);
   finish.position = {-kFinishBeforeWall, 0};

@@ -12,7 +12,7 @@ namespace dunmere {
 /// finish; the zombies; the boxes; the car.
 class RideTrack {
  public:
-  /// The finish stands in the house at the road's end, this far before its end wall.
+  /// The finish stands in the house near the road's end, this far before the house's far wall.
   static constexpr float kFinishBeforeWall = 5;
 
   RideTrack(World& world, const RidePlan& plan, Random& random) : world_(world), plan_(plan), random_(random) {}

@@ -16,6 +16,8 @@ ui::Image NoticeHead(const Tables& tables, int look) {
   return ui::Image(tables.peopleData[look].head, kHeadSize).Trimmed();
 }
 
+ui::Image FallenHead(const Tables& tables, int look) { return NoticeHead(tables, look).Tint(kPallor); }
+
 ui::Box NightVignette(std::string scenery, ui::Nodes figures) {
   return ui::Stack(ui::Image(std::move(scenery), 896, 260),
                    ui::Row(figures).Gap(56).Named("vignetteFigures").Animate(ui::PopIn));
@@ -34,8 +36,7 @@ void DeadSurv::SurvOK() {
 
 ui::Nodes DeadSurv::Layout() {
   const Fallen& fallen = deaths_.front();
-  return ui::Dialog("deadtitle", {},
-                    NightVignette("cycle/mishap", NoticeHead(tables_, fallen.head).Tint(kPallor).Named("deadpic")),
+  return ui::Dialog("deadtitle", {}, NightVignette("cycle/mishap", FallenHead(tables_, fallen.head).Named("deadpic")),
                     ui::Label("deadname", Literal(fallen.name)).Heading().Centred().OneLine().Typed(),
                     ui::Label("deadinfo", Tr(fallen.cause)).Size(38).Centred().Inked(ui::kRust),
                     ui::Button("SurvOK", "ok", [this] { SurvOK(); }).Silent().Primary().Cancels());

@@ -53,6 +53,8 @@ class NewSurvPanel : public ui::Panel {
 
 /// A head of the look table as the night's notices show it.
 ui::Image NoticeHead(const Tables& tables, int look);
+/// The same head, pale: someone the night has taken.
+ui::Image FallenHead(const Tables& tables, int look);
 /// A night scene across the top of a dialog, with `figures` standing in it.
 ui::Box NightVignette(std::string scenery, ui::Nodes figures);
 

@@ -70,7 +70,7 @@ ui::Nodes PausePanel::Layout() {
       ui::ButtonRow(
           ui::Button("QuitOpen", "quittitle", [this] { QuitOpen(); })
               .Icon("ui/exit")
-              .Visible(operations.quit != nullptr),
+              .Visible(operations.quit != nullptr && operations.canQuit()),
           ui::Button("PauseClose", "pauseresume", [this] { PauseClose(); }).Icon("ui/play").Primary().Cancels()));
 }
 

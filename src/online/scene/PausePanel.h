@@ -13,6 +13,8 @@ struct SceneOperations {
   std::function<void()> save;
   /// The answer to the quit question: the scene leaves as it leaves, saving first or not, or ending what it is at.
   std::function<void()> quit;
+  /// Whether the quit is offered at this moment.
+  std::function<bool()> canQuit = [] { return true; };
   /// Starts the game again from nothing; the player is asked first. `closePause` lets time run again, for a way out
   /// that waits for nothing.
   std::function<void(ui::Action closePause)> reset;

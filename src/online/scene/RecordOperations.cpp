@@ -44,6 +44,7 @@ SceneOperations RecordOperations(SceneContext& scene, PauseOptions options) {
                                    if (scene.HasRecord() && saves()) scene.SaveDataAll();
                                  },
                              .quit = [&scene, saves] { QuitYes(scene, saves()); },
+                             .canQuit = std::move(options.canQuit),
                              .quitQuestion = std::move(options.quitQuestion),
                              .tutorialRestart = std::move(options.tutorialRestart)};
   if (options.offersReset) {

@@ -9,6 +9,8 @@ namespace dunmere {
 struct PauseOptions {
   /// Whether leaving for the main menu, or closing the window, saves at this moment.
   std::function<bool()> savesOnQuit = [] { return true; };
+  /// Whether the quit is offered at this moment.
+  std::function<bool()> canQuit = [] { return true; };
   /// The code of the question before quitting.
   std::function<std::string()> quitQuestion = [] { return "quitask"; };
   /// Plays the scene's tutorial again, if it has one.

@@ -118,21 +118,54 @@ TEST_F(BattleFighterTest, FromAcrossTheFieldHeShootsOnTheBattleStockAndItsShorta
   EXPECT_EQ(enemy.vitals.Health, health) << "a punch does not reach across the field";
 }
 
+// A gun that cannot fire keeps him up on arrival, but not for good: only a melee weapon does.
 TEST_F(BattleFighterTest, TheOpponentStandsAndCrouchesOnHisOwnAndOneWithAMeleeWeaponStaysUp) {
   OnlineBattleSurv& gunner = Member(opponent, GunType::AK47, 6);
   OnlineBattleSurv& brawler = Member(opponent, GunType::Machete, 8);
+  OnlineBattleSurv& broken = Member(opponent, GunType::AK47, 10, kBrokenCondition);
   RunFrames(1);
-  for (OnlineBattleSurv* fighter : {&gunner, &brawler}) {
+  for (OnlineBattleSurv* fighter : {&gunner, &brawler, &broken}) {
     fighter->SetPosition(fighter->Position().x, -3.6f);
     fighter->Fight();
   }
-  ASSERT_TRUE(RunUntil([&] { return gunner.OnPosition() && brawler.OnPosition(); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return gunner.OnPosition() && brawler.OnPosition() && broken.OnPosition(); }, 2));
   EXPECT_TRUE(gunner.IsSit());
   EXPECT_FALSE(brawler.IsSit());
+  EXPECT_FALSE(broken.IsSit());
   ASSERT_TRUE(RunUntil([&] { return !gunner.IsSit(); }, 10.1f));
   ASSERT_TRUE(RunUntil([&] { return gunner.IsSit(); }, 10.1f));
+  ASSERT_TRUE(RunUntil([&] { return broken.IsSit(); }, 10.1f));
+  ASSERT_TRUE(RunUntil([&] { return !broken.IsSit(); }, 10.1f));
   RunSeconds(30);
   EXPECT_FALSE(brawler.IsSit());
+}
+
+// The one he aims at stands in front; the other, right above him, is out of his sight and nearer.
+TEST_F(BattleFighterTest, APunchThatReachesNobodyWalksUpToTheOneItWasMeantFor) {
+  OnlineBattleSurv& member = Member(squad, GunType::AK47, -6, kBrokenCondition);
+  Member(opponent, GunType::AK47, -5.5f).position = {-5.5f, 1};
+  OnlineBattleSurv& aimedAt = Member(opponent, GunType::AK47, 6);
+  RunFrames(1);
+  member.Fight();
+  member.Attack();
+  ASSERT_TRUE(RunUntil([&] { return member.IsWalking(); }, 2));
+  RunSeconds(2);
+  EXPECT_GT(member.Position().x, 0) << "he went for the one above him";
+  ASSERT_TRUE(RunUntil([&] { return aimedAt.vitals.Health < aimedAt.vitals.MaxHealth(); }, 5));
+}
+
+// Every firearm reaches across the field; the flamethrower's jet is drawn as long as a battle's flame.
+TEST_F(BattleFighterTest, TheFlamethrowerReachesAsFarAsAnyGunAndItsJetIsTwelveLong) {
+  squad.fuel = 20;
+  OnlineBattleSurv& member = Member(squad, GunType::Flamethrower, -40);
+  OnlineBattleSurv& enemy = Member(opponent, GunType::AK47, 40);
+  enemy.vitals.Health = 1e6f;
+  RunFrames(1);
+  EXPECT_EQ(member.weapon.stats.distance, 12);
+  member.Fight();
+  member.Attack();
+  ASSERT_TRUE(RunUntil([&] { return enemy.vitals.Health < 1e6f; }, 3)) << "out of reach at 80";
+  EXPECT_LT(squad.fuel, 20);
 }
 
 TEST_F(BattleFighterTest, RunningAwayTheSquadWalksOffTheFieldAndTheOpponentStaysPut) {

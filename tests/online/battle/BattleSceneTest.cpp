@@ -58,6 +58,16 @@ tap ChooseOpponent)"));
     return testing::AssertionFailure() << played.error();
   }
 
+  /// How many fighters' health bars are on screen.
+  int ShownBars() {
+    int shown = 0;
+    while (playtest->Run("get hpSlider#" + std::to_string(shown)).value().find(R"("visible":true)") !=
+           std::string::npos) {
+      ++shown;
+    }
+    return shown;
+  }
+
   static void SetOnFire(OnlineBattleFence& fence) { fence.TakeHit(OnlineBattleFence::kMaxHp, fence.Position().x); }
 
   TempFolder folder;
@@ -96,6 +106,26 @@ TEST_F(BattleScene, ACoverThatCatchesFireWhileTheSelectorIsOpenClosesItAndBurnsU
   EXPECT_TRUE(riley.vitals.Health < health || playtest->player.Record()->bm < 6) << "the blast reached him";
   ASSERT_TRUE(Play(R"(tap readyButton
                       expect get warningText == {"text":"Every fighter needs a cover before the battle starts."})"));
+}
+
+TEST_F(BattleScene, HealthIsShownFromTheStartOfTheFightAndNotOverThoseWhoRan) {
+  Enter(1);
+  ASSERT_TRUE(Play(R"(tap fenceSelector
+                      tap selectorButtons
+                      tap fenceSelector
+                      tap selectorButtons#1
+                      tap fenceSelector
+                      tap selectorButtons#2
+                      wait 5
+                      tap readyButton
+                      until counterText3 30)"));
+  const int enemies = Count(Lines().Enemies());
+  ASSERT_GT(enemies, 0);
+  EXPECT_EQ(ShownBars(), 0) << "before the fight";
+  ASSERT_TRUE(Play("until counterText0 5"));
+  EXPECT_EQ(ShownBars(), 3 + enemies);
+  ASSERT_TRUE(Play("tap runawayButton\ntap RunawayYes\nwait 0.1"));
+  EXPECT_EQ(ShownBars(), enemies) << "the squad ran";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/records/RecordJson.h"
 #include "database/protocol/Limits.h"
+#include "online/battle/OnlineBattle.h"
 #include "support/GameData.h"
 #include "support/Seat.h"
 
@@ -12,7 +13,7 @@ namespace {
 class BattleServer : public testing::Test {
  protected:
   /// Three other players, each with a team of `fighters` with a bat and no strength, which a seasoned squad beats.
-  void AddRivals(int fighters) {
+  void AddRivals(int fighters, int batCondition = 100) {
     const std::string_view logins[] = {"ann", "cy", "dee"};
     for (int i = 0; i < 3; ++i) {
       KVMRJSON base = FirstRunBase(static_cast<std::uint64_t>(10 + i));
@@ -24,7 +25,7 @@ class BattleServer : public testing::Test {
       for (int k = 0; k < fighters; ++k) {
         base.ppl[k].id = fmt::format("fighter{}", k);
         base.ppl[k].st = base.ppl[k].hp = base.ppl[k].lv = 0;
-        base.guns.push_back({GunType::Bat, base.ppl[k].id, 100, 0});
+        base.guns.push_back({GunType::Bat, base.ppl[k].id, batCondition, 0});
       }
       rivals.push_back(std::make_unique<Seat>(server, std::string(logins[i]), base));
       rivals.back()->Register({.nick = std::string(kNicks[i]), .cntr = 10 * i, .indx = fmt::format("0.{}", 3 * i + 2)});
@@ -83,14 +84,19 @@ class BattleServer : public testing::Test {
   std::vector<std::string> before;
 };
 
+// Their bats are stored at 0, which the battle keeps until it settles a won one.
 TEST_F(BattleServer, ARealTeamIsBeatenAndTheRatingIsWrittenOnlyOnTheWayHome) {
-  AddRivals(1);
+  AddRivals(1, 0);
   Seat bob(server, "bob", Squad());
   bob.Register({.nick = "Bob", .cntr = 1, .indx = "0.00", .sc = 40});
   ASSERT_TRUE(bob.Play(kLaunch));
   // The three other bases, never Bob's own, each with its one fighter.
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(bob.Play(fmt::format("expect get oppoPeoples#{} == {{\"text\":\"1\"}}", i)));
+  }
+  for (const Opponent& opponent : dynamic_cast<const OnlineBattle&>(bob.GetGame().CurrentScene()).Opponents()) {
+    ASSERT_EQ(Count(opponent.kvmrjson.guns), 1);
+    EXPECT_EQ(opponent.kvmrjson.guns[0].hp, 0) << opponent.user.nick;
   }
   ASSERT_TRUE(bob.Play("expect audit == []"));
   bob.Shot("battle_opponents");
@@ -106,7 +112,10 @@ TEST_F(BattleServer, ARealTeamIsBeatenAndTheRatingIsWrittenOnlyOnTheWayHome) {
   EXPECT_EQ(Score(bob), 41);
   const KVMRJSON stored = OrFatal(FromJson<KVMRJSON>(server.Get({"kvmr", bob.UserId()})));
   EXPECT_EQ(stored.t10p, 1);
-  EXPECT_EQ(stored.guns.size(), 2u) << "the beaten fighter's bat";
+  ASSERT_EQ(stored.guns.size(), 2u) << "the beaten fighter's bat";
+  EXPECT_EQ(stored.guns[1].gun, GunType::Bat);
+  // Unless it broke on its first blow.
+  EXPECT_TRUE(stored.guns[1].hp == kBrokenCondition || (stored.guns[1].hp >= 1 && stored.guns[1].hp <= 99));
   ExpectRivalsUnchanged();
 }
 

@@ -38,7 +38,8 @@ void Play(Time& time, CardEffects& effects, int frames) {
 
 TEST(CardViewTest, ATrophyGlowsAndItsGoldFadesInFiftySteps) {
   Time time;
-  CardEffects effects(time);
+  const Sprite back;
+  CardEffects effects(time, back);
   effects.GAME_ShowTrophy();
   EXPECT_EQ(std::tuple(effects.isGoldShown, effects.goldAlpha, effects.goldIntensity), std::tuple(true, 1.f, 4.f));
   Play(time, effects, 44);
@@ -52,7 +53,8 @@ TEST(CardViewTest, ATrophyGlowsAndItsGoldFadesInFiftySteps) {
 TEST(CardViewTest, TheBackFormsOutOfNothingAndStays) {
   Time time;
   Random random(5);
-  CardEffects effects(time);
+  const Sprite back;
+  CardEffects effects(time, back);
   effects.GAME_HideTrophy(random);
   EXPECT_TRUE(effects.isBackShown);
   EXPECT_FLOAT_EQ(effects.dissolveAmount, 0.98f);

@@ -15,7 +15,7 @@ TEST(CityLoot, EachKindComesAsOftenAsItsBandAndInItsAmounts) {
   std::map<Item, int> seen;
   Random random(3);
   for (int i = 0; i < kDraws; ++i) {
-    const CityLoot loot = DrawCityLoot(random, kDay);
+    const CityLoot loot = GenerateLoot(random, kDay);
     ++seen[loot.type];
     switch (loot.type) {
       case Item::Cards:

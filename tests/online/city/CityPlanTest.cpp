@@ -44,7 +44,7 @@ TEST(CityPlan, EveryBuildingIsSoundAndWalkable) {
   for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
     SCOPED_TRACE(seed);
     Random random(seed);
-    const CityPlan plan = PlanCityBuilding(random, 4);
+    const CityPlan plan = GenerateHouse(random, 4);
     const int columns = plan.Columns();
     ASSERT_TRUE(columns == 2 || columns == 3);
     ASSERT_GE(plan.Floors(), 3);
@@ -97,7 +97,7 @@ TEST(CityPlan, LowFloorsAreFullAndHighOnesKeepRoomsAtEvenOdds) {
   int right = 0;
   for (std::uint64_t seed = 1; seed <= 4000; ++seed) {
     Random random(seed);
-    const CityPlan plan = PlanCityBuilding(random, 1);
+    const CityPlan plan = GenerateHouse(random, 1);
     if (plan.Floors() != 4 || plan.Columns() != 2) continue;
     ++buildings;
     for (int c = 0; c < 2; ++c) EXPECT_TRUE(plan.Find({false, 1, c}) && plan.Find({false, 2, c}));

@@ -43,7 +43,7 @@ class CityTripTest : public WorldTest {
   /// The last trip's building goes, with the enemies who never woke.
   void Clear() {
     if (trip) {
-      for (const CityRoom* room : trip->building.Rooms()) {
+      for (const OnlineRoom* room : trip->building.Rooms()) {
         for (const auto& zombie : room->Zombies()) {
           if (zombie) zombie->Destroy();
         }
@@ -62,19 +62,19 @@ class CityTripTest : public WorldTest {
   }
 
   /// The first move of the shortest way to a room that the squad has not been in, or none.
-  std::optional<CityMove> NextMove(const std::set<const CityRoom*>& seen) const {
-    std::map<const CityRoom*, CityMove> first;
-    std::deque<const CityRoom*> queue{trip->Current()};
+  std::optional<CityMove> NextMove(const std::set<const OnlineRoom*>& seen) const {
+    std::map<const OnlineRoom*, CityMove> first;
+    std::deque<const OnlineRoom*> queue{trip->Current()};
     first[trip->Current()] = CityMove::DoorLeft;
     while (!queue.empty()) {
-      const CityRoom* room = queue.front();
+      const OnlineRoom* room = queue.front();
       queue.pop_front();
       if (!seen.contains(room)) return first.at(room);
       for (const CityMove move : kMoves) {
-        const CityRoom* next = move == CityMove::UpStairs     ? room->topRoom
-                               : move == CityMove::DownStairs ? room->bottomRoom
-                               : move == CityMove::DoorLeft   ? room->leftRoom
-                                                              : room->rightRoom;
+        const OnlineRoom* next = move == CityMove::UpStairs     ? room->topRoom
+                                 : move == CityMove::DownStairs ? room->bottomRoom
+                                 : move == CityMove::DoorLeft   ? room->leftRoom
+                                                                : room->rightRoom;
         if (!next || first.contains(next)) continue;
         first[next] = room == trip->Current() ? move : first.at(room);
         queue.push_back(next);
@@ -103,9 +103,9 @@ TEST_F(CityTripTest, EveryFightEndsAndTheSquadIsNeverStuck) {
     // Days early and late, so that every kind of zombie comes.
     Prepare(seed, 1 + (seed * 7) % 45);
     ASSERT_TRUE(trip->AttackStart({0, 1, 2, 3, 4}));
-    std::set<const CityRoom*> seen;
+    std::set<const OnlineRoom*> seen;
     for (int visit = 0; visit < kRoomsATrip && trip->IsAttack(); ++visit) {
-      CityRoom& room = *trip->Current();
+      OnlineRoom& room = *trip->Current();
       seen.insert(&room);
       ASSERT_TRUE(RunUntil([&] { return trip->IsReady() || !trip->IsAttack(); }, 240))
           << "the fight in room " << room.cell.row << "," << room.cell.column << " never ends";
@@ -118,7 +118,7 @@ TEST_F(CityTripTest, EveryFightEndsAndTheSquadIsNeverStuck) {
         EXPECT_TRUE(room.Area().Contains(member->Position()))
             << "a member stopped at " << member->Position().x << ", " << member->Position().y;
       }
-      for (int spot = 0; spot < CityRoom::kLootSpots; ++spot) trip->TakeLoot(spot);
+      for (int spot = 0; spot < OnlineRoom::kLootSpots; ++spot) trip->TakeLoot(spot);
       for (OnlineSurvCity* body : room.LootedBodies()) {
         const std::size_t before = found.size();
         trip->TakeMarauderLoot(*body);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 #include "core/Text.h"
 #include "core/TextLimits.h"
@@ -28,6 +30,12 @@ class OpponentLoaderTest : public CloudFixture {
   void AddPlayer(const std::string& id, std::optional<std::string> base, std::string indx = "0.99") {
     server.Put({"users", id}, ToJson(OnlineUser{.nick = "<b>" + id, .indx = std::move(indx)}));
     if (base) server.Put({"kvmr", id}, *base);
+  }
+
+  std::set<std::string> FoundIDs() const {
+    std::set<std::string> found;
+    for (const Opponent& opponent : loader.opponents) found.insert(opponent.userID);
+    return found;
   }
 
   CloudClient& cloud = NewPlayer("ann", "0.99");
@@ -83,14 +91,26 @@ TEST_F(OpponentLoaderTest, RealBasesAreFoundOnBothSidesOfTheStart) {
     random = Random(seed);
     Await(loader.LoadReal(3));
     ASSERT_FALSE(loader.error);
-    std::set<std::string> found;
-    for (const Opponent& opponent : loader.opponents) found.insert(opponent.userID);
-    EXPECT_EQ(found, (std::set<std::string>{"low", "high"}));
+    EXPECT_EQ(FoundIDs(), (std::set<std::string>{"low", "high"}));
   }
   AddPlayer("middle", ToJson(FirstRunBase()), "0.50");
   Await(loader.LoadReal(3));
   EXPECT_EQ(Count(loader.opponents), 3);
   for (const Opponent& opponent : loader.opponents) EXPECT_FALSE(opponent.IsGenerated());
+}
+
+// More profiles without a base than a page holds, most of them at one `indx`, before the three bases and after.
+TEST_F(OpponentLoaderTest, RealBasesAreFoundPastManyProfilesWithoutOne) {
+  for (int i = 0; i < 40; ++i) AddPlayer(fmt::format("tied{:02}", i), std::nullopt, "0.50");
+  for (int i = 0; i < 30; ++i) AddPlayer(fmt::format("late{:02}", i), std::nullopt, fmt::format("0.{}", 60 + i));
+  for (const char* indx : {"55", "56", "91"})
+    AddPlayer(fmt::format("base{}", indx), ToJson(FirstRunBase()), fmt::format("0.{}", indx));
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    random = Random(seed);
+    Await(loader.LoadReal(3));
+    ASSERT_FALSE(loader.error);
+    EXPECT_EQ(FoundIDs(), (std::set<std::string>{"base55", "base56", "base91"})) << "seed " << seed;
+  }
 }
 
 TEST_F(OpponentLoaderTest, AFailedRequestIsReportedAndBuildsNothing) {

@@ -4,7 +4,9 @@
 #include "online/ride/CarController.h"
 #include "online/ride/OnlineZombieRide.h"
 #include "online/ride/RideRoad.h"
+#include "online/ride/RideScenery.h"
 #include "online/ride/RideThings.h"
+#include "online/ride/RideTrack.h"
 #include "support/WorldTest.h"
 
 namespace dunmere {
@@ -140,14 +142,18 @@ TEST_F(CarTest, AtNoHealthTheCarBurnsForTwoSecondsAndBlowsUp) {
   RunSeconds(0.8f);
   ASSERT_TRUE(car.IsDead());
   EXPECT_TRUE(ends.empty());
+  EXPECT_EQ(car.HealthBar(), 0);
   RunSeconds(1.8f);
   EXPECT_TRUE(ends.empty());
   RunSeconds(0.5f);
   EXPECT_EQ(ends, std::vector<bool>{false});
   EXPECT_FALSE(car.AreButtonsShown());
-  // Further crashes change nothing.
+  for (const CarWheel* wheel : world.FindAll<CarWheel>()) EXPECT_EQ(wheel->tint, (Color{0.3f, 0.3f, 0.3f, 1}));
+  // Further crashes change nothing, not even the bar.
+  car.TakeDamage(10);
   RunSeconds(5);
   EXPECT_EQ(ends, std::vector<bool>{false});
+  EXPECT_EQ(car.HealthBar(), 0);
 }
 
 // One ride is won or lost, never both: a burning car that rolls over the finish has not won, and a car past the finish
@@ -171,6 +177,7 @@ TEST_F(CarTest, ACarPastTheFinishNoLongerDies) {
   RunSeconds(10);
   EXPECT_LE(car.carHP, 0) << "the zombie was hit";
   EXPECT_FALSE(car.IsDead());
+  EXPECT_EQ(car.HealthBar(), 1) << "the ride was decided before the hit";
   EXPECT_EQ(ends, std::vector<bool>{true});
 }
 
@@ -204,6 +211,27 @@ TEST_F(CarTest, AZombieOffScreenNeitherWalksNorCalls) {
   EXPECT_EQ(far.Position().x, 60);
   EXPECT_FALSE(far.Sound().IsSounding());
   EXPECT_NE(near.Position().x, 8) << "it has had time to set off";
+}
+
+using RideTrackTest = WorldTest;
+
+// The house stands on the last but one point of the road, short of the end wall, and the finish is in it.
+TEST_F(RideTrackTest, TheHouseStandsOnTheLastButOnePointWithTheFinishInIt) {
+  for (const int price : {25, 149}) {
+    SCOPED_TRACE(price);
+    World track{engine};
+    KVMRJSON base;
+    base.rds = {price, 0, 0};
+    RideTrack road(track, *PayRoad(base, engine.random), engine.random);
+    road.GenerateRoad();
+    const std::vector<RoadPoint>& points = road.Points();
+    const Vec2 last = points[points.size() - 4].position;
+    ASSERT_EQ(track.FindAll<RideHouse>().size(), 1u);
+    EXPECT_EQ(track.FindAll<RideHouse>()[0]->Position(), last);
+    EXPECT_LT(last.x, road.Plan().finalXpos);
+    ASSERT_EQ(track.FindAll<RideFinish>().size(), 1u);
+    EXPECT_EQ(track.FindAll<RideFinish>()[0]->Position(), (last - Vec2{RideTrack::kFinishBeforeWall, 0}));
+  }
 }
 
 }  // namespace

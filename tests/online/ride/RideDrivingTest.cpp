@@ -125,8 +125,10 @@ TEST(RideDrivingTest, ACarefulDriverWinsEveryRoad) {
     SCOPED_TRACE(price);
     std::string flat;
     std::string tilting;
+    float health = 0;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
       const Ride careful = DriveRoad(price, seed, Careful{});
+      health += careful.health / kSeeds;
       EXPECT_EQ(careful.outcome, Outcome::Won) << "seed " << seed;
       if (price > 100) EXPECT_LT(careful.health, 50) << "seed " << seed;
       for (auto [rides, outcome] : {std::pair{&flat, DriveRoad(price, seed, Careless{}).outcome},
@@ -139,8 +141,10 @@ TEST(RideDrivingTest, ACarefulDriverWinsEveryRoad) {
       return std::ranges::count_if(rides, [](char c) { return c != 'W'; });
     };
     std::printf(
-        "road %d, seeds 1-%d: flat out lost %td (%s), tilting at random lost %td (%s); W won, X wrecked, S stuck\n",
-        price, kSeeds, lost(flat), flat.c_str(), lost(tilting), tilting.c_str());
+        "road %d, seeds 1-%d: carefully won with %.0f health on average; flat out lost %td (%s), tilting at random "
+        "lost "
+        "%td (%s); W won, X wrecked, S stuck\n",
+        price, kSeeds, health, lost(flat), flat.c_str(), lost(tilting), tilting.c_str());
   }
   EXPECT_GT(carelessLosses, 0);
 }

@@ -26,19 +26,24 @@ std::string Night(int people, bool hasClover) {
                      hasClover, ppl, guns);
 }
 
+/// From the home at night onto the shortest road.
+std::string ToTheRide(int people, bool hasClover) {
+  return fmt::format(R"(base {}
+      pref TutorH3 1
+      enter OfflineHome
+      until carmodesButton 10
+      tap carmodesButton
+      tap rideButton
+      tap ridesButtons#0
+      until accButton 20)",
+                     Night(people, hasClover));
+}
+
 /// A ride on the shortest road, driven from the code as a finger on the pedal would.
 class RideScene : public testing::Test {
  protected:
   void Begin(int people, bool hasClover) {
-    ASSERT_TRUE(playtest.RunScript(fmt::format(R"(base {}
-        pref TutorH3 1
-        enter OfflineHome
-        until carmodesButton 10
-        tap carmodesButton
-        tap rideButton
-        tap ridesButtons#0
-        until accButton 20)",
-                                               Night(people, hasClover))));
+    ASSERT_TRUE(playtest.RunScript(ToTheRide(people, hasClover)));
     ride = dynamic_cast<OnlineRide*>(&playtest.player.GetGame().CurrentScene());
     ASSERT_TRUE(ride && ride->Car());
     car = ride->Car();
@@ -66,13 +71,44 @@ class RideScene : public testing::Test {
   CarController* car = nullptr;
 };
 
+// Whatever the window's shape, the car waits whole in view at the start, with the road ahead of it.
+TEST(RideView, ShowsTheWholeCarAtTheStartInAnyWindow) {
+  // The car from bumper to bumper, and from its wheels to its roof rack, around its middle.
+  constexpr Rect kCar{{-2.1f, -1}, {2.1f, 1.1f}};
+  for (const Vec2 size : {Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{800, 1280}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    TempFolder folder;
+    Playtest playtest{{.dataFolder = folder.Path(), .size = size}};
+    ASSERT_TRUE(playtest.RunScript(ToTheRide(1, false)));
+    const auto* ride = dynamic_cast<OnlineRide*>(&playtest.player.GetGame().CurrentScene());
+    ASSERT_TRUE(ride && ride->Car());
+    const Rect view = ride->world.camera.Visible();
+    const Vec2 car = ride->Car()->Position();
+    EXPECT_LE(view.min.x, car.x + kCar.min.x);
+    EXPECT_GE(view.max.x, car.x + kCar.max.x + 4) << "and some of the road ahead";
+    EXPECT_LE(view.min.y, car.y + kCar.min.y);
+    EXPECT_GE(view.max.y, car.y + kCar.max.y);
+  }
+}
+
 TEST_F(RideScene, AWreckWithoutACloverEndsTheGameOnceTheRideIsTold) {
   Begin(1, false);
+  const auto canQuit = [this] {
+    EXPECT_TRUE(playtest.Run("tap PauseOpen"));
+    const bool isOffered = IsVisible("QuitOpen");
+    EXPECT_TRUE(playtest.Run("tap PauseClose"));
+    return isOffered;
+  };
+  EXPECT_TRUE(canQuit());
   ASSERT_TRUE(playtest.Run("tap GoHomeOpen"));
   Wreck();
+  // The panels follow the car in the next frame.
+  Wait(0.1f);
   EXPECT_FALSE(IsVisible("awardPanel")) << "the car burns first";
-  EXPECT_FALSE(IsVisible("GoHomeOpen")) << "the driver cannot walk away from a burning car";
+  // The driver cannot walk away from a burning car, nor be saved by a quit.
+  EXPECT_FALSE(IsVisible("GoHomeOpen"));
   EXPECT_FALSE(IsVisible("homePanel"));
+  EXPECT_FALSE(canQuit());
   Wait(2.5f);
   EXPECT_TRUE(IsVisible("awardPanel"));
   EXPECT_TRUE(IsVisible("gameoverPanel"));
@@ -122,7 +158,8 @@ TEST_F(RideScene, AWreckWithACloverAsksTheSecondChanceAboveTheResultAndSavesNoth
 // lost, once.
 TEST_F(RideScene, ACarThatDiesOnTheFinishLineLosesTheRideOnce) {
   Begin(2, false);
-  const float finishX = ride->Plan()->finalXpos - RideTrack::kFinishBeforeWall;
+  ASSERT_EQ(ride->world.FindAll<RideFinish>().size(), 1u);
+  const float finishX = ride->world.FindAll<RideFinish>()[0]->Position().x;
   DriveUntil([&] { return car->Position().x > finishX - 4; });
   car->carHP = 0.5f;
   RideBox& box = ride->world.Spawn<RideBox>("ride/crate");

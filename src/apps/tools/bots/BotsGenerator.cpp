@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "apps/tools/console/OperatorErrors.h"
 #include "core/Log.h"
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
@@ -341,7 +342,7 @@ Routine BotsGenerator::RegUserWait(std::string email, std::string password, Onli
     request = co_await request;
     if (request->haveErrors) {
       isWorking_ = false;
-      co_return warning_.WarningOpen(request->errorMessage);
+      co_return warning_.WarningOpen(ErrorOf(request));
     }
   }
   isWorking_ = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "apps/tools/console/OperatorErrors.h"
 #include "core/Locale.h"
 #include "ui/Ui.h"
 
@@ -30,7 +31,7 @@ Routine ChatsCleaner::LoginUserProcess() {
         "Логин не удался: settings.json of the data folder gives no CleanerAdminLogin and CleanerAdminPassword");
   }
   const CloudRequest signIn = co_await carrier_.cloud.LoginUser(EmailOf(*login), *password);
-  console_.Append(signIn->haveErrors ? "Логин не удался: " + signIn->errorMessage : "Успешно залогинен!");
+  console_.Append(signIn->haveErrors ? "Логин не удался: " + ErrorOf(signIn) : "Успешно залогинен!");
 }
 
 void ChatsCleaner::CheckChats() {
@@ -44,7 +45,7 @@ void ChatsCleaner::CheckChats() {
 Routine ChatsCleaner::CheckChatsProcess() {
   const auto waiting = wait_.WaitStart();
   const CloudRequest chats = co_await carrier_.cloud.GetAllChats(chatLang);
-  if (chats->haveErrors) co_return console_.Append("\nПарсинг не удался: " + chats->errorMessage);
+  if (chats->haveErrors) co_return console_.Append("\nПарсинг не удался: " + ErrorOf(chats));
   for (const db::Snapshot& chat : chats->snapshot.children) chatsIDs.push_back(chat.key);
   console_.Append(fmt::format("\nНайдено {} чатов.", chatsIDs.size()));
 
@@ -52,7 +53,7 @@ Routine ChatsCleaner::CheckChatsProcess() {
     // Each chat has an outcome of its own: what an earlier one found says nothing of it.
     const CloudRequest online = co_await carrier_.cloud.GetChatPresence(chatLang, chatsIDs[i]);
     if (online->haveErrors) {
-      console_.Append("\nПарсинг не удался: " + online->errorMessage);
+      console_.Append("\nПарсинг не удался: " + ErrorOf(online));
       break;
     }
     wait_.SetText(fmt::format("{}/{}", i + 1, chatsIDs.size()));
@@ -71,7 +72,7 @@ Routine ChatsCleaner::CleanChatsProcess(std::string lang, std::vector<std::strin
   for (std::size_t i = 0; i < chats.size(); ++i) {
     // The chat and its entry in the list go in one commit, with one outcome.
     const CloudRequest removal = co_await carrier_.cloud.RemoveChat(lang, chats[i]);
-    if (removal->haveErrors) co_return console_.Append("\nУдаление не удалось: " + removal->errorMessage);
+    if (removal->haveErrors) co_return console_.Append("\nУдаление не удалось: " + ErrorOf(removal));
     wait_.SetText(fmt::format("{}/{}", i + 1, chats.size()));
   }
   console_.Append(fmt::format("\nУдалено чатов: {}", chats.size()));

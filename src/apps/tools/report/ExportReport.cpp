@@ -16,15 +16,23 @@ using Ordered = nlohmann::ordered_json;
 constexpr int kMostCars = 1;
 constexpr int kCheatedGenerator = 3;
 
-/// A text from the file, safe to put in a log line.
+/// A text from the file, safe to put in a log line: the control characters, C0 and C1, are written out.
 std::string Escaped(std::string_view text) {
+  constexpr unsigned char kC1Lead = 0xC2;
+  constexpr unsigned char kFirstC1 = 0x80;
+  constexpr unsigned char kLastC1 = 0x9F;
   std::string safe;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    // The parser has checked the UTF-8, so a C1 character is the lead byte and one of these.
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
     if (byte < 0x20 || byte == 0x7F) {
       safe += fmt::format("\\x{:02x}", byte);
+    } else if (byte == kC1Lead && next >= kFirstC1 && next <= kLastC1) {
+      safe += fmt::format("\\u{:04x}", next);
+      ++i;
     } else {
-      safe += c;
+      safe += text[i];
     }
   }
   return safe;
@@ -63,8 +71,9 @@ Result<std::vector<std::string>> FindCheaters(std::string_view exportJson) {
     const std::optional<int> bullets = base.is_object() ? CountOf(base, "blts") : std::nullopt;
     const std::optional<int> cars = base.is_object() ? CountOf(base, "car") : std::nullopt;
     const std::optional<int> generator = base.is_object() ? CountOf(base, "gen") : std::nullopt;
-    if (!bullets || (*bullets >= kReportedBullets && (!cars || !generator))) {
-      lines.push_back(fmt::format("User: {}.\nUnreadable record", user));
+    const std::string unreadable = fmt::format("User: {}.\nUnreadable record", user);
+    if (!bullets) {
+      lines.push_back(unreadable);
       continue;
     }
     if (*bullets < kReportedBullets) continue;
@@ -72,7 +81,10 @@ Result<std::vector<std::string>> FindCheaters(std::string_view exportJson) {
         "User: {}.\nBullets: {}.\nFood: {}.\nWater: {}.\nWood: {}.\nStone: {}.\nMetal: {}.\nMedkits: {}.\nDetails: {}",
         user, TextOf(base, "blts"), TextOf(base, "food"), TextOf(base, "wtr"), TextOf(base, "wood"),
         TextOf(base, "stn"), TextOf(base, "mtl"), TextOf(base, "meds"), TextOf(base, "dtl")));
-    if (*cars > kMostCars || *generator >= kCheatedGenerator) {
+    // The car and the generator are read only for a rich base, after its stock.
+    if (!cars || !generator) {
+      lines.push_back(unreadable);
+    } else if (*cars > kMostCars || *generator >= kCheatedGenerator) {
       lines.push_back(fmt::format("User: {}.\nМашина / Генератор", user));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "apps/tools/console/OperatorErrors.h"
 #include "apps/tools/restore/Restorable.h"
 #include "core/Files.h"
 #include "core/Log.h"
@@ -48,7 +49,7 @@ Routine OnlineRestore::LoginProcess(std::string email) {
   // Whoever was signed in is signed out first, so that a failed sign-in leaves nobody whose base could be written.
   carrier_.cloud.LogOut();
   const CloudRequest signIn = co_await carrier_.cloud.LoginUser(email, pass);
-  console_.Show(signIn->haveErrors ? signIn->errorMessage : "Вход успешно выполнен!");
+  console_.Show(signIn->haveErrors ? ErrorOf(signIn) : "Вход успешно выполнен!");
 }
 
 void OnlineRestore::Logout() {
@@ -64,7 +65,7 @@ void OnlineRestore::LoadOnlineData() {
 Routine OnlineRestore::LoadOnlineProcess() {
   const auto waiting = wait_.WaitStart();
   const CloudRequest read = co_await carrier_.cloud.GetKVMRData();
-  if (read->haveErrors) co_return console_.Show(read->errorMessage);
+  if (read->haveErrors) co_return console_.Show(ErrorOf(read));
   if (!read->snapshot.Exists()) co_return console_.Show("У игрока нет базы.");
   const Result<KVMRJSON> base = ReadRestorable(read->snapshot.json);
   if (!base) co_return console_.Show("База не читается: " + base.error());
@@ -113,7 +114,7 @@ void OnlineRestore::RestoreBackup() {
 Routine OnlineRestore::RestoreProccess(KVMRJSON base) {
   const auto waiting = wait_.WaitStart();
   const CloudRequest restore = co_await carrier_.cloud.CreateKVMRData(base);
-  console_.Show(restore->haveErrors ? restore->errorMessage : "Данные восстановлены!");
+  console_.Show(restore->haveErrors ? ErrorOf(restore) : "Данные восстановлены!");
 }
 
 }  // namespace dunmere

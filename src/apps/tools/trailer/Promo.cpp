@@ -14,6 +14,7 @@ constexpr float kPromoPace = 0.5f;
 constexpr float kCrowdStart = -10.5f;
 constexpr float kCrowdGoal = 100;
 constexpr float kCrowdPace = 0.4f;
+constexpr ParticleStyle::Range kCrowdLightning{5, 15};
 
 /// The bands of the street that the three lanes walk in, farthest first.
 struct Lane {
@@ -71,7 +72,12 @@ Trailer::Trailer(Carrier& carrier)
   sky_.daylight = 0;
   sky_.isNight = true;
   sky_.overcast = 1;
-  world.Spawn<Weather>(sky_, WeatherOptions{.thundersWithAnyRain = true, .isSteady = true});
+  // Lightning without thunder, 5 to 15 s apart, for footage that is cut to music.
+  world.Spawn<Weather>(sky_, WeatherOptions{.thundersWithAnyRain = true,
+                                            .isSteady = true,
+                                            .firstThunder = kCrowdLightning,
+                                            .nextThunder = kCrowdLightning,
+                                            .isSilent = true});
   Run(Spawning());
 }
 

@@ -32,7 +32,8 @@ FighterStyle OnlineBattleSurv::StyleOf(bool isEnemy) {
                  .swingsBroken = false,
                  .meleeNeedsBullets = true,
                  .jamEndsOnCrouch = true,
-                 .fixedReach = kReach},
+                 .fixedReach = kReach,
+                 .flameLength = kFlameLength},
       .muzzle = isEnemy ? Effect::DefenderMuzzle : Effect::Muzzle,
       .rows = kRows,
       .bullets = &KVMRJSON::bb,
@@ -79,13 +80,18 @@ void OnlineBattleSurv::OnNoTarget() {
   if (!enemies.empty()) SetPunchPosition(enemies.front()->Position());
 }
 
+void OnlineBattleSurv::OnPunchMissed(const Object& target) {
+  if (isFight_ && !isWalk_) SetPunchPosition(target.Position());
+}
+
 void OnlineBattleSurv::Fight() {
   isFight_ = true;
-  if (isEnemy && !CanOnlyStrike()) timeToAttack_ = Timer();
+  hasCanvas_ = true;
+  if (isEnemy && !IsMelee()) timeToAttack_ = Timer();
 }
 
 void OnlineBattleSurv::Attack() {
-  if (isEnemy) timeToDefend_ = CanOnlyStrike() ? world.time.Now() + kForever : Timer();
+  if (isEnemy) timeToDefend_ = IsMelee() ? world.time.Now() + kForever : Timer();
   isSit_ = false;
   if (!isWalk_) figure_.Stop();
 }
@@ -97,21 +103,27 @@ void OnlineBattleSurv::StandForGood() {
 }
 
 void OnlineBattleSurv::Defend() {
-  if (isEnemy && !CanOnlyStrike()) timeToAttack_ = Timer();
+  if (isEnemy && !IsMelee()) timeToAttack_ = Timer();
   isSit_ = true;
   if (!isWalk_) figure_.Crouch();
 }
 
 void OnlineBattleSurv::Runaway() {
   isFight_ = false;
+  hasCanvas_ = false;
   if (isEnemy) return;
   isRunaway_ = true;
   SetPosition(kRunawayX, Position().y - kAboveCover);
 }
 
-bool OnlineBattleSurv::CanOnlyStrike() const {
+bool OnlineBattleSurv::IsMelee() const {
   const OnlineGuns* gun = kvmrjson_.FindGunOf(peopleID);
-  if (!gun || OnlineHelpers::GunIsMelee(gun->gun)) return true;
+  return !gun || OnlineHelpers::GunIsMelee(gun->gun);
+}
+
+bool OnlineBattleSurv::CanOnlyStrike() const {
+  if (IsMelee()) return true;
+  const OnlineGuns* gun = kvmrjson_.FindGunOf(peopleID);
   const int stock = gun->gun == GunType::Flamethrower ? kvmrjson_.fuel : kvmrjson_.bb;
   return stock <= 0 || gun->hp < 0;
 }

@@ -17,6 +17,8 @@ class OnlineBattleSurv : public Fighter {
   static constexpr float kWalkSpeed = 4;
   /// How far every firearm searches, whatever its row and level.
   static constexpr float kReach = 100;
+  /// A flamethrower's jet, across the field from one side's covers to the other's.
+  static constexpr float kFlameLength = 12;
   /// Of the shots aimed at one who crouches behind a cover, the share that the cover takes.
   static constexpr float kCoverShare = 0.95f;
   /// A fighter stands this far above the foot of the cover he is sent to.
@@ -55,13 +57,17 @@ class OnlineBattleSurv : public Fighter {
   /// Arrived where the last order sent him.
   bool OnPosition() const { return onPosition_; }
   bool IsFighting() const { return isFight_; }
+  /// His health, and for the squad the buttons, are shown from the start of the fight until he runs or falls.
+  bool HasCanvas() const { return hasCanvas_ && !IsDead(); }
 
  protected:
   void OnUpdate() override;
   Cover* Shelter() override { return isSit_ ? dynamic_cast<Cover*>(cover_.Get()) : nullptr; }
   bool IsCrouching() const override { return isSit_; }
-  /// One who can only strike walks up to the nearest enemy of the other side.
+  /// One who can only strike walks up to the first enemy found on the other side.
   void OnNoTarget() override;
+  /// A punch that reaches nobody walks up to the one it was meant for.
+  void OnPunchMissed(const Object& target) override;
 
  private:
   /// Where a squad member who runs away walks to.
@@ -72,6 +78,9 @@ class OnlineBattleSurv : public Fighter {
   void Arrive();
   /// With a melee weapon, or a gun that cannot fire, crouching does no good.
   bool CanOnlyStrike() const;
+  /// A melee fighter of the opponent, once up, stays up; one whose gun cannot fire takes turns at standing and
+  /// crouching as any gunner does.
+  bool IsMelee() const;
   void Decide();
   float Timer() { return world.time.Now() + Dice().Range(kLeastPosture, kMostPosture); }
 
@@ -88,6 +97,7 @@ class OnlineBattleSurv : public Fighter {
   bool isFight_ = false;
   bool isSit_ = true;
   bool isRunaway_ = false;
+  bool hasCanvas_ = false;
   float timeToAttack_ = 0;
   float timeToDefend_ = 0;
 };

@@ -28,9 +28,9 @@ BattleCanvas::Shown BattleCanvas::Now() const {
   Shown now{.isPlacing = isPlacing, .isFight = isFight};
   for (int id = 0; id < Count(lines_.Fences()); ++id) now.freeFences.push_back(isPlacing && lines_.IsFree(id));
   const auto add = [&now](const OnlineBattleSurv* fighter) {
-    const bool isLive = fighter != nullptr && !fighter->IsDead();
-    now.fighters.emplace_back(isLive ? static_cast<int>(fighter->vitals.Health) : -1,
-                              isLive ? (fighter->IsSit() ? 1 : 2) + (fighter->IsFighting() ? 2 : 0) : 0);
+    const bool isShown = fighter != nullptr && fighter->HasCanvas();
+    now.fighters.emplace_back(isShown ? static_cast<int>(fighter->vitals.Health) : -1,
+                              isShown ? (fighter->IsSit() ? 1 : 2) + (fighter->IsFighting() ? 2 : 0) : 0);
   };
   for (const BattleLines::Member& member : lines_.Squad()) add(member.fighter.Get());
   for (const Handle<OnlineBattleSurv>& enemy : lines_.Enemies()) add(enemy.Get());
@@ -58,7 +58,7 @@ Nodes BattleCanvas::Marker(int fenceID) const {
 
 Nodes BattleCanvas::Gauge(const Handle<OnlineBattleSurv>& fighter, bool isSquad) const {
   OnlineBattleSurv* shown = fighter.Get();
-  if (shown == nullptr || shown->IsDead()) return {};
+  if (shown == nullptr || !shown->HasCanvas()) return {};
   const float health = shown->vitals.Health;
   const float full = shown->vitals.MaxHealth();
   Nodes buttons;
@@ -79,7 +79,7 @@ Nodes BattleCanvas::Gauge(const Handle<OnlineBattleSurv>& fighter, bool isSquad)
   return Pinned(
       camera_,
       [fighter, over] {
-        return fighter && !fighter->IsDead() ? std::optional(fighter->Position() + over) : std::nullopt;
+        return fighter && fighter->HasCanvas() ? std::optional(fighter->Position() + over) : std::nullopt;
       },
       Column(std::move(buttons), Bar("hpSlider", std::max(health, 0.f), full)
                                      .Colored(health < kLowHealth * full ? kRust : kMoss)

@@ -5,8 +5,9 @@
 
 namespace dunmere {
 
-/// What stands on the battlefield itself: the tap marker over each free cover of the player's side, and over each
-/// fighter his health, and for the squad the buttons to stand up and to crouch.
+/// What stands on the battlefield itself: the tap marker over each free cover of the player's side, and from the start
+/// of the fight over each fighter who neither ran nor fell his health, and for the squad the buttons to stand up and
+/// to crouch.
 class BattleCanvas : public ui::Panel {
  public:
   BattleCanvas(SceneContext& scene, const Camera& camera, BattleLines& lines)
@@ -24,7 +25,7 @@ class BattleCanvas : public ui::Panel {
  private:
   struct Shown {
     std::vector<bool> freeFences;
-    /// Health in whole points, and posture, of each fighter.
+    /// Health in whole points, and posture, of each fighter whose health is shown.
     std::vector<std::pair<int, int>> fighters;
     bool isPlacing = false;
     bool isFight = false;

@@ -33,8 +33,8 @@ constexpr CityOutlineOffsets kOffsets{
     .topRight = {{{0.05f, 0.08f}, {0.05f, 0.08f}, {0.05f, 0.08f}}},
 };
 
-std::vector<std::vector<CityRoom*>> Grid(const std::vector<std::vector<std::optional<CityRoomPlan>>>& rooms) {
-  std::vector<std::vector<CityRoom*>> grid(rooms.size());
+std::vector<std::vector<OnlineRoom*>> Grid(const std::vector<std::vector<std::optional<CityRoomPlan>>>& rooms) {
+  std::vector<std::vector<OnlineRoom*>> grid(rooms.size());
   for (std::size_t r = 0; r < rooms.size(); ++r) grid[r].assign(rooms[r].size(), nullptr);
   return grid;
 }
@@ -83,7 +83,7 @@ constexpr std::uint64_t kNightSeed = 1907;
 CityBuilding::CityBuilding(World& world, CityRoomContext& context, CityPlan planned)
     : Object(world), plan(std::move(planned)), topRooms_(Grid(plan.topRooms)), bottomRooms_(Grid(plan.bottomRooms)) {
   const auto spawn = [&](const CityCell& cell, const CityRoomPlan& room) {
-    CityRoom& made = world.Spawn<CityRoom>(context, cell, room, cell == CityPlan::kEntrance);
+    OnlineRoom& made = world.Spawn<OnlineRoom>(context, cell, room, cell == CityPlan::kEntrance);
     (cell.isBasement ? bottomRooms_ : topRooms_)[cell.row][cell.column] = &made;
     rooms_.push_back(&made);
   };
@@ -98,7 +98,7 @@ CityBuilding::CityBuilding(World& world, CityRoomContext& context, CityPlan plan
     }
   }
   const auto find = [this](const std::optional<CityCell>& cell) { return cell ? Find(*cell) : nullptr; };
-  for (CityRoom* room : rooms_) {
+  for (OnlineRoom* room : rooms_) {
     room->topRoom = find(room->plan.topRoom);
     room->bottomRoom = find(room->plan.bottomRoom);
     room->leftRoom = find(room->plan.leftRoom);
@@ -114,7 +114,7 @@ CityBuilding::CityBuilding(World& world, CityRoomContext& context, CityPlan plan
   }
 }
 
-CityRoom* CityBuilding::Find(const CityCell& cell) const {
+OnlineRoom* CityBuilding::Find(const CityCell& cell) const {
   const auto& grid = cell.isBasement ? bottomRooms_ : topRooms_;
   if (cell.row < 0 || cell.row >= static_cast<int>(grid.size())) return nullptr;
   const auto& row = grid[cell.row];
@@ -122,8 +122,8 @@ CityRoom* CityBuilding::Find(const CityCell& cell) const {
   return row[cell.column];
 }
 
-CityRoom* CityBuilding::RoomAt(Vec2 point) const {
-  for (CityRoom* room : rooms_) {
+OnlineRoom* CityBuilding::RoomAt(Vec2 point) const {
+  for (OnlineRoom* room : rooms_) {
     if (room->Area().Contains(point)) return room;
   }
   return nullptr;
@@ -131,7 +131,7 @@ CityRoom* CityBuilding::RoomAt(Vec2 point) const {
 
 Rect CityBuilding::Bounds() const {
   Rect bounds = Entrance().Area();
-  for (const CityRoom* room : rooms_) {
+  for (const OnlineRoom* room : rooms_) {
     const Rect area = room->Area();
     bounds = {{std::min(bounds.min.x, area.min.x), std::min(bounds.min.y, area.min.y)},
               {std::max(bounds.max.x, area.max.x), std::max(bounds.max.y, area.max.y)}};
@@ -173,7 +173,7 @@ void CityBuilding::OnDraw(DrawList& list) const {
   const Rect ground = Entrance().Area();
   const float street = ground.min.y;
   float basementTop = street - kStreetDepth;
-  for (const CityRoom* room : rooms_) {
+  for (const OnlineRoom* room : rooms_) {
     if (room->cell.isBasement) basementTop = std::max(basementTop, room->Area().max.y);
   }
   // The street, and the earth that the basement is dug into.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "online/city/building/CityRoom.h"
+#include "online/city/building/OnlineRoom.h"
 
 namespace dunmere {
 
@@ -15,12 +15,12 @@ class CityBuilding : public Object {
 
   const CityPlan plan;
 
-  CityRoom& Entrance() const { return *Find(CityPlan::kEntrance); }
+  OnlineRoom& Entrance() const { return *Find(CityPlan::kEntrance); }
   /// Null where the plan has no room.
-  CityRoom* Find(const CityCell& cell) const;
-  const std::vector<CityRoom*>& Rooms() const { return rooms_; }
+  OnlineRoom* Find(const CityCell& cell) const;
+  const std::vector<OnlineRoom*>& Rooms() const { return rooms_; }
   /// The room in which that point of the world lies, if any.
-  CityRoom* RoomAt(Vec2 point) const;
+  OnlineRoom* RoomAt(Vec2 point) const;
   /// Round every room, the street and the sky above the top one.
   Rect Bounds() const;
 
@@ -31,9 +31,9 @@ class CityBuilding : public Object {
   /// The stars, and the street's other buildings.
   void DrawNight(DrawList& list) const;
 
-  std::vector<std::vector<CityRoom*>> topRooms_;
-  std::vector<std::vector<CityRoom*>> bottomRooms_;
-  std::vector<CityRoom*> rooms_;
+  std::vector<std::vector<OnlineRoom*>> topRooms_;
+  std::vector<std::vector<OnlineRoom*>> bottomRooms_;
+  std::vector<OnlineRoom*> rooms_;
   /// The building's outline above ground, left to right.
   std::vector<Vec2> outline_;
   struct Star {

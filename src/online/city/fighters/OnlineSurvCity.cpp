@@ -14,6 +14,10 @@ constexpr float kPunchPause = 0.5f;
 constexpr float kFlightHeight = 2.6f;
 constexpr int kSurvivorRows = 5;
 static_assert(kSurvivorOrder + kSurvivorRows * Figure::kOrders <= kDraggedOrder);
+/// Marauders stand among what a room holds, under the dark that covers it until the squad comes in; the squad is drawn
+/// over that dark.
+constexpr int kMarauderOrder = kZombieOrder;
+static_assert(kMarauderOrder + kSurvivorRows * Figure::kOrders < kSurvivorOrder);
 
 }  // namespace
 
@@ -32,6 +36,7 @@ FighterStyle OnlineSurvCity::StyleOf(const SurvCitySpawn& spawn) {
       // A building's floors hide nobody on one's own floor, and a shot up the stairs is never taken.
       .sight = Sight::Free,
       .muzzle = isMarauder ? Effect::DefenderMuzzle : Effect::Muzzle,
+      .order = isMarauder ? kMarauderOrder : kSurvivorOrder,
       .rows = kSurvivorRows,
       .shortestPunchPause = kPunchPause,
       .missedPunchPause = kPunchPause,

@@ -114,12 +114,12 @@ CityRoomButtons::CityRoomButtons(SceneContext& scene, const Camera& camera, City
 
 CityRoomButtons::Shown CityRoomButtons::Now() const {
   Shown now;
-  CityRoom* room = trip_.Current();
+  OnlineRoom* room = trip_.Current();
   if (!room || !trip_.IsAttack()) return now;
   for (OnlineSurvCity* body : room->LootedBodies()) now.bodies.push_back(body->Id());
   if (!trip_.IsReady()) return now;
   now.room = room;
-  for (int spot = 0; spot < CityRoom::kLootSpots; ++spot) now.loot[spot] = room->HasLoot(spot);
+  for (int spot = 0; spot < OnlineRoom::kLootSpots; ++spot) now.loot[spot] = room->HasLoot(spot);
   return now;
 }
 
@@ -141,7 +141,7 @@ Nodes CityRoomButtons::MoveButton(CityMove move, std::string name, std::string p
 
 Nodes CityRoomButtons::Layout() {
   Nodes buttons;
-  CityRoom* room = trip_.Current();
+  OnlineRoom* room = trip_.Current();
   if (!room) return Stack(buttons).Fill();
   // Where the buttons stand: the stairs' above them, the doors' by them, the piles' on them.
   std::vector<Vec2> taken;
@@ -164,7 +164,7 @@ Nodes CityRoomButtons::Layout() {
       buttons.Add(MoveButton(move, name, picture, at));
       taken.push_back(at);
     }
-    for (int spot = 0; spot < CityRoom::kLootSpots; ++spot) {
+    for (int spot = 0; spot < OnlineRoom::kLootSpots; ++spot) {
       if (!shown_.loot[spot]) continue;
       const Vec2 at = room->LootAnchor(spot);
       taken.push_back(at);

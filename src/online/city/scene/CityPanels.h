@@ -63,8 +63,8 @@ class CityRoomButtons : public ui::Panel {
 
  private:
   struct Shown {
-    const CityRoom* room = nullptr;
-    std::array<bool, CityRoom::kLootSpots> loot{};
+    const OnlineRoom* room = nullptr;
+    std::array<bool, OnlineRoom::kLootSpots> loot{};
     std::vector<std::uint64_t> bodies;
 
     bool operator==(const Shown&) const = default;

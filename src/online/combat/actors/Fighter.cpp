@@ -13,7 +13,7 @@ Fighter::Fighter(World& world, Arena& arena, KVMRJSON& kvmrjson, const OnlinePeo
                  .touches = style.touches,
                  .size = kSize,
                  .gravityScale = style.hasGravity ? 1.f : 0.f},
-                kSurvivorOrder),
+                style.order),
       peopleID(person.id),
       vitals(person),
       kvmrjson_(kvmrjson),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/combat/DrawOrder.h"
 #include "online/combat/actors/Combatant.h"
 #include "online/combat/actors/Cover.h"
 #include "online/combat/actors/Weapon.h"
@@ -25,8 +26,10 @@ struct FighterStyle {
   WeaponStyle weapon;
   /// The flash of his shots.
   Effect muzzle = Effect::Muzzle;
+  /// The order of his nearest depth.
+  int order = kSurvivorOrder;
   /// Neighbours are spread over this many depths, so that one's gun is not drawn through the other. All of them lie
-  /// within the survivors' orders.
+  /// within the survivors' orders, or those that begin at `order`.
   int rows = 3;
 
   /// The stocks that it spends.
@@ -84,6 +87,8 @@ class Fighter : public Combatant {
   virtual void OnPunchFound() { OnEngage(); }
   /// There is nobody whom he can attack from here.
   virtual void OnNoTarget() {}
+  /// His bare-handed blow, meant for `target`, has found nobody who touches him.
+  virtual void OnPunchMissed(const Object& /*target*/) { OnNoTarget(); }
   virtual void OnNoise(float /*heardWithin*/) {}
   /// One bullet, unit of fuel or medkit has left the record. Refreshes the player's top bar.
   virtual void OnSpent(Item item);

@@ -35,6 +35,7 @@ void Weapon::Equip(const GunSpecs& row, int gunlvl) {
     // A flamethrower's jet keeps its own length, whatever it can reach.
     if (kind_ != Kind::Flame) stats.distance = reach;
   }
+  if (kind_ == Kind::Flame && Style().flameLength > 0) stats.distance = Style().flameLength;
 
   SurvivorFigure aiming = holder_.figure_;
   aiming.Aim(0);
@@ -115,10 +116,10 @@ bool Weapon::Attack(Target& target) {
       return false;
     case Kind::Shotgun: FirePellets(); return false;
     case Kind::Bullet:
-      if (Chamber()) Shoot(target);
+      if (Chamber(target)) Shoot(target);
       return false;
     case Kind::Flame:
-      if (!Chamber()) return false;
+      if (!Chamber(target)) return false;
       Discharge();
       Spend();
       target.LateFired(stats.damage, holder_.peopleID);
@@ -127,9 +128,9 @@ bool Weapon::Attack(Target& target) {
   return false;
 }
 
-bool Weapon::Chamber() {
+bool Weapon::Chamber(const Object& target) {
   if (!CanFire()) {
-    Punch();
+    PunchAt(target);
     return false;
   }
   if (clip_ > 0) return true;
@@ -183,7 +184,7 @@ void Weapon::FirePellets() {
     Target* target = Target::Of(hit.object);
     if (!target) continue;
     // The shell that empties the clip gets no further than this.
-    if (!Chamber()) return;
+    if (!Chamber(*hit.object)) return;
     Spend();
     target->TakeDamage(stats.damage, holder_.peopleID);
   }
@@ -201,11 +202,11 @@ void Weapon::Strike(Target& target) {
   target.TakeBlow(damage, Blow::Hand, holder_.peopleID);
 }
 
-void Weapon::Punch() {
+void Weapon::PunchAt(const Object& meant) {
   Wait(holder_.style_.missedPunchPause);
   const std::vector<Object*> near = holder_.world.physics.OverlapBox(holder_.Bounds(), holder_.style_.enemies);
   Target* target = near.empty() ? nullptr : Target::Of(near.front());
-  if (!target) return holder_.OnNoTarget();
+  if (!target) return holder_.OnPunchMissed(meant);
   holder_.OnPunchFound();
   holder_.OnNoise(kPunchNoise);
   Punch(*target);

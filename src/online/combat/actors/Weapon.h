@@ -21,6 +21,8 @@ struct WeaponStyle {
   bool jamEndsOnCrouch = false;
   /// The reach of every gun, whatever its row and level: 0 for the row's. Melee weapons keep theirs.
   float fixedReach = 0;
+  /// How far a flamethrower's jet reaches and is drawn: 0 for its row's reach.
+  float flameLength = 0;
 };
 
 /// What a fighter attacks with: any gun, the flamethrower, a melee weapon or, failing those, his fists.
@@ -62,14 +64,15 @@ class Weapon {
   bool TurnTo(const Object& enemy);
   /// Says whether the scan goes on to further enemies.
   bool Attack(Target& target);
-  /// Punches or reloads, and says no, when no round can be fired.
-  bool Chamber();
+  /// Punches at `target` or reloads, and says no, when no round can be fired.
+  bool Chamber(const Object& target);
   void Discharge();
   void Spend();
   void Shoot(Target& target);
   void FirePellets();
   void Strike(Target& target);
-  void Punch();
+  /// A blow at whoever touches him, meant for `meant`.
+  void PunchAt(const Object& meant);
   void Punch(Target& target);
 
   void ReloadGun();

@@ -30,7 +30,7 @@ class LotteryWinPanel : public ui::Panel {
   ui::Action onClosed_;
   LotteryWin win_;
   /// A card that was won flashes gold.
-  CardEffects cardEffects_{scene_.engine.time};
+  CardEffects cardEffects_{scene_.engine.time, scene_.engine.atlases.Get("cardview/back")};
 };
 
 }  // namespace dunmere

@@ -86,13 +86,15 @@ std::vector<Keyed<OnlineUser>> RaidableProfiles(std::vector<Keyed<OnlineUser>> p
   return profiles;
 }
 
-void CleanOpponent(KVMRJSON& base, Random& random) {
+void CleanOpponent(KVMRJSON& base, Random& random, StoredZero zero) {
   base.Sanitize();
   if (Count(base.ppl) > kMostOpponentSurvivors) base.ppl.resize(kMostOpponentSurvivors);
   ArmEachOnce(base);
   BoundGuns(base.guns);
   for (OnlineGuns& gun : base.guns) {
-    if (gun.hp == 0) gun.hp = random.Range(kLeastShownCondition, kFullCondition + 1);
+    if (gun.hp == 0 && zero == StoredZero::ShownInSomeCondition) {
+      gun.hp = random.Range(kLeastShownCondition, kFullCondition + 1);
+    }
     gun.lvl = std::clamp(gun.lvl, 0, kTopUpgradeLevel);
   }
 

@@ -35,9 +35,17 @@ struct Opponent {
 /// Those sampled profiles that may be raided, in their order: the player's own is not among them.
 std::vector<Keyed<OnlineUser>> RaidableProfiles(std::vector<Keyed<OnlineUser>> profiles, std::string_view myUserID);
 
+/// What becomes of another player's gun that is stored at condition 0, which his own game never leaves unused.
+enum class StoredZero {
+  /// It is shown, fought with and looted in some condition: a raid's way.
+  ShownInSomeCondition,
+  /// It stays at 0 for whoever settles it: a battle wins it in a condition of its own.
+  Kept,
+};
+
 /// Makes another player's record, already through the entry check, fit to build, fight and loot: every survivor
-/// stands inside the base with one gun of his own, no gun is unused at 0, and the lists are of a size a base can have.
-void CleanOpponent(KVMRJSON& base, Random& random);
+/// stands inside the base with one gun of his own, and the lists are of a size a base can have.
+void CleanOpponent(KVMRJSON& base, Random& random, StoredZero zero = StoredZero::ShownInSomeCondition);
 
 /// Another player's profile, already through the entry check, as the raid shows it: a nick of a length that can be
 /// typed. Show it with `Literal`, as it was typed.

@@ -51,10 +51,12 @@ void GameOverPanel::GameOver() {
 
 ui::Nodes GameOverPanel::Layout() {
   const auto doShare = [this] { OnlineHelpers::ShareResult(scene_.json.offscore.score); };
+  ui::Nodes score;
+  if (scene_.offlineMode || scoresOnline) score.Add(ScoreLine(result_.Score(), isHighscore_));
   return ui::Dialog(
       "gameovertitle", {},
       ui::Row(ui::Image("cycle/graves", 330, 240), ResultLines(result_).Grow()).Gap(28).On(ui::Surface::Well),
-      ScoreLine(result_.Score(), isHighscore_), ui::Caption("gameoverhint").Note().Centred(),
+      std::move(score), ui::Caption("gameoverhint").Note().Centred(),
       ui::Row(ui::IconButton("DoShare", "ui/share", doShare),
               ui::Button("GameOverOK", "gameoveragain", [this] { GoHome(scene_, true); }).Primary().Grow()));
 }

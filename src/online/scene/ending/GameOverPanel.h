@@ -11,6 +11,9 @@ class GameOverPanel : public ui::Panel {
  public:
   explicit GameOverPanel(SceneContext& scene);
 
+  /// Whether the online game's panel ends with the score, as the offline game's always does.
+  bool scoresOnline = true;
+
   /// Takes the copy that a second chance goes back to.
   void RememberBase() { clvrjson_ = scene_.kvmrjson; }
   /// Stop the fight first: the record is about to be replaced.

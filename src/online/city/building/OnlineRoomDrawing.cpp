@@ -2,7 +2,7 @@
 
 #include "engine/world/World.h"
 #include "online/city/building/CityLooks.h"
-#include "online/city/building/CityRoom.h"
+#include "online/city/building/OnlineRoom.h"
 #include "online/combat/DrawOrder.h"
 
 namespace dunmere {
@@ -78,9 +78,12 @@ constexpr float kPillarWidth = 0.2f;
 constexpr float kDoorWidth = 0.62f;
 constexpr float kDoorHeight = 1.45f;
 constexpr float kStairsWidth = 1.15f;
+/// The opening that a flight passes through, in the ceiling below and the floor above: wide enough for the whole
+/// squad, spread as it goes, so that nobody climbs in front of the slab beside it.
+constexpr float kStairwellWidth = 1.45f;
 constexpr int kSteps = 9;
 
-const RoomLook& LookOf(const CityRoom& room) {
+const RoomLook& LookOf(const OnlineRoom& room) {
   return room.cell.isBasement ? kBasement : kLooks[std::clamp(room.plan.picture, 0, kCityRoomLooks - 1)];
 }
 
@@ -94,7 +97,7 @@ void Outlined(DrawList& list, const Rect& box, Color fill, int order, float outl
 
 }  // namespace
 
-void CityRoom::DrawWalls(DrawList& list) const {
+void OnlineRoom::DrawWalls(DrawList& list) const {
   const Rect area = Area();
   const RoomLook& look = LookOf(*this);
   const float floorTop = area.min.y + kCitySlab;
@@ -130,7 +133,7 @@ void CityRoom::DrawWalls(DrawList& list) const {
   }
 }
 
-void CityRoom::DrawFurniture(DrawList& list) const {
+void OnlineRoom::DrawFurniture(DrawList& list) const {
   const RoomLook& look = LookOf(*this);
   const float floorTop = Area().min.y + kCitySlab;
   Atlases& atlases = world.engine.atlases;
@@ -153,12 +156,15 @@ void CityRoom::DrawFurniture(DrawList& list) const {
   list.Add(lamp, Transform::At(hook, sway), kWhite, kLampLightOrder);
 }
 
-void CityRoom::DrawStairs(DrawList& list) const {
+void OnlineRoom::DrawStairs(DrawList& list) const {
   const Rect area = Area();
   const float floorTop = area.min.y + kCitySlab;
   if (topRoom) {
     // A flight from the floor up through the ceiling, rising towards the room's side.
     const float x = UpStairsX();
+    list.AddRect(
+        Box(x - kStairwellWidth / 2, area.max.y - kCitySlab * 0.5f - 0.03f, x + kStairwellWidth / 2, area.max.y),
+        kDoorway, kHouseFrameOrder + 1);
     const bool risesLeft = plan.stairs == CityStairs::UpLeft;
     const float rise = (area.max.y - floorTop) / kSteps;
     const float run = kStairsWidth / kSteps;
@@ -182,18 +188,18 @@ void CityRoom::DrawStairs(DrawList& list) const {
   if (bottomRoom) {
     // The well of the stairs below, with a rail round it.
     const float x = DownStairsX();
-    list.AddRect(Box(x - kStairsWidth / 2, area.min.y, x + kStairsWidth / 2, floorTop + 0.02f), kDoorway,
+    list.AddRect(Box(x - kStairwellWidth / 2, area.min.y, x + kStairwellWidth / 2, floorTop + 0.02f), kDoorway,
                  kHouseFrameOrder + 1);
-    list.AddRect(Box(x - kStairsWidth / 2, floorTop + 0.55f, x + kStairsWidth / 2, floorTop + 0.6f), kStepEdge,
+    list.AddRect(Box(x - kStairwellWidth / 2, floorTop + 0.55f, x + kStairwellWidth / 2, floorTop + 0.6f), kStepEdge,
                  kHouseFrameOrder + 1);
     for (const float post : {-0.5f, 0.f, 0.5f}) {
-      const float px = x + post * kStairsWidth;
+      const float px = x + post * kStairwellWidth;
       list.AddRect(Box(px - 0.025f, floorTop, px + 0.025f, floorTop + 0.6f), kStepEdge, kHouseFrameOrder + 1);
     }
   }
 }
 
-void CityRoom::DrawDoors(DrawList& list) const {
+void OnlineRoom::DrawDoors(DrawList& list) const {
   const float floorTop = Area().min.y + kCitySlab;
   const struct {
     bool isThere;
@@ -222,7 +228,7 @@ void CityRoom::DrawDoors(DrawList& list) const {
   }
 }
 
-void CityRoom::DrawLoot(DrawList& list) const {
+void OnlineRoom::DrawLoot(DrawList& list) const {
   const float floorTop = Area().min.y + kCitySlab;
   Atlases& atlases = world.engine.atlases;
   const float pulse = 0.5f + 0.5f * std::sin(world.time.Now() * 3 + static_cast<float>(cell.column));

@@ -35,19 +35,19 @@ struct CityRoomContext {
 /// One room of the city building: its walls, floor, doors and stairs, the dark that covers it until the squad comes
 /// in, the enemies that wait there, its loot piles and a crack or none.
 ///
-/// Spawn it with `world.Spawn<CityRoom>(context, cell, plan, isEntrance)`, then join its neighbours.
-class CityRoom : public Object {
+/// Spawn it with `world.Spawn<OnlineRoom>(context, cell, plan, isEntrance)`, then join its neighbours.
+class OnlineRoom : public Object {
  public:
-  CityRoom(World& world, CityRoomContext& context, CityCell cell, const CityRoomPlan& plan, bool isEntrance);
+  OnlineRoom(World& world, CityRoomContext& context, CityCell cell, const CityRoomPlan& plan, bool isEntrance);
 
   const CityCell cell;
   const CityRoomPlan plan;
   const bool isEntrance;
 
-  CityRoom* topRoom = nullptr;
-  CityRoom* bottomRoom = nullptr;
-  CityRoom* leftRoom = nullptr;
-  CityRoom* rightRoom = nullptr;
+  OnlineRoom* topRoom = nullptr;
+  OnlineRoom* bottomRoom = nullptr;
+  OnlineRoom* leftRoom = nullptr;
+  OnlineRoom* rightRoom = nullptr;
 
   /// The height of a member's place, before his own offset.
   float StandY() const;

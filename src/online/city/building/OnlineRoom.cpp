@@ -1,4 +1,4 @@
-#include "online/city/building/CityRoom.h"
+#include "online/city/building/OnlineRoom.h"
 
 #include <cmath>
 
@@ -13,14 +13,16 @@ namespace {
 
 constexpr int kFadeFrames = 25;
 constexpr float kFadeStep = 0.04f;
-/// The dark is drawn over the fighters and their effects, under the loot signs.
-constexpr int kCoverOrder = kOverlayOrder - 2;
+/// The dark hides the room and all that lies or waits in it, but never the squad, who carry their light in with them:
+/// a member climbing or walking into a room that nobody has seen stays in sight until it brightens round him.
+constexpr int kCoverOrder = kSurvivorOrder - 1;
 constexpr float kCoverOpacity = 0.9f;
 /// Enemies stand a little in front of or behind one another, as their depth in the room says.
 constexpr float kDepthSpread = 0.3f;
 constexpr float kZombieDepthMiddle = -0.51f;
 constexpr float kMarauderDepthMiddle = -0.48f;
-constexpr int kZombieRows = 20;
+/// Every zombie, at whatever depth, lies under the cover.
+constexpr int kZombieRows = kCoverOrder - kZombieOrder;
 
 int ZombieRow(float depth) {
   // The nearer, the lower its feet and the further in front.
@@ -29,42 +31,42 @@ int ZombieRow(float depth) {
 
 }  // namespace
 
-CityRoom::CityRoom(World& world, CityRoomContext& context, CityCell cell, const CityRoomPlan& plan, bool isEntrance)
+OnlineRoom::OnlineRoom(World& world, CityRoomContext& context, CityCell cell, const CityRoomPlan& plan, bool isEntrance)
     : Object(world), cell(cell), plan(plan), isEntrance(isEntrance), context_(context), isCleaned_(isEntrance) {
   position = CityRoomPosition(cell);
 }
 
-float CityRoom::StandY() const { return Area().min.y + kCitySlab + kCityStandHeight; }
+float OnlineRoom::StandY() const { return Area().min.y + kCitySlab + kCityStandHeight; }
 
-float CityRoom::UpStairsX() const {
+float OnlineRoom::UpStairsX() const {
   return Position().x + (plan.stairs == CityStairs::UpRight ? shape_.rightStairsX : shape_.leftStairsX);
 }
 
-float CityRoom::DownStairsX() const {
+float OnlineRoom::DownStairsX() const {
   return Position().x + (plan.stairs == CityStairs::UpRight ? shape_.leftStairsX : shape_.rightStairsX);
 }
 
-Rect CityRoom::Area() const {
+Rect OnlineRoom::Area() const {
   const Vec2 half{kCityRoomSize.x / 2, (cell.isBasement ? kCityBasementHeight : kCityRoomSize.y) / 2};
   return {Position() - half, Position() + half};
 }
 
-Vec2 CityRoom::LootAnchor(int spot) const {
+Vec2 OnlineRoom::LootAnchor(int spot) const {
   return {Position().x + kCityLootSpotX[spot], Area().min.y + kCitySlab + kCityLootPileHeight};
 }
 
-void CityRoom::OnStart() {
+void OnlineRoom::OnStart() {
   Random& random = context_.random;
   const int day = context_.arena.kvmrjson.day;
   fill_ = FillCityRoom(random, day, isEntrance, true, shape_);
   for (int spot = 0; spot < kLootSpots; ++spot) {
     hasPile_[spot] = lootsMatrix_[spot] = fill_.loot[spot];
-    if (lootsMatrix_[spot]) lootList_[spot] = DrawCityLoot(random, day);
+    if (lootsMatrix_[spot]) lootList_[spot] = GenerateLoot(random, day);
   }
   SpawnEnemies(fill_);
 }
 
-void CityRoom::SpawnEnemies(const CityRoomFill& fill) {
+void OnlineRoom::SpawnEnemies(const CityRoomFill& fill) {
   Arena& arena = context_.arena;
   const auto died = [this] {
     --enemiesCount_;
@@ -91,7 +93,7 @@ void CityRoom::SpawnEnemies(const CityRoomFill& fill) {
   enemiesCount_ = static_cast<int>(fill.zombies.size() + fill.marauders.size());
 }
 
-void CityRoom::RoomOpened() {
+void OnlineRoom::RoomOpened() {
   hasSquad_ = true;
   if (enemiesCount_ >= 1) {
     for (const Handle<OnlineZombieCity>& zombie : zombies_) {
@@ -104,14 +106,14 @@ void CityRoom::RoomOpened() {
   if (!isOpened_) Run(BlockFade());
 }
 
-void CityRoom::FirstRoomOpened() {
+void OnlineRoom::FirstRoomOpened() {
   openDoors_[0] = true;
   RoomOpened();
 }
 
-void CityRoom::OpenDoor(bool isLeft) { openDoors_[isLeft ? 0 : 1] = true; }
+void OnlineRoom::OpenDoor(bool isLeft) { openDoors_[isLeft ? 0 : 1] = true; }
 
-Routine CityRoom::BlockFade() {
+Routine OnlineRoom::BlockFade() {
   for (int frame = 0; frame < kFadeFrames; ++frame) {
     cover_ = std::max(0.f, cover_ - kFadeStep);
     co_await Frames{1};
@@ -120,17 +122,17 @@ Routine CityRoom::BlockFade() {
   isOpened_ = true;
 }
 
-void CityRoom::OnUpdate() {
+void OnlineRoom::OnUpdate() {
   if (isOpened_ && !isCleaned_ && enemiesCount_ <= 0) isCleaned_ = true;
 }
 
-std::optional<CityLoot> CityRoom::TakeLoot(int spot) {
+std::optional<CityLoot> OnlineRoom::TakeLoot(int spot) {
   if (spot < 0 || spot >= kLootSpots || !lootsMatrix_[spot]) return std::nullopt;
   lootsMatrix_[spot] = false;
   return lootList_[spot];
 }
 
-std::vector<OnlineSurvCity*> CityRoom::LootedBodies() const {
+std::vector<OnlineSurvCity*> OnlineRoom::LootedBodies() const {
   std::vector<OnlineSurvCity*> bodies;
   for (const Handle<OnlineSurvCity>& marauder : marauders_) {
     if (marauder && marauder->IsDead() && marauder->HasLoot()) bodies.push_back(marauder.Get());
@@ -138,7 +140,7 @@ std::vector<OnlineSurvCity*> CityRoom::LootedBodies() const {
   return bodies;
 }
 
-std::optional<CityLoot> CityRoom::TakeMarauderLoot(OnlineSurvCity& body) {
+std::optional<CityLoot> OnlineRoom::TakeMarauderLoot(OnlineSurvCity& body) {
   if (!body.IsDead() || !body.HasLoot()) return std::nullopt;
   for (std::size_t i = 0; i < marauders_.size(); ++i) {
     if (marauders_[i].Get() != &body) continue;
@@ -148,7 +150,7 @@ std::optional<CityLoot> CityRoom::TakeMarauderLoot(OnlineSurvCity& body) {
   return std::nullopt;
 }
 
-void CityRoom::OnDraw(DrawList& list) const {
+void OnlineRoom::OnDraw(DrawList& list) const {
   DrawWalls(list);
   DrawFurniture(list);
   DrawStairs(list);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Player.h"
+#include "core/Json.h"
+
+namespace dunmere {
+
+/// Sits at the open card table and plays the match through its controls as a plain player would, choosing by what
+/// the table shows: it starts with the hand it was dealt, puts down its units and defences in hand order, then its
+/// additional cards onto the first card that takes them, and passes once it has nothing to play or, after the rival
+/// has passed, once it is the stronger on the table. It stops when the trophies are offered or the table closes, and
+/// tells how the match went: "outcome" (Won, Lost, Drawn) and the rounds played.
+Json PlayCards(Player& player);
+
+}  // namespace dunmere
