@@ -41,8 +41,11 @@ guns = [{"gun": i % 30, "own": person["id"], "hp": 90, "lvl": 2} for i, person i
 guns += [{"gun": i % 30, "own": "", "hp": 60, "lvl": 1} for i in range(24)]
 fences = [{"hp": "300.0", "dmg": "0.0", "type": i % 4, "posx": f"{-0.25 * i:.3f}", "posy": "-4.000"} for i in range(40)]
 pen = [{"skin": i % 12, "id": f"zomb{i:04d}", "hp": "100.0", "exp": "0.0", "lvl": 1 + i} for i in range(20)]
+# A car with tonight's city trip, battle and rides open, and the quest at the lab's scientist, so that every sortie
+# can be made.
 base = {"isd": False, "day": 120, "rms": 8, "zgn": 4, "raid": True, "rdtm": 24, "blts": 5000, "food": 2000,
         "wtr": 2000, "wood": 2000, "stn": 2000, "mtl": 2000, "meds": 200, "fuel": 500, "dtl": 500, "tic": 20,
+        "car": 1, "city": 20, "btl": 1, "rds": [20, 30, 40], "gle": 2, "gl3": 1,
         "ppl": people, "guns": guns, "fncs": fences, "zmbs": pen}
 with open(sys.argv[1], "w") as script:
     script.write(f"base {json.dumps(base, separators=(',', ':'))}\nenter OfflineHome\nmonkey {sys.argv[2]} keep\n")
@@ -56,8 +59,10 @@ for run in $(seq "$runs"); do
 done
 status=0
 for run in $(seq "$runs"); do
-  wait "${pids[$((run - 1))]}" || status=1
-  printf 'run %s: %s\n' "$run" "$(tail -n 1 "$work/run$run.out")"
+  # A broken record is told on the lines before the last.
+  lines=1
+  wait "${pids[$((run - 1))]}" || { status=1; lines=4; }
+  printf 'run %s: %s\n' "$run" "$(tail -n "$lines" "$work/run$run.out")"
 done
 printf 'load %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status

@@ -17,8 +17,9 @@
 namespace dunmere {
 namespace {
 
-/// How long the screen may go without anything to press.
-constexpr float kPatience = 20;
+/// How long the screen may go without anything to press. Feeding a zombie thousands of points of experience counts
+/// them in for about half a minute before its panel can be closed.
+constexpr float kPatience = 60;
 
 constexpr const char* kWords[] = {"Riley", "", "Ёжик в тумане", "<color=red>x", "secret12", "a/b.c"};
 
@@ -177,6 +178,9 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   std::set<int> days;
   std::map<std::string, int> scenes;
   std::string scene;
+  // Panels too, as some places, such as the card table and the zombie catch, are panels of a scene.
+  std::map<std::string, int> panels;
+  std::set<std::string> open;
   Presses presses;
   int done = 0;
   bool isRunOver = false;
@@ -185,6 +189,11 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
       last = Step(player, random, mode, presses);
       done = step + 1;
       if (const std::string now = player.GetGame().SceneName(); now != scene) ++scenes[scene = now];
+      std::set<std::string> nowOpen;
+      for (const ui::Panel* panel : player.GetGame().canvas.OpenPanels()) {
+        if (nowOpen.insert(panel->Name()).second && !open.contains(panel->Name())) ++panels[panel->Name()];
+      }
+      open = std::move(nowOpen);
       if (const KVMRJSON* base = player.Record()) {
         days.insert(base->day);
         CheckRecord(*base);
@@ -203,7 +212,7 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
       throw PlayError(fmt::format("step {}, after {}: {}", step, last, error.what()));
     }
   }
-  Json covered = {{"steps", done}, {"days", days.size()}, {"scenes", scenes}};
+  Json covered = {{"steps", done}, {"days", days.size()}, {"scenes", scenes}, {"panels", panels}};
   if (isRunOver) covered["ended"] = "the classic run is over";
   if (!days.empty()) covered["from"] = *days.begin(), covered["to"] = *days.rbegin();
   return covered;

@@ -77,6 +77,15 @@ class Lines {
   std::string_view rest_;
 };
 
+/// The whole of `text` as a `Number`, which must hold it.
+template <class Number>
+Number NumberOf(std::string_view text) {
+  Number number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  Require(error == std::errc() && end == text.data() + text.size());
+  return number;
+}
+
 /// Reads the first line of a request straight into it, as its members have fixed types: building the general
 /// library's tree of it first was most of the work of decoding a read. It takes what that library takes, and passes
 /// over members that it does not know.
@@ -139,11 +148,7 @@ class HeadReader {
   /// A whole number from 0 to the largest of `Integer`.
   template <class Integer>
   Integer Count() {
-    const std::string_view digits = Token('0');
-    Integer count = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-    Require(error == std::errc() && end == digits.data() + digits.size());
-    return count;
+    return NumberOf<Integer>(Token('0'));
   }
 
   /// `null`, a number or a text.
@@ -154,11 +159,7 @@ class HeadReader {
       return {};
     }
     if (Peek() == '"') return String();
-    const std::string_view number = Token('0');
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    Require(error == std::errc() && end == number.data() + number.size());
-    return value;
+    return NumberOf<double>(Token('0'));
   }
 
   Path Strings() {
