@@ -35,6 +35,18 @@ class ClassicFight : public WorldTest {
   std::vector<std::string> fallen_;
 };
 
+// The character made in the menu keeps the head, the body and the legs chosen apart, at home and out on a raid.
+TEST(ClassicLook, APersonIsDressedFromHisHeadBodyAndLegsLooks) {
+  const PeopleData& looks = RealTables().peopleData;
+  const BodyParts dressed = looks.Dressed(3, 7, 9);
+  EXPECT_EQ(dressed.head, looks[3].head);
+  EXPECT_EQ(dressed.body, looks[7].body);
+  EXPECT_EQ(dressed.arm1, looks[7].arm1);
+  EXPECT_EQ(dressed.arm2, looks[7].arm2);
+  EXPECT_EQ(dressed.leg1, looks[9].leg1);
+  EXPECT_EQ(dressed.leg2, looks[9].leg2);
+}
+
 TEST_F(ClassicFight, ASurvivorShootsAlongHisLaneAndEachShotCostsABullet) {
   Survivor(GunType::Makarov);
   Loot loot;

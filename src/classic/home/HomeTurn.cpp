@@ -75,7 +75,8 @@ void HomeTurn::ReloadPlayer() {
   player.SetActive(false);
   const Guns* gun = GunOf(record, record.player.ID);
   if (!gun) return;
-  player.Enable(tables_.peopleData[record.player.Head], tables_.gunsData[gun->Gun], gun->Lvl);
+  player.Enable(tables_.peopleData.Dressed(record.player.Head, record.player.Body, record.player.Legs),
+                tables_.gunsData[gun->Gun], gun->Lvl);
 }
 
 void HomeTurn::ReloadPeople() {
@@ -87,7 +88,8 @@ void HomeTurn::ReloadPeople() {
     const People& person = record.people[i];
     const Guns* gun = GunOf(record, person.ID);
     if (!gun) continue;
-    surv.Enable(tables_.peopleData[person.Head], tables_.gunsData[gun->Gun], gun->Lvl, person.ID);
+    surv.Enable(tables_.peopleData.Dressed(person.Head, person.Body, person.Legs), tables_.gunsData[gun->Gun], gun->Lvl,
+                person.ID);
   }
 }
 

@@ -30,7 +30,8 @@ void MeetingFight::Start(int gamelvl, Random& random) {
       FallInMeeting(record_, meeting, fallen.PeopleID());
       Fallen();
     };
-    surv.Enable(tables_.peopleData[person->Head], tables_.gunsData[gun->Gun], gun->Lvl, person->ID);
+    surv.Enable(tables_.peopleData.Dressed(person->Head, person->Body, person->Legs), tables_.gunsData[gun->Gun],
+                gun->Lvl, person->ID);
     team_.emplace_back(surv);
   }
   meeting = OpenMeeting(record_, gamelvl, static_cast<int>(team_.size()), random);

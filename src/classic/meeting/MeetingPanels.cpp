@@ -60,7 +60,7 @@ ui::Nodes FriendsPanel::Layout() {
   const Meeting& meeting = battle_.GetMeeting();
   const bool canTrade = !(meeting.offer && meeting.offer->taken);
   return ui::Dialog(
-             "meetfriends", {}, GroupNote(meeting, "meetfriendsinfo"),
+             "meetfriends", {}, GroupNote(meeting, canTrade ? "meetfriendsinfo" : "meetfriendstraded"),
              ui::ButtonRow(
                  ui::Button("LoadChange", "meettrade", [this] { battle_.LoadChange(); })
                      .Icon("icons/trader")

@@ -32,7 +32,9 @@ void RaidFight::Start(const Room& room, Random& random) {
       FallInRoom(record_, run_, fallen.PeopleID());
       if (onFallen) onFallen();
     };
-    surv.Enable(tables_.peopleData[spot.person->Head], tables_.gunsData[gun->Gun], gun->Lvl, spot.person->ID);
+    const People& person = *spot.person;
+    surv.Enable(tables_.peopleData.Dressed(person.Head, person.Body, person.Legs), tables_.gunsData[gun->Gun], gun->Lvl,
+                person.ID);
     team_.emplace_back(surv);
   }
 }

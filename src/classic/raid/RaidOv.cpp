@@ -23,6 +23,7 @@ RaidOv::RaidOv(Carrier& carrier)
       gameOver_(frame.canvas,
                 [this] {
                   frame.engine.time.scale = 0;
+                  frame.engine.audio.PlayOneShot("ui/click");
                   frame.carrier.Open(LevelType::MM);
                 }),
       music_(frame.engine.audio, frame.engine.audio.music) {

@@ -53,8 +53,9 @@ ui::Box RaidStock(const KVMRXML& record) {
 ui::Box MemberRow(const RaidOv& raid, const People& person) {
   const Tables& tables = raid.frame.tables;
   const Guns* gun = GunOf(raid.Record(), person.ID);
+  // The same row as the home's survivors: "lvl" and the number together.
   const std::string gunText =
-      gun ? fmt::format("{} {} {}", Tr(tables.gunsData[gun->Gun].gunName), Tr("lvl"), gun->Lvl) : "";
+      gun ? fmt::format("{} {}{}", Tr(tables.gunsData[gun->Gun].gunName), Tr("lvl"), gun->Lvl) : "";
   return ui::Row(ui::Image(tables.peopleData[person.Head].head, 60).Trimmed(),
                  ui::Column(ui::Label("survname", Literal(person.Name.value_or(""))).Bold().OneLine().Typed(),
                             ui::Label("gun", gunText).Size(ui::kSmallText).OneLine())

@@ -27,6 +27,7 @@ std::vector<const Sprite*> Pictures(Atlases& atlases, std::string_view name, int
 RaidRoom::RaidRoom(World& world)
     : Object(world),
       ground_(world.engine.atlases.Get("classic/map/ground")),
+      ceiling_(world.engine.atlases.Get("classic/room/ceiling")),
       floors_(Pictures(world.engine.atlases, "floor", kFloorLooks)),
       walls_(Pictures(world.engine.atlases, "wall", kWallLooks)),
       standing_(Pictures(world.engine.atlases, "down", kStandingLooks)),
@@ -47,7 +48,10 @@ void RaidRoom::DrawGround(DrawList& list) const {
 
 void RaidRoom::OnDraw(DrawList& list) const {
   if (!isInside_) return DrawGround(list);
-  list.Add(*walls_[look_.wall], Transform::At({0, kWallFoot}), kWhite, kWallOrder);
+  const Sprite& wall = *walls_[look_.wall];
+  list.Add(wall, Transform::At({0, kWallFoot}), kWhite, kWallOrder);
+  // Out of sight in a wide window; a squarer one, which sees higher, sees the beams over the wall.
+  list.Add(ceiling_, Transform::At({0, kWallFoot + wall.box.max.y}), kWhite, kWallOrder);
   list.Add(*floors_[look_.floor], Transform::At({0, kWallFoot}), kWhite, kWallOrder);
   for (const FurniturePiece& piece : look_.pieces) {
     const Sprite& sprite = piece.hanging ? *hanging_[piece.look] : *standing_[piece.look];

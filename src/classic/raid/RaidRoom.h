@@ -29,6 +29,7 @@ class RaidRoom : public Object {
   void DrawGround(DrawList& list) const;
 
   const Sprite& ground_;
+  const Sprite& ceiling_;
   bool isInside_ = false;
   RoomLook look_;
   std::vector<const Sprite*> floors_, walls_, standing_, hanging_;

@@ -19,6 +19,14 @@ BodyParts BodyParts::In(const std::string& folder) {
 }
 
 PeopleData::PeopleData() : looks(NumberedLooks("people")) {}
+
+BodyParts PeopleData::Dressed(int head, int body, int legs) const {
+  BodyParts look = (*this)[body];
+  look.head = (*this)[head].head;
+  look.leg1 = (*this)[legs].leg1;
+  look.leg2 = (*this)[legs].leg2;
+  return look;
+}
 ZombieData::ZombieData() : looks(NumberedLooks("zombies")) {}
 
 const BodyParts& ZombieData::Of(ZombieType type, int skin) const {

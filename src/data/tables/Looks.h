@@ -25,6 +25,8 @@ struct PeopleData {
   PeopleData();
 
   const BodyParts& operator[](int skin) const { return looks.at(skin); }
+  /// A person dressed from three looks: the head from one, the body and arms from another, the legs from a third.
+  BodyParts Dressed(int head, int body, int legs) const;
 
   std::vector<BodyParts> looks;
 };

@@ -50,12 +50,7 @@ ui::Box CharPanel::LookRow(const std::string& height, std::string code, int& loo
 }
 
 BodyParts CharPanel::Look() const {
-  const PeopleData& peopleData = menu_.carrier.tables.peopleData;
-  BodyParts look = peopleData[character_.bodyID];
-  look.head = peopleData[character_.headID].head;
-  look.leg1 = peopleData[character_.legsID].leg1;
-  look.leg2 = peopleData[character_.legsID].leg2;
-  return look;
+  return menu_.carrier.tables.peopleData.Dressed(character_.headID, character_.bodyID, character_.legsID);
 }
 
 void CharPanel::OnUpdate() {
