@@ -26,7 +26,7 @@ void LoadSurvivor(PlayingCard& view, const CardOptions& card, const CardData& ca
 
 void LoadZombie(PlayingCard& view, const CardOptions& card, const CardData& cardData) {
   const int skin = RowNumber(cardData.zombieCards, card.sk);
-  view.title = Tr("ozombie") + " #" + std::to_string(skin + 1);
+  view.title = Tr("cardzombie", {std::to_string(skin + 1)});
   view.icon = cardData.zombieCards[skin];
   view.level = Tr("level") + " " + std::to_string(ShownLevel(card));
 }
