@@ -67,7 +67,7 @@ constexpr Row kRows[] = {
     {Effect::PilotFlame, {.picture = "effects/flame", .lifetime = {0.15f, 0.25f}, .speed = {0.2f, 0.3f},
                           .direction = {80, 100}, .size = {0.18f, 0.24f}, .growth = 0.5f}},
     {Effect::FlameJet, {.picture = "effects/blast", .lifetime = {0.4f, 0.5f}, .speed = {1.8f, 2.2f},
-                        .direction = {-14, 14}, .area = {0.08f, 0}, .gravity = {0, 1.2f}, .size = {0.1f, 0.16f},
+                        .direction = {-14, 14}, .area = {0.08f, 0}, .gravity = {0, 0.5f}, .size = {0.1f, 0.16f},
                         .growth = 5, .rotation = {0, 360}, .spin = {-300, 300}, .endColor = kEmber}},
     {Effect::Ring, {.picture = "effects/ring", .lifetime = {0.35f, 0.35f}, .size = {1, 1}, .growth = 5,
                     .startColor = kWhite.Faded(0.7f)}},
