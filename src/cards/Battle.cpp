@@ -75,12 +75,7 @@ void Battle::GAME_BattleTurnProcess(Who who, int card) {
       for (int i = 0; i < count; ++i) targets.push_back(&random_.Pick(opponent.defences));
     }
 
-    Emit({.type = MatchEventType::Attack,
-          .who = who,
-          .card = card,
-          .value = Count(targets),
-          .pitch = Pitch(),
-          .clip = SoundOf(cardData_.zombieAttacks, decoration_)});
+    Emit({.type = MatchEventType::Rise, .who = who, .card = card});
     int damage = attacker.dm;
     if (options.tp == CardType::Survivor) {
       const auto needsHealing = [](const TableCard& t) { return t.hl < t.baseHealth; };
@@ -102,6 +97,13 @@ void Battle::GAME_BattleTurnProcess(Who who, int card) {
       }
     }
 
+    // The specialists' healing shows before the blow.
+    Emit({.type = MatchEventType::Attack,
+          .who = who,
+          .card = card,
+          .value = Count(targets),
+          .pitch = Pitch(),
+          .clip = SoundOf(cardData_.zombieAttacks, decoration_)});
     // Split by the gun's count even when fewer cards stood to be hit.
     const int hit = std::clamp(damage / count, kMinHit, kMaxHit);
     for (TableCard* target : targets) {

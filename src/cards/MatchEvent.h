@@ -27,7 +27,8 @@ DUNMERE_ENUM(MatchEventType,
              Play,         ///< `card` leaves `who`'s hand onto its line at place `value`, then a drop.
              Attach,       ///< Additional `card` goes onto `who`'s `other` into slot `value`, then a drop.
              Pass,         ///< `who` passes for the round.
-             Attack,       ///< `card` rises and, with `value` targets, strikes: `clip` picks a zombie's sound.
+             Rise,         ///< `card` rises to attack.
+             Attack,       ///< `card` strikes `value` targets: `clip` picks a zombie's sound.
              Hit,          ///< `card` takes `value` from `other` and is left at `health`, sounds at `pitch`.
              StrikeBack,   ///< Defence `card` strikes back at `other`, shaking the table by `seconds` when a mine.
              Ability,      ///< `card` uses `ability` from slot `value`.

@@ -44,6 +44,8 @@ class Validator {
     return at_ == text_.size();
   }
 
+  std::size_t ValueLength() { return Value() ? at_ : 0; }
+
  private:
   bool Value() {
     if (at_ == text_.size()) return false;
@@ -236,6 +238,8 @@ bool IsJson(std::string_view text) {
   if (text.starts_with('\xEF') || text.find('\0') != std::string_view::npos) return false;
   return Validator(text).IsOneValue();
 }
+
+std::size_t JsonValueLength(std::string_view text) { return Validator(text).ValueLength(); }
 
 Result<Json> ReadJsonFile(const std::filesystem::path& file) {
   const auto text = ReadFile(file);

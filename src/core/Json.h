@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 Result<Json> ParseJson(std::string_view text);
 /// Whether the text is exactly one value that `ParseJson` would take. Much faster, as nothing is built.
 bool IsJson(std::string_view text);
+/// The length of the value that `text` starts with, checked as `IsJson` checks one; 0 if it starts with none.
+std::size_t JsonValueLength(std::string_view text);
 /// The error names the file.
 Result<Json> ReadJsonFile(const std::filesystem::path& file);
 

@@ -25,11 +25,14 @@ SurvivorFigure::SurvivorFigure(Atlases& atlases, const BodyParts& look)
 }
 
 SurvivorFigure::SurvivorFigure(Atlases& atlases, const BodyParts& look, const GunSpecs& gun)
+    : SurvivorFigure(atlases, look, gun, OnlineHelpers::GunLayer(gun.type)) {}
+
+SurvivorFigure::SurvivorFigure(Atlases& atlases, const BodyParts& look, const GunSpecs& gun, int layer)
     : SurvivorFigure(atlases, look) {
   using namespace OnlineHelpers;
   Arm(atlases.Get(gun.gunsprite), GunIsShotgun(gun.type) ? &atlases.Get(gun.clipsprite) : nullptr,
       GunIsRifle(gun.type));
-  clips_ = &GunClipsOf(GunLayer(gun.type), gun.type == GunType::Flamethrower);
+  clips_ = &GunClipsOf(layer, layer != kEmptyHands && gun.type == GunType::Flamethrower);
   Play(kHold, clips_->rest, 0);
   SetRest(clips_->rest);
 }

@@ -15,6 +15,8 @@ class SurvivorFigure : public Figure {
 
   /// The gun's `GunLayer` chooses how it is held, fired and reloaded.
   SurvivorFigure(Atlases& atlases, const BodyParts& look, const GunSpecs& gun);
+  /// Holds the gun in the pose of `layer`, a `GunLayer` or `kEmptyHands`, whatever the gun's own.
+  SurvivorFigure(Atlases& atlases, const BodyParts& look, const GunSpecs& gun, int layer);
   SurvivorFigure(Atlases& atlases, const BodyParts& look);
 
   /// Raises the gun at once, `degrees` above the way the figure faces. It is lowered after a quiet while.

@@ -173,6 +173,9 @@ TEST(BattleTest, SpecialistsAddDamageOrHealBeforeTheyAttack) {
   EXPECT_EQ(table.At(Player, hurt).hl, table.At(Player, hurt).baseHealth);
   EXPECT_EQ(table.At(Player, wall).hl, table.At(Player, wall).baseHealth);
   EXPECT_EQ(table.All(Heal, Player).size(), 2u);
+  // The healing shows once the medic has risen, before his blow.
+  EXPECT_LT(table.IndexOf(Rise, Player, medic), table.IndexOf(Heal, Player, hurt));
+  EXPECT_LT(table.IndexOf(Heal, Player, hurt), table.IndexOf(Attack, Player, medic));
 }
 
 TEST(BattleTest, AbilitiesGiveExtraAttacksAndSaveCardsOnce) {

@@ -1,6 +1,8 @@
 // When the server answers, measured against when its storage syncs: never a write before, and a read only when
 // everything that it could see has been synced.
+#include <algorithm>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -113,6 +115,34 @@ TEST(ServerSyncTest, ReadsDoNotWaitForASyncUnlessTheyCouldSeeWhatItHolds) {
   EXPECT_EQ(saved->error, Error::None);
   ASSERT_TRUE(IsAnswered(reader, read, std::chrono::seconds(5)));
   EXPECT_EQ(read->snapshot.json, R"({"day":2})");
+}
+
+// The journal is copied into the file beside the transactions, which never pause for it. Saves come one after another,
+// as they do in a busy server, and the journal must still start afresh rather than grow with every save.
+TEST(StorageJournalTest, StaysNearItsBoundWhileSavesGoOnAndLosesNothing) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "server.db";
+  constexpr int kPages = 16;
+  constexpr int kSaves = 300;
+  const std::string value = '"' + std::string(8000, 'x') + '"';
+  const auto key = [](int save) { return Path{"kvmr", "player" + std::to_string(save)}; };
+  std::uintmax_t mostJournal = 0;
+  {
+    const auto storage = OrFatal(OpenSqliteStorage(file, kPages));
+    for (int save = 0; save < kSaves; ++save) {
+      storage->Transact([&] { storage->Put(key(save), {.json = value}); });
+      storage->Sync();
+      mostJournal = std::max(mostJournal, std::filesystem::file_size(file.string() + "-wal"));
+    }
+  }
+  // Each save adds three pages or so; had the journal never started afresh, it would hold about 900.
+  EXPECT_LT(mostJournal, 10 * kPages * 4096u);
+  const auto reopened = OrFatal(OpenSqliteStorage(file, kPages));
+  for (int save = 0; save < kSaves; ++save) {
+    const auto document = reopened->Get(key(save));
+    ASSERT_TRUE(document) << save;
+    EXPECT_EQ(document->json, value) << save;
+  }
 }
 
 }  // namespace

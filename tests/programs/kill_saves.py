@@ -145,7 +145,10 @@ def survives_kills(playtest, work, start, play, look, check, kills, what=""):
         sys.exit(f"the whole {what}run saved only {len(order) - 1} times")
 
     found = [0] * len(order)
-    for kill in range(kills):
+    # The moments are drawn from the whole run's length, and a busy machine can slow the killed runs enough that
+    # every kill lands before the first save; the kills go on, within a bound, until one has come after a save.
+    kill = 0
+    while kill < kills or (sum(1 for count in found if count) < 2 and kill < 4 * kills):
         folder = work / f"{what}kill{kill}".replace(" ", "_")
         shutil.copytree(start, folder)
         game = run(playtest, folder, play)
@@ -165,7 +168,8 @@ def survives_kills(playtest, work, start, play, look, check, kills, what=""):
             sys.exit(f"{what}kill {kill}: the save is in none of the states that the play saves: {state}")
         found[order.index(state)] += 1
         shutil.rmtree(folder)
-    print(f"{kills} {what}kills, {kills} loads; states in the order saved, with how often each was found: {found}")
+        kill += 1
+    print(f"{kill} {what}kills, {kill} loads; states in the order saved, with how often each was found: {found}")
     if sum(1 for count in found if count) < 2:
         sys.exit(f"no {what}kill came after a save")
 

@@ -61,6 +61,30 @@ TEST(BotRules, ASurvivorsPointsAndExperienceFitHisLevel) {
   EXPECT_EQ(base.guns.back(), (OnlineGuns{GunType::MP5, "s3", 0, 0})) << "readers draw the condition of a bot's gun";
 }
 
+TEST(BotRules, TheFieldsAreTakenUpToTheFirstThatHoldsNoWholeNumber) {
+  KVMRJSON base;
+  SetStock(base, {9, 9, 9, 9, 9, 9, 9});
+  EXPECT_FALSE(ReadStock({"100", "20", "lots", "4", "5", "6", "7"}, base));
+  EXPECT_EQ(StockOf(base), (Stock{100, 20, 9, 9, 9, 9, 9}));
+  EXPECT_FALSE(ReadStock({"1", "2", "3", "4", "5", "6", ""}, base));
+  EXPECT_EQ(StockOf(base), (Stock{1, 2, 3, 4, 5, 6, 9}));
+
+  ComposedSurvivor composed{.lvl = 3};
+  EXPECT_FALSE(ReadLevel("four", composed));
+  EXPECT_EQ(composed.lvl, 3);
+  EXPECT_TRUE(ReadLevel("6", composed));
+  EXPECT_EQ(composed.lvl, 6);
+}
+
+TEST(BotRules, OnlyTheFirstFirearmsHaveAPose) {
+  for (const auto& [gun, pose] :
+       {std::pair(GunType::Makarov, 1), std::pair(GunType::Ingram, 2), std::pair(GunType::Tokarev, 3),
+        std::pair(GunType::AK47, 4), std::pair(GunType::Zastava, 5), std::pair(GunType::Winchester, 6),
+        std::pair(GunType::Bat, 0), std::pair(GunType::Flamethrower, 0), std::pair(GunType::XM21, 0)}) {
+    EXPECT_EQ(BotPose(gun), pose) << NameOf(gun);
+  }
+}
+
 constexpr int kCountry = 83;
 
 KVMRJSON Stored(TestServer& server, const std::string& userId) {
@@ -71,6 +95,14 @@ KVMRJSON Stored(TestServer& server, const std::string& userId) {
 TEST(BotsTest, ABotIsBuiltSavedAndMetInARaid) {
   TestServer server;
   ToolDesk desk(server, "bots");
+  const std::string country = RealTables().countriesData.countrydata[kCountry].name;
+  // Even a bot without a nick shows its country once the panel is confirmed.
+  ASSERT_TRUE(desk.Play(fmt::format(R"(expect get infoText == {{"text":""}}
+                                       tap PlayerOpen
+                                       choose countryDrop {}
+                                       tap PlayerClose
+                                       expect get infoText == {{"text":"{}"}})",
+                                    kCountry, Literal(" (" + country + ")"))));
   ASSERT_TRUE(desk.Play(fmt::format(R"(expect get brainsText == {{"text":"0/2"}}
                                        tap PlayerOpen
                                        tap PlayerRandom

@@ -128,5 +128,16 @@ TEST_F(RestoreTest, NoBackupIsWrittenBeforeABaseIsFetchedNorTheLoginsPasswordSho
   EXPECT_THAT(Tool().DebugText(), testing::StartsWith("Бэкап не удался: "));
 }
 
+TEST(RestoreWithoutAServer, ItSaysSoAndStartsNoDatabaseOfItsOwn) {
+  TestServer server;
+  ToolDesk desk(server, "restore", {{"CloudDatabaseAddress", ""}});
+  const std::string noServer = "Нет адреса сервера: CloudDatabaseAddress не задан в settings.json папки данных.";
+  EXPECT_EQ(desk.Scene<OnlineRestore>().DebugText(), noServer);
+  ASSERT_TRUE(desk.Play("type loginField ann\ntype passField secret-1\ntap Login"));
+  EXPECT_EQ(desk.Cloud().UserId(), "");
+  EXPECT_FALSE(desk.Cloud().IsInitialized());
+  EXPECT_FALSE(std::filesystem::exists(desk.Folder() / "online.db"));
+}
+
 }  // namespace
 }  // namespace dunmere

@@ -22,12 +22,13 @@ namespace dunmere {
 /// The e-mail address of a login, at the shipped `AccountEmailDomain`.
 inline std::string EmailOf(std::string_view login) { return std::string(login) + "@players.dunmere.invalid"; }
 
-/// One of the operator's scenes, in a program of its own on a folder of its own, and pointed at the server.
+/// One of the operator's scenes, in a program of its own on a folder of its own, and pointed at the server unless the
+/// settings say otherwise.
 class ToolDesk {
  public:
   ToolDesk(const TestServer& server, std::string_view scene, const Json& settings = Json::object()) {
     Json all = settings;
-    all["CloudDatabaseAddress"] = server.Address().Url();
+    if (!all.contains("CloudDatabaseAddress")) all["CloudDatabaseAddress"] = server.Address().Url();
     OrFatal(WriteFileAtomic(folder_.Path() / "settings.json", all.dump()));
     playtest_.emplace(PlaytestOptions{.dataFolder = folder_.Path(), .scenes = ToolScenes(scene)});
     // Codes that other tests of the process asked for before any language was loaded are no fault of this one's.

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
 #include "online/combat/defences/OnlineFence.h"
+#include "online/home/actors/OnlineSurv.h"
 
 namespace dunmere {
 namespace {
@@ -75,6 +76,57 @@ TEST_F(TrailerTest, EachSnapshotLoadsAsABase) {
     const KVMRJSON& live = *game.player.Record();
     EXPECT_EQ(live.ppl.size(), snapshot.ppl.size()) << n;
     EXPECT_EQ(live.rms, snapshot.rms) << n;
+  }
+}
+
+TEST_F(TrailerTest, FiguresStayWhereTheySettleAndTheSnapshotsSaySo) {
+  const World& world = desk.GetGame().CurrentScene().world;
+  const Audio& audio = desk.GetGame().carrier.engine.audio;
+  const auto heard = [&](std::string_view sound) {
+    return std::ranges::any_of(audio.Heard(), [&](const Voice& voice) { return voice.sound->name == sound; });
+  };
+  const auto where = [](const Object& figure) {
+    return std::pair(FormatFixed(figure.Position().x, 3), FormatFixed(figure.Position().y, 3));
+  };
+  ASSERT_TRUE(desk.Play("wait 1"));
+  const OnlineSurv& first = *world.FindAll<OnlineSurv>().at(0);
+  const std::uint64_t firstId = first.Id();
+  const auto settled = where(first);
+
+  ASSERT_TRUE(desk.Play("tap trailerClick"));
+  EXPECT_TRUE(heard("survivor/take"));
+  bool landed = false;
+  for (int frame = 0; frame < 40 && !landed; ++frame) {
+    ASSERT_TRUE(desk.Play("wait 0.05"));
+    landed = heard("survivor/land");
+  }
+  EXPECT_TRUE(landed) << "the new survivor is heard landing";
+
+  for (int click = 1; click < 26; ++click) ASSERT_TRUE(desk.Play("wait 1\ntap trailerClick"));
+  // Nobody was made anew, so nobody went back to where he was put down.
+  const std::vector<OnlineSurv*> survs = world.FindAll<OnlineSurv>();
+  ASSERT_EQ(survs.size(), 8u);
+  EXPECT_EQ(survs[0]->Id(), firstId);
+  EXPECT_EQ(where(*survs[0]), settled);
+
+  // Defences settle too: the turret put at -0.769 stands lower.
+  const KVMRJSON last = Read(4);
+  const std::vector<Object*> fences = world.FindByTag(kFenceTag);
+  ASSERT_EQ(fences.size(), last.fncs.size());
+  for (std::size_t i = 0; i < fences.size(); ++i) {
+    EXPECT_EQ(where(*fences[i]), std::pair(last.fncs[i].posx, last.fncs[i].posy)) << i;
+  }
+  EXPECT_NE(last.fncs[7].posy, "-0.769");
+  for (std::size_t i = 0; i < survs.size(); ++i) {
+    EXPECT_EQ(where(*survs[i]), std::pair(last.ppl[i].posx, last.ppl[i].posy)) << i;
+  }
+}
+
+TEST(TrailerPose, MeleeWeaponsHaveAPoseAndTheFlamethrowerAndLaterGunsNone) {
+  for (const auto& [gun, pose] :
+       {std::pair(GunType::Makarov, 1), std::pair(GunType::Tokarev, 3), std::pair(GunType::Bat, 7),
+        std::pair(GunType::Wrench, 7), std::pair(GunType::Flamethrower, 0), std::pair(GunType::XM21, 0)}) {
+    EXPECT_EQ(TrailerPose(gun), pose) << NameOf(gun);
   }
 }
 

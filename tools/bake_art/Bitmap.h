@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -32,6 +33,10 @@ struct Bitmap {
   /// What is not transparent, with one clear pixel around it for smooth edges. Empty when nothing is drawn.
   PixelRect UsedArea() const;
   Bitmap Cropped(const PixelRect& area) const;
+  /// A convex outline of at most `corners` corners, in pixels from the top left, that holds every pixel that is not
+  /// transparent with a pixel to spare all round, within the bitmap: what lies outside it samples as clear even when
+  /// filtered. Empty when it would leave out less than `leastSaving` of the bitmap, or when nothing is drawn.
+  std::vector<std::array<double, 2>> Outline(int corners, double leastSaving) const;
   /// Copies `source` in and repeats its outermost pixels `extrusion` times.
   void Paste(const Bitmap& source, int left, int top, int extrusion);
   void SavePng(const std::filesystem::path& file) const;

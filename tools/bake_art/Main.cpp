@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+
+/// Enough to place a corner within a hundredth of a pixel, and no more, so that the index stays small.
+double Rounded(double pixels) { return std::round(pixels * 100) / 100; }
 
 void WriteText(const fs::path& file, const std::string& text) {
   if (!(std::ofstream(file) << text << std::flush)) throw BakeError(file, "cannot be written");
@@ -46,8 +50,13 @@ void Bake(const fs::path& folder, const fs::path& output, const fs::path& depend
                                                         {"box", drawings[i].box},
                                                         {"quad", pictures[i].quad},
                                                         {"points", drawings[i].points}};
+    Json& sprite = index["sprites"][atlas + "/" + drawings[i].name];
     // Drawn with no blending.
-    if (pictures[i].bitmap.IsOpaque()) index["sprites"][atlas + "/" + drawings[i].name]["opaque"] = true;
+    if (pictures[i].bitmap.IsOpaque()) sprite["opaque"] = true;
+    if (!pictures[i].outline.empty()) {
+      Json& outline = sprite["outline"] = Json::array();
+      for (const auto& [x, y] : pictures[i].outline) outline.insert(outline.end(), {Rounded(x), Rounded(y)});
+    }
   }
   const fs::path indexFile = output / (atlas + ".json");
   WriteText(indexFile, index.dump());

@@ -16,6 +16,11 @@ namespace {
 /// The build bakes several atlases at once, so one takes only a few threads.
 constexpr int kThreads = 3;
 
+/// An outline of eight corners takes six triangles where the bitmap's rectangle takes two: worth it for a tenth less
+/// of the rectangle to fill.
+constexpr int kOutlineCorners = 8;
+constexpr double kLeastSaving = 0.1;
+
 [[noreturn]] void Fail(const Drawing& drawing, GError* error) {
   const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
   throw BakeError(drawing.origin, error != nullptr ? error->message : "cannot be rendered");
@@ -53,7 +58,11 @@ Picture RenderTrimmed(const Drawing& drawing) {
   const auto [left, top, width, height] = drawing.box;
   const double unitX = width / whole.width;
   const double unitY = height / whole.height;
-  return {whole.Cropped(used), {left + used.x * unitX, top + used.y * unitY, used.width * unitX, used.height * unitY}};
+  Bitmap cropped = whole.Cropped(used);
+  std::vector<std::array<double, 2>> outline = cropped.Outline(kOutlineCorners, kLeastSaving);
+  return {std::move(cropped),
+          {left + used.x * unitX, top + used.y * unitY, used.width * unitX, used.height * unitY},
+          std::move(outline)};
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "data/records/OnlineUser.h"
 #include "data/records/RecordJson.h"
 #include "data/rules/OnlineHelpers.h"
+#include "online/battle/OnlineBattle.h"
 #include "online/ride/OnlineRide.h"
 #include "ui/Audit.h"
 #include "ui/widgets/Button.h"
@@ -291,6 +292,57 @@ void Crash(Player& player, Arguments& arguments) {
   car->TakeDamage(arguments.Number());
 }
 
+/// The design of a cover, as its picture is named.
+std::string LookOf(const OnlineBattleFence& fence) {
+  const std::string_view picture = OnlineBattleFence::PictureOf(fence.look);
+  return std::string(picture.substr(picture.find('/') + 1));
+}
+
+/// The number of `cover` among `covers`, or null.
+Json NumberOf(const Object* cover, const std::vector<Handle<OnlineBattleFence>>& covers) {
+  const auto found = std::ranges::find_if(covers, [&](const auto& handle) { return cover && handle.Get() == cover; });
+  return found == covers.end() ? Json(nullptr) : Json(found - covers.begin());
+}
+
+/// The battlefield as it stands: each side's covers (null once gone) and fighters (null once removed).
+Json Field(Player& player, Arguments& arguments) {
+  const auto* battle = dynamic_cast<const OnlineBattle*>(&player.GetGame().CurrentScene());
+  if (!battle) throw PlayError("there is no battle");
+  const BattleLines& lines = battle->Lines();
+  const auto covers = [](const std::vector<Handle<OnlineBattleFence>>& side) {
+    Json all = Json::array();
+    for (const Handle<OnlineBattleFence>& handle : side) {
+      const OnlineBattleFence* fence = handle.Get();
+      all.push_back(fence ? Json{{"look", LookOf(*fence)},
+                                 {"explosive", fence->isBoom},
+                                 {"hp", RoundToInt(fence->hp)},
+                                 {"burning", fence->IsBurning()},
+                                 {"taken", fence->isLocked}}
+                          : Json(nullptr));
+    }
+    return all;
+  };
+  const auto fighter = [](const OnlineBattleSurv* surv, const std::vector<Handle<OnlineBattleFence>>& side) {
+    if (!surv) return Json(nullptr);
+    return Json{{"id", surv->peopleID},
+                {"health", RoundToInt(surv->vitals.Health)},
+                {"dead", surv->IsDead()},
+                {"crouching", surv->IsSit()},
+                {"onPosition", surv->OnPosition()},
+                {"cover", NumberOf(surv->CoverTaken(), side)}};
+  };
+  Json field = {{"covers", covers(lines.Fences())}, {"enemyCovers", covers(lines.EnemyFences())}};
+  field["squad"] = Json::array();
+  for (const BattleLines::Member& member : lines.Squad()) {
+    field["squad"].push_back(fighter(member.fighter.Get(), lines.Fences()));
+  }
+  field["enemies"] = Json::array();
+  for (const Handle<OnlineBattleSurv>& enemy : lines.Enemies()) {
+    field["enemies"].push_back(fighter(enemy.Get(), lines.EnemyFences()));
+  }
+  return PartOf(field, arguments);
+}
+
 Json Execute(Player& player, std::string_view line) {
   static const std::map<std::string, void (*)(Player&, Arguments&)> kActions = {
       {"base", Base},
@@ -329,6 +381,7 @@ Json Execute(Player& player, std::string_view line) {
       {"count",
        [](Player& p, Arguments& a) { return Json(p.GetGame().CurrentScene().world.FindByTag(a.Word()).size()); }},
       {"scene", [](Player& p, Arguments&) { return Json(p.GetGame().SceneName()); }},
+      {"field", Field},
       {"fill", Fill},
       {"audit", [](Player& p, Arguments&) { return Json(ui::Audit(p.GetGame().canvas)); }},
       {"monkey", Monkey},

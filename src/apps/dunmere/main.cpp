@@ -1,11 +1,32 @@
 #include <CLI/CLI.hpp>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "apps/game/Window.h"
 #include "core/Folders.h"
 #include "core/Log.h"
 
+namespace {
+
+/// The C library takes blocks of a megabyte and more (a picture as it is read, a page for the display driver)
+/// straight from the system, and gives them back when they are freed. Left to itself, it raises that bound to the
+/// largest such block freed so far, so that after the first scene change pictures are read into the heap, where
+/// smaller blocks that outlive them keep it from shrinking: the game held 400 to 480 MiB at the main menu with some
+/// 120 MiB in use, and climbed slowly; with the bound fixed it holds 210 to 240 MiB.
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace dunmere;
+  KeepLargeBlocksOutOfTheHeap();
   CLI::App app("Dunmere: hold your base against the dead.");
   std::string dataFolder;
   std::pair<int, int> size;

@@ -1,6 +1,7 @@
 #include "database/protocol/Messages.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -47,11 +48,15 @@ class Lines {
   explicit Lines(std::string_view message) : rest_(message) {}
 
   Json Head(std::size_t maxBytes) {
-    const std::string_view line = Next();
-    Require(line.size() <= maxBytes);
-    auto head = ParseJson(line);
+    auto head = ParseJson(HeadLine(maxBytes));
     Require(head && head->is_object());
     return std::move(*head);
+  }
+
+  std::string_view HeadLine(std::size_t maxBytes) {
+    const std::string_view line = Next();
+    Require(line.size() <= maxBytes);
+    return line;
   }
 
   std::string Value() {
@@ -72,6 +77,167 @@ class Lines {
   std::string_view rest_;
 };
 
+/// Reads the first line of a request straight into it, as its members have fixed types: building the general
+/// library's tree of it first was most of the work of decoding a read. It takes what that library takes, and passes
+/// over members that it does not know.
+class HeadReader {
+ public:
+  explicit HeadReader(std::string_view text) : text_(text) {}
+
+  /// Calls `member` with the name of each member of the object that comes next, which reads its value.
+  template <class Member>
+  void Object(Member&& member) {
+    Take('{');
+    if (Skip('}')) return;
+    do {
+      std::string name = String();
+      Take(':');
+      member(name);
+    } while (Skip(','));
+    Take('}');
+  }
+
+  template <class Element>
+  void Array(Element&& element) {
+    Take('[');
+    if (Skip(']')) return;
+    do element();
+    while (Skip(','));
+    Take(']');
+  }
+
+  std::string String() {
+    const std::string_view quoted = Token('"');
+    const std::string_view raw = quoted.substr(1, quoted.size() - 2);
+    if (raw.find('\\') == std::string_view::npos) return std::string(raw);
+    std::u32string text;
+    for (std::size_t at = 0; at < raw.size();) {
+      if (raw[at] != '\\') {
+        const std::size_t end = std::min(raw.find('\\', at), raw.size());
+        text += DecodeUtf8(raw.substr(at, end - at));
+        at = end;
+        continue;
+      }
+      const char escaped = raw[at + 1];
+      at += 2;
+      if (escaped != 'u') {
+        text += U"\"\\/\b\f\n\r\t"[std::string_view("\"\\/bfnrt").find(escaped)];
+        continue;
+      }
+      char32_t unit = Hex4(raw.substr(at));
+      at += 4;
+      // The check of the token has made sure that a high surrogate is followed by a low one.
+      if (unit >= 0xD800 && unit <= 0xDBFF) {
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (Hex4(raw.substr(at + 2)) - 0xDC00);
+        at += 6;
+      }
+      text += unit;
+    }
+    return EncodeUtf8(text);
+  }
+
+  /// A whole number from 0 to the largest of `Integer`.
+  template <class Integer>
+  Integer Count() {
+    const std::string_view digits = Token('0');
+    Integer count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    Require(error == std::errc() && end == digits.data() + digits.size());
+    return count;
+  }
+
+  /// `null`, a number or a text.
+  SortValue Sort() {
+    SkipSpace();
+    if (Peek() == 'n') {
+      Require(Token('n') == "null");
+      return {};
+    }
+    if (Peek() == '"') return String();
+    const std::string_view number = Token('0');
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    Require(error == std::errc() && end == number.data() + number.size());
+    return value;
+  }
+
+  Path Strings() {
+    Path strings;
+    Array([&] { strings.push_back(String()); });
+    return strings;
+  }
+
+  void Pass() { Token(Peek()); }
+
+  void End() {
+    SkipSpace();
+    Require(at_ == text_.size());
+  }
+
+ private:
+  /// The next value, checked, which must start as `kind` does: with a digit or `-` for a number.
+  std::string_view Token(char kind) {
+    SkipSpace();
+    const char first = Peek();
+    const bool isNumber = first == '-' || (first >= '0' && first <= '9');
+    Require(kind == '0' ? isNumber : first == kind);
+    const std::size_t length = JsonValueLength(text_.substr(at_));
+    Require(length > 0);
+    const std::string_view token = text_.substr(at_, length);
+    at_ += length;
+    return token;
+  }
+
+  static char32_t Hex4(std::string_view digits) {
+    unsigned unit = 0;
+    std::from_chars(digits.data(), digits.data() + 4, unit, 16);
+    return unit;
+  }
+
+  void SkipSpace() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\r')) ++at_;
+  }
+  char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+  bool Skip(char c) {
+    SkipSpace();
+    if (Peek() != c) return false;
+    ++at_;
+    return true;
+  }
+  void Take(char c) { Require(Skip(c)); }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+Query ReadQuery(HeadReader& head) {
+  Query query;
+  head.Object([&](const std::string& name) {
+    if (name == "orderBy") {
+      query.orderBy = head.String();
+    } else if (name == "start") {
+      query.start = head.Sort();
+    } else if (name == "end") {
+      query.end = head.Sort();
+    } else if (name == "endKey") {
+      query.endKey = head.String();
+    } else if (name == "first") {
+      query.first = head.Count<int>();
+    } else if (name == "last") {
+      query.last = head.Count<int>();
+    } else {
+      head.Pass();
+    }
+  });
+  return query;
+}
+
+std::vector<NodeValue> ReadPaths(HeadReader& head) {
+  std::vector<NodeValue> values;
+  head.Array([&] { values.push_back({.path = head.Strings()}); });
+  return values;
+}
+
 void AppendValue(std::string& message, const std::string& json) {
   message += '\n';
   message += json.empty() ? kNull : json;
@@ -91,29 +257,9 @@ Json ToJson(const SortValue& value) {
   return nullptr;
 }
 
-SortValue ToSortValue(const Json& json) {
-  if (json.is_null()) return {};
-  return json.is_number() ? SortValue(json.get<double>()) : SortValue(json.get<std::string>());
-}
-
 Json ToJson(const Query& query) {
   return {{"orderBy", query.orderBy}, {"start", ToJson(query.start)}, {"end", ToJson(query.end)},
           {"endKey", query.endKey},   {"first", query.first},         {"last", query.last}};
-}
-
-Query ToQuery(const Json& json) {
-  return {.orderBy = json.value("orderBy", ""),
-          .start = ToSortValue(json.value("start", Json())),
-          .end = ToSortValue(json.value("end", Json())),
-          .endKey = json.value("endKey", ""),
-          .first = Count<int>(json, "first"),
-          .last = Count<int>(json, "last")};
-}
-
-std::vector<NodeValue> TakeValues(const Json& head, const char* name, Lines& lines) {
-  std::vector<NodeValue> values;
-  for (Path& path : head.value(name, std::vector<Path>())) values.push_back({std::move(path), lines.Value()});
-  return values;
 }
 
 bool AreWellFormed(const std::vector<NodeValue>& values) {
@@ -172,16 +318,37 @@ std::string Encode(const Request& request) {
 
 std::optional<Request> DecodeRequest(std::string_view message) try {
   Lines lines(message);
-  const Json head = lines.Head(kMaxHeadBytes);
-  Request request{.op = FromName<Op>(kOpNames, head.at("op")),
-                  .path = head.value("path", Path()),
-                  .query = ToQuery(head.value("query", Json::object())),
-                  .writes = TakeValues(head, "writes", lines),
-                  .expected = TakeValues(head, "expected", lines),
-                  .email = head.value("email", ""),
-                  .password = head.value("password", ""),
-                  .listener = Count<RequestId>(head, "listener"),
-                  .id = Count<RequestId>(head, "id")};
+  HeadReader head(lines.HeadLine(kMaxHeadBytes));
+  Request request;
+  bool hasOp = false;
+  head.Object([&](const std::string& name) {
+    if (name == "op") {
+      request.op = FromName<Op>(kOpNames, head.String());
+      hasOp = true;
+    } else if (name == "id") {
+      request.id = head.Count<RequestId>();
+    } else if (name == "path") {
+      request.path = head.Strings();
+    } else if (name == "query") {
+      request.query = ReadQuery(head);
+    } else if (name == "writes") {
+      request.writes = ReadPaths(head);
+    } else if (name == "expected") {
+      request.expected = ReadPaths(head);
+    } else if (name == "email") {
+      request.email = head.String();
+    } else if (name == "password") {
+      request.password = head.String();
+    } else if (name == "listener") {
+      request.listener = head.Count<RequestId>();
+    } else {
+      head.Pass();
+    }
+  });
+  head.End();
+  Require(hasOp);
+  for (NodeValue& write : request.writes) write.json = lines.Value();
+  for (NodeValue& expected : request.expected) expected.json = lines.Value();
   Require(lines.IsAtEnd());
   return request;
 } catch (const std::exception&) {

@@ -32,6 +32,26 @@ void Sqlite::Execute(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, n
 
 std::int64_t Sqlite::Changes() const { return sqlite3_total_changes64(handle_.get()); }
 
+Sqlite::Journal Sqlite::Checkpoint() {
+  Journal journal;
+  const int status =
+      sqlite3_wal_checkpoint_v2(handle_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &journal.pages, &journal.copied);
+  if (status == SQLITE_BUSY) return {};
+  Check(status);
+  return journal;
+}
+
+void Sqlite::OnCommit(std::function<void(int pages)> committed) {
+  committed_ = std::move(committed);
+  sqlite3_wal_hook(
+      handle_.get(),
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Sqlite*>(self)->committed_(pages);
+        return SQLITE_OK;
+      },
+      this);
+}
+
 void Sqlite::RollBack() { sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
 Sqlite::Run Sqlite::Prepare(const char* sql) {

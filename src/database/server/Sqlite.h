@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -53,6 +54,17 @@ class Sqlite {
   /// Rows inserted, updated or deleted since the file was opened.
   std::int64_t Changes() const;
 
+  /// Pages in the journal and how many of them are in the database file too.
+  struct Journal {
+    int pages = 0;
+    int copied = 0;
+  };
+  /// Copies into the database file what the journal holds and no reader still needs, without waiting for a writer,
+  /// and syncs the file. Another process checkpointing at the time makes it copy nothing.
+  Journal Checkpoint();
+  /// Stops copying the journal at commits, and calls `committed` after each with the pages in the journal.
+  void OnCommit(std::function<void(int pages)> committed);
+
  private:
   struct Closer {
     void operator()(sqlite3* handle) const;
@@ -64,6 +76,7 @@ class Sqlite {
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> handle_;
   std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
+  std::function<void(int pages)> committed_;
 };
 
 }  // namespace dunmere::db

@@ -7,22 +7,25 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
+#include "core/Log.h"
 #include "database/server/Sqlite.h"
 
 namespace dunmere::db {
 namespace {
 
 // A commit only appends to the journal, and `Sync` syncs it, so that the next transaction need not wait for the disk.
-// A checkpoint syncs what it copies, as it always does. `rank` has no type, so that a text such as "0.37" stays a text.
-// `json` comes last, so that the other columns can be read without its overflow pages.
+// A checkpoint syncs what it copies, as it always does; `Checkpoints` runs them. `rank` has no type, so that a text
+// such as "0.37" stays a text. `json` comes last, so that the other columns can be read without its overflow pages.
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
-  PRAGMA wal_autocheckpoint = 8000;
   PRAGMA journal_size_limit = 67108864;
   PRAGMA cache_size = -32768;
   BEGIN IMMEDIATE;
@@ -67,13 +70,84 @@ std::string RoleName(Role role) { return role == Role::Operator ? "operator" : "
 
 bool IsSet(const SortValue& value) { return !std::holds_alternative<std::monostate>(value); }
 
+/// Copies the journal into the database file on a thread and a connection of its own, so that no commit waits for
+/// the copy or for the sync of the file that follows it. Once the journal holds `pages`, the thread copies what it
+/// holds while transactions go on; the commit after that copies the little that they added, so that the journal is
+/// all in the file and the next transaction writes it afresh from its start. The journal stays near that size.
+class Checkpoints {
+ public:
+  Checkpoints(const std::filesystem::path& file, int pages) : copier_(file), pages_(pages) {
+    thread_ = std::thread([this] { Copy(); });
+  }
+  Checkpoints(const Checkpoints&) = delete;
+  ~Checkpoints() {
+    {
+      const std::lock_guard lock(mutex_);
+      isStopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  /// On the writer's thread, after each commit, with the pages that the journal holds.
+  void Committed(Sqlite& writer, int pages) {
+    if (pages < pages_) return;
+    {
+      const std::lock_guard lock(mutex_);
+      if (state_ == State::Idle) {
+        state_ = State::Copying;
+        changed_.notify_all();
+      }
+      if (state_ != State::Copied) return;
+      state_ = State::Idle;
+    }
+    // Whatever fails here, the journal still holds it all, and the commit has been made.
+    try {
+      writer.Checkpoint();
+    } catch (const StorageError& error) {
+      Log("Checkpoint failed: {}", error.what());
+    }
+  }
+
+ private:
+  enum class State { Idle, Copying, Copied };
+
+  void Copy() {
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return isStopping_ || state_ == State::Copying; });
+        if (isStopping_) return;
+      }
+      try {
+        copier_.Checkpoint();
+      } catch (const StorageError& error) {
+        Log("Checkpoint failed: {}", error.what());
+      }
+      const std::lock_guard lock(mutex_);
+      state_ = State::Copied;
+    }
+  }
+
+  Sqlite copier_;
+  const int pages_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  State state_ = State::Idle;
+  bool isStopping_ = false;
+  std::thread thread_;
+};
+
 class SqliteStorage final : public Storage {
  public:
   using Clock = std::chrono::system_clock;
 
-  explicit SqliteStorage(const std::filesystem::path& file)
+  SqliteStorage(const std::filesystem::path& file, int checkpointPages)
       : file_(file), journal_(file == kInMemory ? "" : file.string() + "-wal"), folder_(file.parent_path()) {
     file_.Execute(kSchema);
+    if (journal_.empty()) return;
+    checkpoints_ = std::make_unique<Checkpoints>(file, checkpointPages);
+    file_.OnCommit([this](int pages) { journalPages_ = pages; });
   }
 
   void Sync() override {
@@ -101,6 +175,7 @@ class SqliteStorage final : public Storage {
       file_.RollBack();
       throw;
     }
+    if (checkpoints_) checkpoints_->Committed(file_, journalPages_);
     return file_.Changes() != before;
   }
 
@@ -225,17 +300,19 @@ class SqliteStorage final : public Storage {
   const std::string journal_;  ///< Empty for a database in memory.
   const std::filesystem::path folder_;
   bool isJournalNamed_ = false;
+  std::unique_ptr<Checkpoints> checkpoints_;  ///< Stops before `file_` closes, as the last to close checkpoints.
+  int journalPages_ = 0;
 };
 
 }  // namespace
 
-Result<std::unique_ptr<Storage>> OpenSqliteStorage(const std::filesystem::path& file) try {
+Result<std::unique_ptr<Storage>> OpenSqliteStorage(const std::filesystem::path& file, int checkpointPages) try {
   if (file != kInMemory) {
     // Only ever a new file: closing a descriptor of one in use would release this process's locks on it.
     const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (created >= 0) close(created);
   }
-  return std::make_unique<SqliteStorage>(file);
+  return std::make_unique<SqliteStorage>(file, checkpointPages);
 } catch (const StorageError& error) {
   return Failure(error.what());
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kDrawingUnitsPerWorldUnit = 100;
 
-Vec2 ReadPair(const Json& numbers, int at = 0) {
+Vec2 ReadPair(const Json& numbers, std::size_t at = 0) {
   return {numbers.at(at).get<float>(), numbers.at(at + 1).get<float>()};
 }
 
@@ -83,6 +83,8 @@ Atlases::Atlas Atlases::Read(std::string_view name) const {
                 .box = ReadFrame(entry.at("box")),
                 .quad = ReadFrame(entry.at("quad")),
                 .isOpaque = entry.value("opaque", false)};
+      const Json outline = entry.value("outline", Json::array());
+      for (std::size_t i = 0; i + 1 < outline.size(); i += 2) sprite.outline.push_back(ReadPair(outline, i));
       const Json points = entry.value("points", Json::object());
       for (const auto& [anchor, point] : points.items()) sprite.points.emplace_back(anchor, ToWorld(ReadPair(point)));
     }

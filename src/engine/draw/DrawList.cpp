@@ -14,6 +14,9 @@ constexpr int kBatchLookBack = 12;
 /// detail of 0.85); above it, plain bilinear filtering gives the same pixels for less work.
 constexpr float kSmallerCopyBelow = 0.55f;
 
+/// An outline with more is drawn as its rectangle.
+constexpr int kMostOutlineCorners = 8;
+
 float TwiceArea(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)); }
 
 /// With premultiplied colours, light that covers nothing is added: both blends share one draw call.
@@ -44,6 +47,26 @@ void DrawList::Add(const Sprite& sprite, const Transform& place, Color color, in
   if (color.a <= 0) return;
   const auto& [low, high] = sprite.quad;
   const auto& [topLeft, bottomRight] = sprite.source;
+  // The outline holds the picture with a pixel to spare, which the smaller copies of a page would blur past.
+  const Transform toScreen = view * place;
+  const Vec2 sourceSize = sprite.source.Size();
+  const int outlineCorners = Count(sprite.outline);
+  if (outlineCorners >= 3 && outlineCorners <= kMostOutlineCorners &&
+      toScreen.xAxis.Length() * sprite.quad.Width() >= kSmallerCopyBelow * sourceSize.x &&
+      toScreen.yAxis.Length() * sprite.quad.Height() >= kSmallerCopyBelow * sourceSize.y) {
+    std::array<Corner, kMostOutlineCorners> corners;
+    std::array<int, 3 * (kMostOutlineCorners - 2)> fan;
+    for (int i = 0; i < outlineCorners; ++i) {
+      const Vec2 pixel = sprite.outline[i];
+      const Vec2 at{low.x + pixel.x / sourceSize.x * sprite.quad.Width(),
+                    high.y - pixel.y / sourceSize.y * sprite.quad.Height()};
+      corners[i] = {place * at, color, topLeft + pixel};
+      if (i >= 2) std::ranges::copy(std::array{0, i - 1, i}, &fan[3 * (i - 2)]);
+    }
+    AddTriangles(sprite.page, std::span(corners).first(outlineCorners), std::span(fan).first(3 * (outlineCorners - 2)),
+                 order, blend, sprite.isOpaque);
+    return;
+  }
   const std::array<Corner, 4> corners{{{place * Vec2{low.x, high.y}, color, topLeft},
                                        {place * high, color, {bottomRight.x, topLeft.y}},
                                        {place * Vec2{high.x, low.y}, color, bottomRight},

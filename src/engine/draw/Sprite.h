@@ -23,6 +23,9 @@ struct Sprite {
   std::vector<std::pair<std::string, Vec2>> points;
   /// Every pixel of it is opaque, so it needs no blending.
   bool isOpaque = false;
+  /// A convex outline within `source`, in pixels from its top left, that leaves out some of its clear margin: drawn in
+  /// place of the rectangle, it shows the same picture with fewer pixels to fill. Empty where the rectangle is tight.
+  std::vector<Vec2> outline;
 
   /// An anchor that the artist marked, such as "muzzle". A missing one is fatal.
   Vec2 Point(std::string_view anchor) const;

@@ -119,6 +119,12 @@ void Body::SetShapes(std::vector<Shape> shapes) {
   MakeShapes();
 }
 
+void Body::SetContacts(Layers touches, bool isSensor) {
+  def_.touches = touches;
+  def_.isSensor = isSensor;
+  MakeShapes();
+}
+
 void Body::SetMotion(Motion motion) {
   def_.motion = motion;
   body_->SetType(TypeOf(motion));

@@ -65,6 +65,8 @@ class Body {
   /// Keeps its place; the velocity starts again from nothing.
   void SetMotion(Motion motion);
   void SetShapes(std::vector<Shape> shapes);
+  /// From now on it meets `touches`, as a solid body or as a sensor.
+  void SetContacts(Layers touches, bool isSensor);
 
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);

@@ -49,7 +49,7 @@ Box CardPicture(const PlayingCard& card, float width, float height) {
   if (!isFigure) return Stack(Image(card.icon, width, height).Trimmed().Named("icon"));
   const std::string folder = card.icon.substr(0, card.icon.size() - kHead.size());
   // It covers all of the picture's box, so that the chest meets the box's edge however large the card is drawn.
-  return Stack(CardPortrait(folder, card.type == CardType::Zombie, {width, height}).Named("icon").Fill()).Fill();
+  return Stack(CardPortrait(folder, card.type == CardType::Zombie, {width, height}).Fill()).Named("icon").Fill();
 }
 
 }  // namespace dunmere

@@ -30,6 +30,9 @@ class CardGame {
   /// The table's close button: the match ends, and one not decided is lost. No trophy is taken and nothing saved.
   void CloseGame();
   bool IsOpen() const { return table_.IsOpen(); }
+  /// Whether the live record's deck is one that a match deals: six survivors, six zombies, six defences and four
+  /// additional cards.
+  bool CheckCardPackCount() const { return CardData::CardPackIsGood(scene_.kvmrjson.cards.pack); }
   bool InRaid() const { return roundComplete_ != nullptr; }
 
   // The table's controls. Each one is ignored unless the table has shown everything and the match allows it.

@@ -1,5 +1,6 @@
 #include "online/cards/CardTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cards/CardRows.h"
@@ -22,6 +23,10 @@ constexpr float kLineHeight = 186;
 constexpr float kMiddle = 72;
 constexpr float kTableHeight = 2 * kBarHeight + 4 * kLineHeight + kMiddle;
 constexpr int kHandColumns = 8;
+/// What the raised hand's three buttons take side by side.
+constexpr float kHandButtonsWidth = 780;
+constexpr float kHandBackdrop = 0.45f;
+constexpr float kHandFade = 0.35f;
 
 /// Where a line's cards overlap once it grows long.
 float LineGap(int count) { return count > 8 ? -10.f * static_cast<float>(count - 8) : 12.f; }
@@ -38,7 +43,20 @@ void CardTable::OnUpdate() {
 
 Nodes CardTable::Layout() {
   // The panels over the table keep to its height, whatever the screen's shape.
-  return Nodes::Of(Table(), Stack(Overlay()).Sized(canvas.Size().x, kTableHeight).At(kCentre), Flying(), Message());
+  return Nodes::Of(Table(), HandBackdrop(), Stack(Overlay()).Sized(canvas.Size().x, kTableHeight).At(kCentre), Flying(),
+                   Message());
+}
+
+Nodes CardTable::HandBackdrop() {
+  const bool isHandShown =
+      game_.match().phase() == MatchPhase::PlayerTurn && game_.IsHandUp() && !game_.choice().isTargeting();
+  if (!isHandShown) return {};
+  // The table darkens behind the raised hand, to the screen's edges past the panel's margin, so that what the hand
+  // leaves uncovered stays out of the way.
+  return Painting([](DrawList& list, const Rect& rect) { list.AddRect(rect, kInk.Faded(kHandBackdrop)); })
+      .Fill()
+      .Named("gameplayerBlock")
+      .Animate([](float seconds) { return Pose{.scale = 1.05f, .opacity = std::min(1.f, seconds / kHandFade)}; });
 }
 
 Nodes CardTable::Table() {
@@ -275,8 +293,10 @@ Nodes CardTable::PlayerHand() {
     big = Column(Back(-4).Sized(300, 430).At(kCentre), Caption("cardgmchoose").Centred().Inked(kFadedInk));
   }
   const bool isTurn = game_.TakesInput();
+  // A short hand takes the width of its cards, or of its buttons if those are wider.
+  const int columns = std::clamp(Count(player.hand), 1, kHandColumns);
   return Stack(Column(Row(Stack(std::move(big)).Sized(kCardSize.x, kCardSize.y),
-                          Column(Grid(kHandColumns, cards).Gap(10).Named("gameplayerhandContent"),
+                          Column(Grid(columns, cards).Gap(10).Named("gameplayerhandContent").At(kLeft),
                                  ButtonRow(
                                      Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
                                             [this] { game_.GAME_HidePlayerHand(true); })
@@ -291,7 +311,7 @@ Nodes CardTable::PlayerHand() {
                                          .Primary()
                                          .Enabled(choice.TurnEnabled(match, isTurn))))
                               .Gap(20)
-                              .Width(kHandColumns * (kSmallCard.x + 10)))
+                              .Width(std::max(kHandButtonsWidth, static_cast<float>(columns) * (kSmallCard.x + 10))))
                           .Gap(32)
                           // A short hand rests on its buttons, and they on the chosen card's bottom line.
                           .Align(kBottom))

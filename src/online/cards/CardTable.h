@@ -27,6 +27,8 @@ class CardTable : public ui::Panel {
   ui::Nodes Line(bool isEnemy, bool isDefences);
   ui::Nodes Controls();
   ui::Nodes Overlay();
+  /// The dark behind the raised hand.
+  ui::Nodes HandBackdrop();
   ui::Nodes OpeningHand();
   ui::Nodes PlayerHand();
   ui::Nodes Trophies();

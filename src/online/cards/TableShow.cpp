@@ -32,6 +32,7 @@ constexpr int kDissolveSteps = 50;
 constexpr float kDissolveStep = 0.02f;
 constexpr float kDissolvePause = 0.01f;
 constexpr float kShakeFall = 0.01f;
+constexpr int kMaxHealthShown = 1000;
 
 constexpr std::string_view kDrop = "cards/drop";
 constexpr std::string_view kChip = "cards/chip";
@@ -176,18 +177,20 @@ Routine TableShow::Show(MatchEvent event) {
       side.passed = true;
       Sound(kPassSound, event.pitch);
       break;
-    case Attack: {
+    case Rise:
       co_await Tween(kFlight, Ease::Linear, [this, event](float t) {
         if (ShownCard* attacker = shown.Find(event.who, event.card)) attacker->scale = Lerp(1.f, kAttackScale, t);
       });
+      break;
+    case Attack:
       if (event.value > 0) {
         AttackSound(event);
         co_await Seconds(2 * kHitPause);
       }
       break;
-    }
     case Hit:
-      if (ShownCard* hit = shown.Find(event.who, event.card)) hit->health = event.health;
+      if (ShownCard* hit = shown.Find(event.who, event.card))
+        hit->health = std::clamp(event.health, 0, kMaxHealthShown);
       HitSound(event);
       routines_.Run(Punch(event.who, event.card));
       co_await Seconds(kHitPause);

@@ -35,7 +35,9 @@ BodyDef LivingDef() {
           .layer = kRoadZombieLayer,
           .touches = kCarLayer,
           .size = kLivingSize,
-          .isSensor = true};
+          .isSensor = true,
+          // Standing, it turns with the slope under it; run over, it tumbles.
+          .canRotate = true};
 }
 
 }  // namespace
@@ -46,7 +48,6 @@ ZombieDrop::ZombieDrop(World& world, OnlineZombieRide& zombie, const Sprite& spr
                  .layer = kDebrisLayer,
                  .touches = kRoadLayer | kBoxLayer,
                  .size = size,
-                 .radius = isHead ? size.x / 2 : 0,
                  .canRotate = true,
                  .density = kFleshDensity,
                  .friction = 0.7f}),
@@ -64,9 +65,9 @@ void ZombieDrop::OnJointBreak(Object& /*other*/) {
 }
 
 void ZombieDrop::OnUpdate() {
-  if (isSleep_ || !zombie_.IsDead() || rb.Velocity().Length() > kRestSpeed) return;
-  // A limb still on its zombie sleeps with it.
-  if (!isBreaked_ && !zombie_.IsSleep()) return;
+  if (isSleep_ || !zombie_.IsDead()) return;
+  // A limb still on its zombie sleeps with it, however it swings; one torn off once it lies still.
+  if (isBreaked_ ? rb.Velocity().Length() > kRestSpeed : !zombie_.IsSleep()) return;
   isSleep_ = true;
   rb.SetMotion(Motion::Static);
 }
@@ -180,7 +181,10 @@ void OnlineZombieRide::MakeRagdoll(Vec2 hitForce) {
   const Vec2 head = place * figure_.HeadPoint();
   const Vec2 shoulder = place * (figure_.BodyPoint() + Vec2{0, 0.12f});
   Atlases& atlases = world.engine.atlases;
-  zombieRB_.SetShapes({Shape::Box(kTorsoSize, {0, -0.1f})});
+  Shape torso = Shape::Box(kTorsoSize, {0, -0.1f});
+  torso.density = kFleshDensity;
+  zombieRB_.SetShapes({torso});
+  zombieRB_.SetContacts(kRoadLayer | kBoxLayer, false);
   world.physics.SetLayer(kDebrisLayer, *this);
   zombieRB_.SetMotion(Motion::Dynamic);
   figure_.Show(FigurePart::Head, false);

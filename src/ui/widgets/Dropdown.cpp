@@ -49,8 +49,9 @@ Nodes ChoicePanel::Layout() {
     rows.Add(i == offer_.selected ? row.Primary() : row.Face(offer_.choices[i].face, kInk));
   }
   const bool isLong = Count(offer_.choices) > kLongList;
-  return Dialog(offer_.title, CloseButton("ChoiceClose", [this] { Close(); }),
-                Scroll("choiceScroll", Grid(isLong ? 3 : 2, rows).Gap(10)))
+  Label title = offer_.isTitleText ? Label(ToUpper(offer_.title)) : UpperCaption(offer_.title);
+  return DialogOf(std::move(title), CloseButton("ChoiceClose", [this] { Close(); }),
+                  Nodes::Of(Scroll("choiceScroll", Grid(isLong ? 3 : 2, rows).Gap(10))))
       .Width(isLong ? 1760 : 1200);
 }
 

@@ -18,6 +18,12 @@ class Dropdown : public WidgetOf<Dropdown> {
   Dropdown(std::string name, std::string title, std::vector<Choice> choices, int selected,
            std::function<void(int)> onChoose);
 
+  /// The heading is `title` as it stands, for screens whose texts are fixed.
+  Dropdown&& TitleText() && {
+    offer_.isTitleText = true;
+    return std::move(*this);
+  }
+
  protected:
   void OnAttach() override;
   void ArrangeContent(const Rect& inner) override { children[0]->Arrange(inner); }
@@ -30,6 +36,7 @@ class Dropdown : public WidgetOf<Dropdown> {
     std::vector<Choice> choices;
     int selected = 0;
     std::function<void(int)> onChoose;
+    bool isTitleText = false;
   };
 
   Offer offer_;

@@ -131,6 +131,19 @@ TEST(TableShowTest, TheTableTakesNoInputUntilItHasShownEverything) {
   EXPECT_TRUE(table.show.TakesInput());
 }
 
+TEST(TableShowTest, AHitCardShowsItsHealthWithinZeroToAThousand) {
+  Table table(3);
+  table.Show(table.match.OpenGame(MixedDeck(table.choices), {}, table.decoration));
+  table.Show(table.match.GAME_StartGame(table.decoration));
+  const int card = table.match.player().hand.front();
+  table.Show({{.type = MatchEventType::Play, .card = card}});
+  for (const auto [health, shown] : {std::pair{-7, 0}, std::pair{5000, 1000}, std::pair{2, 2}}) {
+    table.Show({{.type = MatchEventType::Hit, .card = card, .health = health}});
+    ASSERT_NE(table.show.shown.Find(Who::Player, card), nullptr);
+    EXPECT_EQ(table.show.shown.Find(Who::Player, card)->health, shown) << health;
+  }
+}
+
 TEST(TableShowTest, ANewMatchStartsOnAnEmptyTable) {
   Table table(6);
   table.show.Play(table.match.OpenGame(MixedDeck(table.choices), {}, table.decoration));

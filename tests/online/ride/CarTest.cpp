@@ -107,6 +107,27 @@ TEST_F(CarTest, EachZombieAndBoxCostsOneAndAZombieIsHitOnce) {
   RunSeconds(6);
   EXPECT_EQ(kills, 1);
   EXPECT_FLOAT_EQ(car.carHP, 98);
+  // It came down on the road, and sleeps there at rest with every limb, torn off or not.
+  car.CarStop();
+  RunSeconds(10);
+  EXPECT_TRUE(zombie.IsSleep());
+  EXPECT_NEAR(zombie.Position().y, kRoadY, 1);
+  for (const ZombieDrop* limb : zombie.Drops()) {
+    EXPECT_TRUE(limb->IsSleep());
+    EXPECT_NEAR(limb->Position().y, kRoadY, 1);
+  }
+}
+
+// The blow throws the body up and on, twice as steeply as far, and sets it turning no more than its limbs pull it.
+TEST_F(CarTest, ARunOverZombieIsThrownUpAndOnWithoutASpin) {
+  OnlineZombieRide& zombie = ZombieAt(30);
+  const Vec2 from = zombie.Position();
+  zombie.MakeRagdoll({4, -3});
+  RunFrames(6);
+  const Vec2 moved = zombie.Position() - from;
+  EXPECT_GT(moved.x, 0.05f);
+  EXPECT_GT(moved.y, moved.x) << "upwards, whatever the car's own fall";
+  EXPECT_LT(std::abs(zombie.rotation), 30.f);
 }
 
 // Parts come off only once the car is below half its health, a quarter of the hits then, until none is left.

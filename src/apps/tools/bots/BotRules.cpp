@@ -12,6 +12,9 @@ constexpr int kLastDay = 25;
 constexpr int kMostPens = 3;
 constexpr int kMostTraps = 20;
 
+/// The pose of empty hands, which holds a gun at rest.
+constexpr int kNoPose = 0;
+
 constexpr const char* kNewX = "0.000";
 constexpr const char* kNewSurvivorY = "-4.000";
 
@@ -48,6 +51,8 @@ bool BuildGenerator(KVMRJSON& base) {
   return true;
 }
 
+int BotPose(GunType gun) { return gun <= GunType::Tokarev ? OnlineHelpers::GunLayer(gun) : kNoPose; }
+
 OnlineFences NewBotFence(FenceType type) {
   // The low defences stand a little higher, as wire is planted rather than laid.
   const char* y = type == FenceType::Provoloka ? "-4.100" : "-4.300";
@@ -72,6 +77,24 @@ Stock StockOf(const KVMRJSON& base) {
 void SetStock(KVMRJSON& base, const Stock& stock) {
   std::tie(base.blts, base.food, base.wtr, base.wood, base.stn, base.mtl, base.meds) =
       std::tuple(stock[0], stock[1], stock[2], stock[3], stock[4], stock[5], stock[6]);
+}
+
+bool ReadStock(const std::array<std::string, 7>& fields, KVMRJSON& base) {
+  Stock stock = StockOf(base);
+  bool isWhole = true;
+  for (std::size_t i = 0; i < fields.size() && isWhole; ++i) {
+    const std::optional<int> value = ParseInt(fields[i]);
+    isWhole = value.has_value();
+    if (isWhole) stock[i] = *value;
+  }
+  SetStock(base, stock);
+  return isWhole;
+}
+
+bool ReadLevel(std::string_view field, ComposedSurvivor& composed) {
+  const std::optional<int> level = ParseInt(field);
+  if (level) composed.lvl = *level;
+  return level.has_value();
 }
 
 OnlinePeople MakeSurvivor(const ComposedSurvivor& composed, Random& random) {

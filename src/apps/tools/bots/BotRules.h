@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Random.h"
 #include "data/records/KVMRJSON.h"
@@ -26,6 +28,10 @@ bool BuildRoom(KVMRJSON& base);
 bool BuildVerstak(KVMRJSON& base);
 bool BuildGenerator(KVMRJSON& base);
 
+/// The pose in which a bot's survivor holds his gun on the builder's picture: the gun's own for the firearms up to
+/// `Tokarev`, and none, that of empty hands, for the blades and clubs and the guns that came after them.
+int BotPose(GunType gun);
+
 /// At full health, where new defences are built until they are moved.
 OnlineFences NewBotFence(FenceType type);
 
@@ -37,6 +43,9 @@ using Stock = std::array<int, 7>;
 Stock RandomStock(Random& random);
 Stock StockOf(const KVMRJSON& base);
 void SetStock(KVMRJSON& base, const Stock& stock);
+/// Takes the panel's fields, in order, into the base up to the first that holds no whole number, which stops it and
+/// keeps the rest as they were. Gives whether every field was taken.
+bool ReadStock(const std::array<std::string, 7>& fields, KVMRJSON& base);
 
 /// A survivor as composed on the people panel.
 struct ComposedSurvivor {
@@ -46,6 +55,9 @@ struct ComposedSurvivor {
   std::string id;
   GunType gun = GunType::AK47;
 };
+
+/// Takes the level field into the survivor; nothing when it holds no whole number.
+bool ReadLevel(std::string_view field, ComposedSurvivor& composed);
 
 /// A level's survivor: experience within the level, and its level - 1 points spread over strength, health and dodge.
 OnlinePeople MakeSurvivor(const ComposedSurvivor& composed, Random& random);

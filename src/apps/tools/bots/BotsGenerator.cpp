@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "apps/tools/console/OperatorErrors.h"
+#include "apps/tools/console/OperatorCloud.h"
 #include "core/Log.h"
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
@@ -61,11 +61,12 @@ BotsGenerator::BotsGenerator(Carrier& carrier)
   sky_.hasDepth = true;
   arena_.enableSwipe = [this](bool isEnabled) { swipe_.isEnabled = isEnabled; };
   Locale::SetLocale(Locale::Lang::RU);
+  garrison_.survivorStyle.poseOf = BotPose;
   LoadRooms();
   garrison_.ReloadFences();
   garrison_.ReloadPeople();
   top_.Open();
-  carrier.cloud.Initialize();
+  if (const std::string problem = StartOperatorCloud(carrier); !problem.empty()) warning_.WarningOpen(problem);
 }
 
 void BotsGenerator::OnUpdate() {
@@ -90,10 +91,11 @@ ui::Nodes BotsGenerator::TopLayout() {
     counters.Add(Pill(std::string(kStockNames[i]) + "Text", kStockIcons[i], std::to_string(stock[i])));
   }
   counters.Add(Pill("brainsText", "icons/survivors", fmt::format("{}/{}", base.ppl.size(), MostSurvivors(base))));
+  // Blank until the player panel is first confirmed, whatever its nick.
   const std::string info =
-      bot.userData.nick.empty()
-          ? ""
-          : Literal(fmt::format("{} ({})", bot.userData.nick, carrier_.tables.countriesData[bot.userData.cntr].name));
+      hasPlayer_
+          ? Literal(fmt::format("{} ({})", bot.userData.nick, carrier_.tables.countriesData[bot.userData.cntr].name))
+          : "";
 
   ui::Nodes buttons;
   if (isMoveMode_) {
@@ -136,6 +138,7 @@ void BotsGenerator::PlayerClose() {
   pass = player_.pass;
   bot.userData.nick = player_.nick;
   bot.userData.cntr = player_.country;
+  hasPlayer_ = true;
   playerPanel_.Close();
   top_.Refresh();
 }
@@ -157,8 +160,9 @@ ui::Nodes BotsGenerator::PlayerLayout() {
       ui::Row(Field("Login", input("loginField", player_.login)), Field("Password", input("passField", player_.pass)))
           .Gap(20),
       ui::Row(Field("Nick", input("nickField", player_.nick)),
-              Field("Country", ui::Dropdown("countryDrop", "acccountry", std::move(countries), player_.country,
-                                            [this](int country) { player_.country = country; })))
+              Field("Country", ui::Dropdown("countryDrop", "Country", std::move(countries), player_.country,
+                                            [this](int country) { player_.country = country; })
+                                   .TitleText()))
           .Gap(20),
       ui::Row(language("ruToggle", "RU", true), language("enToggle", "EN", false),
               ToolButton("PlayerRandom", "Random", [this] { PlayerRandom(); }),
@@ -180,17 +184,8 @@ void BotsGenerator::ResRandom() {
 }
 
 void BotsGenerator::ResClose() {
-  // Each field up to the first that holds no number is taken; the panel stays open on that one.
-  Stock stock = StockOf(bot.jsonData);
-  for (int i = 0; i < kStockFields; ++i) {
-    const std::optional<int> value = ParseInt(resFields_[i]);
-    if (!value) {
-      SetStock(bot.jsonData, stock);
-      return;
-    }
-    stock[i] = *value;
-  }
-  SetStock(bot.jsonData, stock);
+  // The panel stays open on a field that holds no number, and the counters wait for it.
+  if (!ReadStock(resFields_, bot.jsonData)) return;
   LoadRes();
   resPanel_.Close();
 }
@@ -268,9 +263,7 @@ void BotsGenerator::RandomPeople() {
 }
 
 void BotsGenerator::PeopleClose() {
-  const std::optional<int> level = ParseInt(levelField_);
-  if (!level) return;
-  composed_.lvl = *level;
+  if (!ReadLevel(levelField_, composed_)) return;
   AddSurvivor(bot.jsonData, composed_, random_);
   garrison_.ReloadPeople();
   LoadRes();
@@ -297,8 +290,9 @@ ui::Nodes BotsGenerator::PeopleLayout() {
               Field("Level", ui::TextInput("peopleLvl", levelField_,
                                            [this](std::string text) { levelField_ = std::move(text); })))
           .Gap(20),
-      Field("Gun", ui::Dropdown("gunsDrop", "mchoosegun", std::move(choices), chosen,
-                                [this, &guns](int row) { composed_.gun = guns.gunspecs[row].type; })),
+      Field("Gun", ui::Dropdown("gunsDrop", "Gun", std::move(choices), chosen,
+                                [this, &guns](int row) { composed_.gun = guns.gunspecs[row].type; })
+                       .TitleText()),
       ui::Row(ToolButton("RandomPeople", "Random", [this] { RandomPeople(); }),
               ToolButton("PeopleClose", "OK", [this] { PeopleClose(); }))
           .Gap(16));

@@ -73,6 +73,7 @@ class BotsGenerator : public Scene {
   std::array<std::string, 7> resFields_;
   ComposedSurvivor composed_;
   std::string levelField_;
+  bool hasPlayer_ = false;
   bool isMoveMode_ = false;
   bool isWorking_ = false;
   bool isFramed_ = false;

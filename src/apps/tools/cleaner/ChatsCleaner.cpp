@@ -2,22 +2,25 @@
 
 #include <fmt/format.h>
 
-#include "apps/tools/console/OperatorErrors.h"
+#include "apps/tools/console/OperatorCloud.h"
 #include "core/Locale.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
 
-ChatsCleaner::ChatsCleaner(Carrier& carrier) : ConsoleScene(carrier, "Chat cleaner") { carrier.cloud.Initialize(); }
+ChatsCleaner::ChatsCleaner(Carrier& carrier) : ConsoleScene(carrier, "Chat cleaner") {
+  console_.Show(StartOperatorCloud(carrier));
+}
 
 ui::Nodes ChatsCleaner::Controls() {
   std::vector<ui::Choice> languages;
   for (const std::string_view code : Locale::kCodes) languages.push_back({.text = Literal(code)});
-  return ui::Nodes::Of(ToolButton("LoginUser", "Login", [this] { LoginUser(); }),
-                       ui::Dropdown("langDrop", "menulanguage", std::move(languages), language,
-                                    [this](int chosen) { language = chosen; }),
-                       ToolButton("CheckChats", "Check chats", [this] { CheckChats(); }),
-                       ToolButton("CleanChats", "Clean chats", [this] { CleanChats(); }));
+  return ui::Nodes::Of(
+      ToolButton("LoginUser", "Login", [this] { LoginUser(); }),
+      ui::Dropdown("langDrop", "Language", std::move(languages), language, [this](int chosen) { language = chosen; })
+          .TitleText(),
+      ToolButton("CheckChats", "Check chats", [this] { CheckChats(); }),
+      ToolButton("CleanChats", "Clean chats", [this] { CleanChats(); }));
 }
 
 void ChatsCleaner::LoginUser() { Run(LoginUserProcess()); }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "apps/tools/console/OperatorErrors.h"
+#include "apps/tools/console/OperatorCloud.h"
 #include "apps/tools/restore/Restorable.h"
 #include "core/Files.h"
 #include "core/Log.h"
@@ -20,7 +20,7 @@ OnlineRestore::OnlineRestore(Carrier& carrier)
     : ConsoleScene(carrier, "Backup and restore"),
       restorePath(BotsFile("restore.json")),
       backupPath(BotsFile("backup.json")) {
-  carrier.cloud.Initialize();
+  console_.Show(StartOperatorCloud(carrier));
 }
 
 ui::Nodes OnlineRestore::Controls() {

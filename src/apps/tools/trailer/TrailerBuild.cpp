@@ -55,6 +55,7 @@ TrailerBuild::TrailerBuild(Carrier& carrier)
           ui::Level::Hud) {
   sky_.hasDepth = true;
   swipe_.isEnabled = false;
+  garrison_.survivorStyle.poseOf = TrailerPose;
   house_.Load(shown_);
   Run(TrailerOpening());
   clicks_.Open();
@@ -104,13 +105,14 @@ void TrailerBuild::NewPeople(float x, float y, int skin, GunType gun) {
   const std::string id = "trailer" + std::to_string(shown_.ppl.size());
   shown_.ppl.push_back({.skin = skin, .id = id, .posx = FormatFixed(x, 3), .posy = FormatFixed(y, 3), .lvl = 1});
   shown_.guns.push_back({gun, id, 100, 0});
-  garrison_.ReloadPeople();
-  carrier_.engine.audio.PlayOneShot("defence/take");
+  // Those who stand have settled; only the new one drops in.
+  garrison_.AddPerson(shown_.ppl.back()).landsAloud = true;
+  carrier_.engine.audio.PlayOneShot("survivor/take");
 }
 
 void TrailerBuild::NewFence(float x, float y, FenceType kind) {
   shown_.fncs.push_back({kPlacedHealth, kPlacedHealth, kind, FormatFixed(x, 3), FormatFixed(y, 3)});
-  garrison_.ReloadFences();
+  garrison_.AddFence(shown_.fncs.back());
   if (const std::string_view drop = DropSound(kind); !drop.empty()) carrier_.engine.audio.PlayOneShot(drop);
   Show({x, y}, "ui/build");
 }
@@ -119,7 +121,8 @@ void TrailerBuild::BuildRoom() {
   if (shown_.rms >= kMostRooms) return;
   ++shown_.rms;
   house_.Load(shown_);
-  Show(house_.RoomCollider().Centre(), "ui/build");
+  // The dust rises in the room just built.
+  Show(RoomArea(shown_.rms - 1).Centre(), "ui/build");
 }
 
 void TrailerBuild::Show(Vec2 at, std::string_view sound) {
@@ -128,7 +131,9 @@ void TrailerBuild::Show(Vec2 at, std::string_view sound) {
 }
 
 void TrailerBuild::SaveJSON(int n) {
+  // Everyone and everything where it has settled, not where it was put down.
   garrison_.SnapshotPeople();
+  garrison_.SnapshotFences();
   const KVMRJSON snapshot =
       TrailerSnapshot(n, shown_.ppl, shown_.guns, shown_.fncs, carrier_.tables.names, carrier_.engine.random);
   const std::filesystem::path folder = carrier_.host.dataFolder / "Trailer";

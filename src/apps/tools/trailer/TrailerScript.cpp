@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "data/rules/OnlineHelpers.h"
 #include "data/tables/Names.h"
+#include "figures/GunClips.h"
 
 namespace dunmere {
 namespace {
@@ -84,6 +85,8 @@ OnlineTrader DrawTrader(int d, Random& random) {
 }
 
 }  // namespace
+
+int TrailerPose(GunType gun) { return gun <= GunType::Wrench ? OnlineHelpers::GunLayer(gun) : kEmptyHands; }
 
 TrailerStep TrailerOpening() { return Survivor(5.7f, -3.8f, 1, GunType::Makarov, 1); }
 

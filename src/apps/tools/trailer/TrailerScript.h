@@ -24,6 +24,10 @@ struct TrailerStep {
   int snapshot = 0;
 };
 
+/// The pose in which a survivor of the trailer holds his gun: as the bot builder's survivors do, and the blades and
+/// clubs too; none, `kEmptyHands`, from the flamethrower on.
+int TrailerPose(GunType gun);
+
 /// The survivor who stands there from the start, before snapshot 1.
 TrailerStep TrailerOpening();
 /// The 26 steps, in the order of the clicks.

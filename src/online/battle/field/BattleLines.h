@@ -72,6 +72,8 @@ class BattleLines {
   const std::vector<Member>& Squad() const { return squad_; }
   const std::vector<Handle<OnlineBattleSurv>>& Enemies() const { return enemies_; }
   const std::vector<Handle<OnlineBattleFence>>& Fences() const { return fences_; }
+  /// The opponent's covers, in the order that his fighters take them.
+  const std::vector<Handle<OnlineBattleFence>>& EnemyFences() const { return enemyFences_; }
   OnlineBattleFence* FenceOf(const OnlineBattleSurv& fighter) const;
 
  private:

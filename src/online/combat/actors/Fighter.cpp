@@ -1,5 +1,6 @@
 #include "online/combat/actors/Fighter.h"
 
+#include "data/rules/OnlineHelpers.h"
 #include "online/combat/DrawOrder.h"
 #include "online/combat/effects/CombatEffects.h"
 #include "online/combat/rules/Casualties.h"
@@ -33,7 +34,8 @@ void Fighter::Equip() {
   const GunSpecs& row = arena_.tables.gunsData[gun ? gun->gun : GunType::Makarov];
   if (person && gun && guntype_ != gun->gun) {
     guntype_ = gun->gun;
-    figure_ = SurvivorFigure(world.engine.atlases, arena_.tables.peopleData[person->skin], row);
+    const int pose = style_.poseOf ? style_.poseOf(row.type) : OnlineHelpers::GunLayer(row.type);
+    figure_ = SurvivorFigure(world.engine.atlases, arena_.tables.peopleData[person->skin], row, pose);
     figure_.Advance(world.engine.decoration.Value());
   }
   weapon.Equip(row, gun ? gun->lvl : 0);

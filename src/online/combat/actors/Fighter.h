@@ -48,6 +48,8 @@ struct FighterStyle {
   bool dodgesBlasts = true;
   /// Without, a specialisation does nothing.
   bool hasSpec = true;
+  /// The pose in which he holds a gun: a `GunLayer`, or `kEmptyHands`. Null for the gun's own.
+  int (*poseOf)(GunType gun) = nullptr;
 };
 
 /// A survivor in a fight, of whichever side. A scene's own class says when he fights and where he walks.

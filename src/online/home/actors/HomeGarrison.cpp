@@ -23,10 +23,13 @@ HomeGarrison::HomeGarrison(Arena& arena) : arena_(arena), generator_(arena.world
 }
 
 void HomeGarrison::LoadPeople() {
-  for (const OnlinePeople& person : arena_.kvmrjson.ppl) {
-    arena_.world.Spawn<OnlineSurv>(arena_, person).position = {OnlineHelpers::MakeFloat(person.posx),
-                                                               OnlineHelpers::MakeFloat(person.posy)};
-  }
+  for (const OnlinePeople& person : arena_.kvmrjson.ppl) AddPerson(person);
+}
+
+OnlineSurv& HomeGarrison::AddPerson(const OnlinePeople& person) {
+  auto& surv = arena_.world.Spawn<OnlineSurv>(arena_, person, survivorStyle);
+  surv.position = {OnlineHelpers::MakeFloat(person.posx), OnlineHelpers::MakeFloat(person.posy)};
+  return surv;
 }
 
 void HomeGarrison::ReloadPeople() {
@@ -35,8 +38,12 @@ void HomeGarrison::ReloadPeople() {
 }
 
 void HomeGarrison::LoadFences() {
+  for (const OnlineFences& stored : arena_.kvmrjson.fncs) AddFence(stored);
+}
+
+OnlineFence& HomeGarrison::AddFence(const OnlineFences& stored) {
   const FenceOwner owner{.kvmrjson = arena_.kvmrjson, .generator = generator_};
-  for (const OnlineFences& stored : arena_.kvmrjson.fncs) arena_.world.Spawn<OnlineFence>(arena_, owner, stored);
+  return arena_.world.Spawn<OnlineFence>(arena_, owner, stored);
 }
 
 void HomeGarrison::ReloadFences() {

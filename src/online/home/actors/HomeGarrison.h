@@ -15,7 +15,14 @@ class HomeGarrison {
  public:
   explicit HomeGarrison(Arena& arena);
 
+  /// How the survivors that it makes hold their guns; the home's own by default.
+  FighterStyle survivorStyle;
+
   void LoadPeople();
+  /// Makes one survivor of the record, and leaves those who stand where they are.
+  OnlineSurv& AddPerson(const OnlinePeople& person);
+  /// Makes one defence of the record.
+  OnlineFence& AddFence(const OnlineFences& stored);
   /// Makes the figures anew, which also heals them.
   void ReloadPeople();
   void LoadFences();

@@ -10,8 +10,8 @@ constexpr float kRadarMargin = 0.5f;
 
 }  // namespace
 
-OnlineSurv::OnlineSurv(World& world, Arena& arena, const OnlinePeople& person)
-    : Fighter(world, arena, arena.kvmrjson, person, {}) {}
+OnlineSurv::OnlineSurv(World& world, Arena& arena, const OnlinePeople& person, const FighterStyle& style)
+    : Fighter(world, arena, arena.kvmrjson, person, style) {}
 
 void OnlineSurv::StartFight() {
   Equip();
@@ -31,7 +31,7 @@ void OnlineSurv::OnDeath() {
 }
 
 void OnlineSurv::OnContactBegin(Object&) {
-  if (!drag_.isMoveMode) return;
+  if (!drag_.isMoveMode && !landsAloud) return;
   PlaySound("survivor/land");
   arena_.effects.Microdust(Foot());
 }

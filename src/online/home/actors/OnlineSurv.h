@@ -8,7 +8,10 @@ namespace dunmere {
 /// A survivor at the base. He fights where the player has put him.
 class OnlineSurv : public Fighter {
  public:
-  OnlineSurv(World& world, Arena& arena, const OnlinePeople& person);
+  OnlineSurv(World& world, Arena& arena, const OnlinePeople& person, const FighterStyle& style = {});
+
+  /// He is heard landing on whatever he touches, and not only when he is put down.
+  bool landsAloud = false;
 
   /// Reads his gun and stats again, which the night may have changed.
   void StartFight();

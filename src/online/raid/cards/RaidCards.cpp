@@ -16,11 +16,9 @@ RaidCards::RaidCards(RaidContext& raid)
       cardscupNextPanel_(raid.scene.canvas, cup_, [this] { CardsCupNextRound(); }),
       cardscupCompletePanel_(raid.scene.canvas, cup_, [this] { CardsCupResultsClose(); }) {}
 
-bool RaidCards::IsDeckReady() const { return CardData::CardPackIsGood(raid_.scene.kvmrjson.cards.pack); }
-
 void RaidCards::OpenCards(int cardshouseID) {
   currentHouse_ = cardshouseID;
-  if (!IsDeckReady()) return raid_.scene.WarningOpen(Tr("cardgmraiderr"));
+  if (!cardGame_.CheckCardPackCount()) return raid_.scene.WarningOpen(Tr("cardgmraiderr"));
   cardaskPanel_.Ask({.title = "cardhouse",
                      .text = "cardhouseask",
                      .picture = "raid/events/cards",
@@ -37,7 +35,7 @@ void RaidCards::OpenCardsYes() {
 
 void RaidCards::CardsCupOpen(int cardshouseID) {
   if (!RaidHours::HasHour(raid_.scene.kvmrjson)) return raid_.scene.WarningOpen(Tr("raidnotime"));
-  if (!IsDeckReady()) return raid_.scene.WarningOpen(Tr("cardgmraiderr"));
+  if (!cardGame_.CheckCardPackCount()) return raid_.scene.WarningOpen(Tr("cardgmraiderr"));
   currentHouse_ = cardshouseID;
   cup_.SetStake(CardsCup::kMinStake);
   cardscupaskPanel_.Open();

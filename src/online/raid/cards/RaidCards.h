@@ -35,8 +35,6 @@ class RaidCards {
   CardGame& Game() { return cardGame_; }
 
  private:
-  bool IsDeckReady() const;
-
   RaidContext& raid_;
   int currentHouse_ = 0;
   CardsCup cup_;
