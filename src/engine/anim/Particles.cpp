@@ -15,7 +15,7 @@ Particles::Particles(Engine& engine, const ParticleStyle& style)
 
 float Particles::Roll(ParticleStyle::Range range) { return engine_.decoration.Range(range.min, range.max); }
 
-void Particles::Emit(int count, const Transform& from) {
+void Particles::Emit(int count, const Transform& from, float lifetimes) {
   const bool isMirrored = from.xAxis.x * from.yAxis.y < from.xAxis.y * from.yAxis.x;
   const float heading = from.xAxis.Angle();
   for (count = std::min(count, kMostParticles - Count(particles_)); count > 0; --count) {
@@ -25,7 +25,7 @@ void Particles::Emit(int count, const Transform& from) {
                           .scale = {size, isMirrored ? -size : size},
                           .rotation = heading + Roll(style.rotation),
                           .spin = Roll(style.spin),
-                          .lifetime = Roll(style.lifetime)});
+                          .lifetime = Roll(style.lifetime) * lifetimes});
   }
 }
 

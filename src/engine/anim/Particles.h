@@ -53,8 +53,8 @@ class Particles {
 
   ParticleStyle style;
 
-  /// `from` places, turns and mirrors the emitter.
-  void Emit(int count, const Transform& from);
+  /// `from` places, turns and mirrors the emitter. The particles live `lifetimes` times as long as the style says.
+  void Emit(int count, const Transform& from, float lifetimes = 1);
   void Advance(float seconds);
   void Clear() { particles_.clear(); }
   bool IsEmpty() const { return particles_.empty(); }

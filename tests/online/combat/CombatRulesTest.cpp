@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "online/combat/actors/Weapon.h"
+#include "online/combat/effects/CombatEffects.h"
 #include "online/combat/rules/Burning.h"
 #include "online/combat/rules/Casualties.h"
 #include "online/combat/rules/GunRules.h"
@@ -101,5 +103,25 @@ TEST(Casualties, OnlyALivingSurvivorEarnsExperience) {
   EXPECT_EQ(std::tuple(base.kill, base.ticz, base.t1p), std::tuple(3, 3, 3));
 }
 
+// At home a unit of flame is three long, on a raid and in the city three and a half; a battle's jet is twelve long.
+TEST(JetFlow, AJetStreamsThirtyPuffsASecondForEachUnitOfFlameAndTheyLiveThatManyTimesAsLong) {
+  const struct {
+    float reach;
+    float unit;
+    float perSecond;
+    float lifetimes;
+  } cases[] = {
+      {3, WeaponStyle{}.flameUnit, 30, 1},
+      {1.9f, 3, 19, 1.9f / 3},
+      {7, 3.5f, 60, 2},
+      {12, 3, 120, 4},
+  };
+  for (const auto& [reach, unit, perSecond, lifetimes] : cases) {
+    SCOPED_TRACE(testing::Message() << reach << " by " << unit);
+    const JetFlow flow = JetFlow::Of(reach, unit);
+    EXPECT_NEAR(flow.perSecond, perSecond, 1e-4);
+    EXPECT_NEAR(flow.lifetimes, lifetimes, 1e-5);
+  }
+}
 }  // namespace
 }  // namespace dunmere

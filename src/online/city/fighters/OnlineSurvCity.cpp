@@ -10,6 +10,8 @@ namespace dunmere {
 namespace {
 
 constexpr float kPunchPause = 0.5f;
+/// As on a raid, a flamethrower's jet is thinner for its length than at home.
+constexpr float kFlameUnit = 3.5f;
 /// The most that one flight of stairs climbs.
 constexpr float kFlightHeight = 2.6f;
 constexpr int kSurvivorRows = 5;
@@ -35,6 +37,7 @@ FighterStyle OnlineSurvCity::StyleOf(const SurvCitySpawn& spawn) {
       .walkSpeed = kWalkSpeed,
       // A building's floors hide nobody on one's own floor, and a shot up the stairs is never taken.
       .sight = Sight::Free,
+      .weapon = {.flameUnit = kFlameUnit},
       .muzzle = isMarauder ? Effect::DefenderMuzzle : Effect::Muzzle,
       .order = isMarauder ? kMarauderOrder : kSurvivorOrder,
       .rows = kSurvivorRows,

@@ -268,7 +268,7 @@ void Weapon::ShowFlames() const {
   const Transform muzzle = holder_.FirePoint();
   CombatEffects& effects = holder_.arena_.effects;
   if (holder_.world.time.Now() < jetUntil_ && !gunlocked_) {
-    effects.FlameJet(muzzle.origin, muzzle.xAxis, stats.distance);
+    effects.FlameJet(muzzle.origin, muzzle.xAxis, stats.distance, Style().flameUnit);
   } else {
     effects.Stream(Effect::PilotFlame, Transform::At(muzzle.origin), kPilotFlamesPerSecond);
   }

@@ -23,6 +23,9 @@ struct WeaponStyle {
   float fixedReach = 0;
   /// How far a flamethrower's jet reaches and is drawn: 0 for its row's reach.
   float flameLength = 0;
+  /// The length of jet that one unit of its flame covers: the jet streams 30 puffs a second for each such length,
+  /// and they live as many times their usual life.
+  float flameUnit = 3;
 };
 
 /// What a fighter attacks with: any gun, the flamethrower, a melee weapon or, failing those, his fists.

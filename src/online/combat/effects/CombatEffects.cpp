@@ -16,6 +16,7 @@ constexpr float kFloorSquash = 0.16f;
 /// A jet's puffs appear scattered around a point this far out, or those of one frame would fly as a clump.
 constexpr float kJetGap = 0.15f;
 constexpr int kFlies = 7;
+constexpr float kJetPuffsPerUnit = 30;
 
 /// Points the x axis along `direction`, with y still upwards. Speeds along it are multiplied by `stretch`.
 Transform Toward(Vec2 at, Vec2 direction, float stretch = 1) {
@@ -33,19 +34,19 @@ CombatEffects::CombatEffects(World& world)
   for (const Effect effect : AllOf<Effect>()) pools_.emplace_back(world.engine, StyleOf(effect));
 }
 
-void CombatEffects::Emit(Effect effect, const Transform& from, int count) {
+void CombatEffects::Emit(Effect effect, const Transform& from, int count, float lifetimes) {
   Transform place = from;
   if (LiesOnFloor(effect)) place.origin.y /= kFloorSquash;
-  pools_[ToIndex(effect)].Emit(count, place);
+  pools_[ToIndex(effect)].Emit(count, place, lifetimes);
 }
 
 void CombatEffects::EmitSome(Effect effect, Vec2 at, int min, int end) {
   Emit(effect, at, world.engine.decoration.Range(min, end));
 }
 
-void CombatEffects::Stream(Effect effect, const Transform& from, float perSecond) {
+void CombatEffects::Stream(Effect effect, const Transform& from, float perSecond, float lifetimes) {
   const float due = perSecond * world.time.Delta();
-  if (due > 0) Emit(effect, from, TruncateToInt(due + world.engine.decoration.Value()));
+  if (due > 0) Emit(effect, from, TruncateToInt(due + world.engine.decoration.Value()), lifetimes);
 }
 
 void CombatEffects::Shot(Vec2 muzzle, Vec2 direction, Effect flash) {
@@ -56,8 +57,16 @@ void CombatEffects::Shot(Vec2 muzzle, Vec2 direction, Effect flash) {
 
 void CombatEffects::Tracer(Vec2 from, Vec2 to) { tracers_.push_back({from, to}); }
 
-void CombatEffects::FlameJet(Vec2 muzzle, Vec2 direction, float reach) {
-  Stream(Effect::FlameJet, Toward(muzzle + direction * kJetGap, direction, reach), 50 + reach * 20);
+JetFlow JetFlow::Of(float reach, float unit) {
+  const float units = reach / unit;
+  return {.perSecond = units * kJetPuffsPerUnit, .lifetimes = units};
+}
+
+void CombatEffects::FlameJet(Vec2 muzzle, Vec2 direction, float reach, float unit) {
+  // A puff of the style flies about one length in its life. Living `units` times as long, it needs to go only `unit`
+  // times as fast to reach the end of the jet.
+  const JetFlow flow = JetFlow::Of(reach, unit);
+  Stream(Effect::FlameJet, Toward(muzzle + direction * kJetGap, direction, unit), flow.perSecond, flow.lifetimes);
   Stream(Effect::Glow, Transform::At(muzzle + direction * (reach / 2)), 15);
 }
 

@@ -7,23 +7,33 @@
 
 namespace dunmere {
 
+/// How a flamethrower's jet streams for its reach: so many units of flame, each of `unit` length.
+struct JetFlow {
+  /// Puffs a second.
+  float perSecond = 0;
+  /// How many times its style's life a puff lives.
+  float lifetimes = 1;
+
+  static JetFlow Of(float reach, float unit);
+};
+
 /// Every particle of a fight, in one pool for each kind. Decoration only: nothing here changes an outcome.
 class CombatEffects : public Object {
  public:
   explicit CombatEffects(World& world);
 
   void Emit(Effect effect, Vec2 at, int count = 1) { Emit(effect, Transform::At(at), count); }
-  void Emit(Effect effect, const Transform& from, int count = 1);
+  void Emit(Effect effect, const Transform& from, int count = 1, float lifetimes = 1);
   /// From `min` up to but without `end` particles.
   void EmitSome(Effect effect, Vec2 at, int min, int end);
-  /// Call it every frame for a steady stream.
-  void Stream(Effect effect, const Transform& from, float perSecond);
+  /// Call it every frame for a steady stream. Its particles live `lifetimes` times as long as their style says.
+  void Stream(Effect effect, const Transform& from, float perSecond, float lifetimes = 1);
 
   /// The flash at a muzzle, and the shell that flies from the breech behind it.
   void Shot(Vec2 muzzle, Vec2 direction, Effect flash = Effect::Muzzle);
   void Tracer(Vec2 from, Vec2 to);
-  /// Call it every frame while a flamethrower fires.
-  void FlameJet(Vec2 muzzle, Vec2 direction, float reach);
+  /// Call it every frame while a flamethrower fires. `unit` is the length of jet that one unit of flame covers.
+  void FlameJet(Vec2 muzzle, Vec2 direction, float reach, float unit);
   void ToxicShot(Vec2 from, Vec2 to);
   /// Call it every frame for something that is on fire.
   void Burn(Vec2 at);

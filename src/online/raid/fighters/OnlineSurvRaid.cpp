@@ -13,6 +13,8 @@ namespace {
 constexpr int kSettleFrames = 60;
 constexpr float kPunchPause = 0.5f;
 constexpr float kCorpseSeconds = 2;
+/// A flamethrower's jet here is thinner and shorter-lived for its length than at home.
+constexpr float kFlameUnit = 3.5f;
 /// Closer than this to the far end, he is there.
 constexpr float kArrived = 1e-5f;
 constexpr int kSurvivorRows = 6;
@@ -30,6 +32,7 @@ FighterStyle OnlineSurvRaid::StyleOf(const SurvRaidSpawn& spawn) {
       .touches = static_cast<Layers>(kFloorLayers | side.enemies | (spawn.isDefender ? 0 : kBlockLayer)),
       .walkSpeed = kWalkSpeed,
       .sight = Sight::ToTarget,
+      .weapon = {.flameUnit = kFlameUnit},
       .muzzle = spawn.isDefender ? Effect::DefenderMuzzle : Effect::Muzzle,
       // A base's survivors and a squad crowd together, and take all the depths there are.
       .rows = kSurvivorRows,
