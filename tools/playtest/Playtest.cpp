@@ -20,6 +20,7 @@
 #include "data/rules/OnlineHelpers.h"
 #include "online/battle/OnlineBattle.h"
 #include "online/ride/OnlineRide.h"
+#include "online/ride/RideThings.h"
 #include "ui/Audit.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Slider.h"
@@ -284,12 +285,30 @@ Json Fill(Player& player, Arguments&) {
 
 Json PartOf(const Json& json, Arguments& arguments) { return json.at(Json::json_pointer(arguments.Rest())); }
 
-/// The car on the road takes that much damage, as from a crash.
-void Crash(Player& player, Arguments& arguments) {
+CarController& CarOnTheRoad(Player& player) {
   const auto* ride = dynamic_cast<const OnlineRide*>(&player.GetGame().CurrentScene());
   CarController* car = ride ? ride->Car() : nullptr;
   if (!car) throw PlayError("there is no car on the road");
-  car->TakeDamage(arguments.Number());
+  return *car;
+}
+
+/// The car on the road takes that much damage, as from a crash.
+void Crash(Player& player, Arguments& arguments) { CarOnTheRoad(player).TakeDamage(arguments.Number()); }
+
+/// Where the car and the finish are along the road (to a tenth of a unit), whether the car is past the finish, and
+/// whether it has been wrecked or has won.
+Json Ride(Player& player, Arguments&) {
+  const CarController& car = CarOnTheRoad(player);
+  const std::vector<RideFinish*> finishes = car.world.FindAll<RideFinish>();
+  if (finishes.empty()) throw PlayError("the road has no finish");
+  const float carX = car.Position().x;
+  const float finishX = finishes.front()->Position().x;
+  const auto tenths = [](float x) { return std::round(static_cast<double>(x) * 10) / 10; };
+  return {{"car", tenths(carX)},
+          {"finish", tenths(finishX)},
+          {"past", carX > finishX},
+          {"dead", car.IsDead()},
+          {"finished", car.HasFinished()}};
 }
 
 /// The design of a cover, as its picture is named.
@@ -382,6 +401,7 @@ Json Execute(Player& player, std::string_view line) {
        [](Player& p, Arguments& a) { return Json(p.GetGame().CurrentScene().world.FindByTag(a.Word()).size()); }},
       {"scene", [](Player& p, Arguments&) { return Json(p.GetGame().SceneName()); }},
       {"field", Field},
+      {"ride", Ride},
       {"fill", Fill},
       {"audit", [](Player& p, Arguments&) { return Json(ui::Audit(p.GetGame().canvas)); }},
       {"monkey", Monkey},
