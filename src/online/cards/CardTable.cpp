@@ -24,7 +24,7 @@ constexpr float kLineHeight = 186;
 constexpr float kMiddle = 72;
 constexpr float kTableHeight = 2 * kBarHeight + 4 * kLineHeight + kMiddle;
 constexpr float kTableWidth = 1860;
-/// What the raised hand's three buttons take side by side.
+/// What the raised hand's three buttons take side by side, at least: more in a language with longer words.
 constexpr float kHandButtonsWidth = 780;
 constexpr float kHandGap = 12;
 /// Between the chosen card and the hand, and between the hand and its buttons.
@@ -360,22 +360,24 @@ Nodes CardTable::PlayerHand() {
                                     .Inked(kFadedInk)
                                     .Named("gameplayerEmptyHand")
                                     .At(kCentre)
-                                    .Visible(count == 0))
+                                    .Visible(count == 0),
+                                Stack().Width(kHandButtonsWidth))  // as wide as the buttons like to be, at least
                               .Height(room.y),
-                          ButtonRow(Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
-                                           [this] { game_.GAME_HidePlayerHand(true); })
-                                        .Silent()
-                                        .Paper(),
-                                    Button("gameplayerPass", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
-                                        .Silent()
-                                        .Danger()
-                                        .Enabled(isTurn),
-                                    Button("gameplayerTurnButton", "cardgmplay", [this] { game_.GAME_PlayerTurn(); })
-                                        .Silent()
-                                        .Primary()
-                                        .Enabled(choice.TurnEnabled(match, isTurn))))
-                       .Gap(kButtonsSpacing)
-                       .Width(std::max(kHandButtonsWidth, extent.x)))
+                          // Three buttons of one width, that of the longest text, unless the hand is wider.
+                          Grid(3,
+                               Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
+                                      [this] { game_.GAME_HidePlayerHand(true); })
+                                   .Silent()
+                                   .Paper(),
+                               Button("gameplayerPass", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
+                                   .Silent()
+                                   .Danger()
+                                   .Enabled(isTurn),
+                               Button("gameplayerTurnButton", "cardgmplay", [this] { game_.GAME_PlayerTurn(); })
+                                   .Silent()
+                                   .Primary()
+                                   .Enabled(choice.TurnEnabled(match, isTurn))))
+                       .Gap(kButtonsSpacing))
                    .Gap(kHandSpacing)
                    .Align(kBottom)
                    .On(Surface::Sheet)

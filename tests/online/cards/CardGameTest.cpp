@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/Locale.h"
 #include "support/GameData.h"
 #include "support/TempFolder.h"
 #include "ui/Audit.h"
@@ -125,6 +126,7 @@ TEST_F(RaidCardGame, LeavingTheTrophiesKeepsTheWinWithoutATrophy) {
 // empty above its cards, nothing sticks out, and the table's numbers hidden beneath its sheet overlap nothing seen.
 TEST_F(RaidCardGame, TheRaisedHandFillsItsRoomAtEveryShapeOfScreen) {
   constexpr float kWidestBand = 90;
+  const Locale::Lang kLanguage = Locale::currentLanguage;
   for (const Vec2 size : {Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{1080, 1600}}) {
     engine.screenSize = size;
     game->OpenGame(false);
@@ -145,7 +147,14 @@ TEST_F(RaidCardGame, TheRaisedHandFillsItsRoomAtEveryShapeOfScreen) {
       const float band = hand->rect.min.y - sheet->rect.min.y - 2 * ui::kGap;
       EXPECT_TRUE(count == 0 ? canvas.Find("gameplayerEmptyHand") != nullptr : band <= kWidestBand)
           << count << " cards at " << size.x << "x" << size.y << ", " << band << " empty above them";
-      EXPECT_EQ(ui::Audit(canvas), std::vector<std::string>{}) << count << " cards at " << size.x << "x" << size.y;
+      // The buttons below take the longest of their texts, in every language.
+      for (int language = 0; language < Count(Locale::kCodes); ++language) {
+        Locale::ReloadLang(static_cast<Locale::Lang>(language));
+        Frames(1);
+        EXPECT_EQ(ui::Audit(canvas), std::vector<std::string>{})
+            << count << " cards at " << size.x << "x" << size.y << " in " << Locale::kCodes[language];
+      }
+      Locale::ReloadLang(kLanguage);
       seen.insert(count);
       // Puts down what it can, so that the hand grows shorter turn by turn.
       int position = 0;
