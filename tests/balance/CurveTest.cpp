@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Balance.h"
+#include "CardBalance.h"
+#include "CardPlayer.h"
 #include "core/Math.h"
 #include "online/economy/quest/QuestRules.h"
+#include "support/GameData.h"
 #include "support/TempFolder.h"
 
 namespace dunmere {
@@ -64,6 +69,49 @@ TEST(Curve, APreparedSquadUsuallyTakesTheLab) {
     won += StormLab(seed, folder.Path(), QuestRules::kLabGuards).won ? 1 : 0;
   }
   EXPECT_GE(won, kStorms / 2);
+}
+
+// Against the rules' own AI, a plain player who puts down what it holds in hand order and passes once ahead of a
+// rival who has passed wins about half its matches, whether the AI plays the starter deck (training) or one made on
+// the player's starter deck (a card house). Many seeds, without a screen; `dunmere-balance` plays a few at the table.
+TEST(Curve, APlainCardPlayerWinsAboutHalfItsMatchesOnTheStarterDeck) {
+  constexpr int kMatches = 1000;
+  for (const bool isTraining : {true, false}) {
+    int won = 0;
+    for (int seed = 1; seed <= kMatches; ++seed) {
+      Random random(seed);
+      Random decoration(seed);
+      Match match(RealTables().cardData, seed);
+      match.OpenGame(CardData::DefaultCardsPack(random), {.isTraining = isTraining}, decoration);
+      match.GAME_StartGame(decoration);
+      while (match.phase() == MatchPhase::PlayerTurn) {
+        const MatchMove move = PlainMove(match);
+        const bool isPlayed =
+            !(move.pass ? match.GAME_PlayerPass(decoration) : match.GAME_PlayerTurn(move.hand, move.target, decoration))
+                 .empty();
+        ASSERT_TRUE(isPlayed) << "seed " << seed;
+      }
+      won += match.outcome() == MatchOutcome::Won ? 1 : 0;
+    }
+    EXPECT_GE(won, kMatches * 2 / 5) << (isTraining ? "training" : "a card house");
+    EXPECT_LE(won, kMatches * 3 / 5) << (isTraining ? "training" : "a card house");
+  }
+}
+
+TEST(Curve, EachCardTableIsPlayedToItsEnd) {
+  for (const CardTableKind kind : {CardTableKind::Training, CardTableKind::House, CardTableKind::Cup}) {
+    TempFolder folder;
+    const CardsResult cards = PlayCardTable(kind, 1, folder.Path());
+    EXPECT_EQ(Count(cards.outcomes), cards.played);
+    if (kind != CardTableKind::Cup) {
+      EXPECT_EQ(cards.played, 1);
+      continue;
+    }
+    // The cup goes on while it is won, three matches at most.
+    const std::set<std::string> cups{"L", "D", "WL", "WD", "WWL", "WWD", "WWW"};
+    EXPECT_TRUE(cups.contains(cards.outcomes)) << cards.outcomes;
+    EXPECT_EQ(cards.won, std::ranges::count(cards.outcomes, 'W'));
+  }
 }
 
 }  // namespace
