@@ -107,6 +107,11 @@ bool GoToCity(OnlineHands& run, OutingTally& tally) {
     if (!trip.IsAttack()) break;
     const OnlineRoom& room = *trip.Current();
     seen.insert(&room);
+    OnlineHands::Trace(
+        "city room",
+        fmt::format("{},{}{}: {} zombies and {} marauders met, {} of {} standing, {} medkits", room.cell.row,
+                    room.cell.column, room.cell.isBasement ? " below" : "", room.Zombies().size(),
+                    room.Marauders().size(), trip.PeopleCount(), squad, run.Base().meds));
     // What the room holds, and what the fallen marauders carried.
     for (int spot = 0; spot < OnlineRoom::kLootSpots; ++spot) {
       if (!room.HasLoot(spot)) continue;
