@@ -25,7 +25,6 @@ void TakeOuting(OnlineHands& run, const Outing& outing, OutingTally& tally) {
   ++tally.went;
   if (!run.player().Record()) return;
   KVMRJSON& base = run.Base();
-  // The fallen take their guns with them only when nobody is left at home.
   tally.fallen += std::max(0, people - Count(base.ppl));
   if (run.HasFallen()) return;
   for (const Item item : kCounted) tally.gained[item] += *base.Counter(item) - before[item];

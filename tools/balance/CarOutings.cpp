@@ -39,7 +39,7 @@ constexpr float kLongestScene = 30;
 
 bool HasCar(OnlineHands& run) { return run.Base().car > 0; }
 
-/// The survivors who own a gun that is not broken, by their worth.
+/// The worth of each survivor's gun, in the record's order: nothing for a broken gun or none.
 std::vector<float> Worths(OnlineHands& run) {
   std::vector<float> worths;
   for (const OnlinePeople& person : run.Base().ppl) worths.push_back(run.WorthOf(person));

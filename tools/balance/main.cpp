@@ -50,7 +50,7 @@ void PrintOutingTotals(const std::vector<RunResult>& runs) {
   }
   RunResult all;
   all.outings = totals;
-  fmt::print("   all{}\n", OutingCells(all));
+  fmt::print("   all {:>18}{}\n", "", OutingCells(all));
 }
 
 std::string RunCell(const RunResult& run) {
@@ -141,9 +141,10 @@ int main(int argc, char** argv) {
     fmt::print("\n");
   }
   for (const auto& [name, runs] : withOutings) {
-    fmt::print("\n{}: what each outing gave and cost\n", name);
+    fmt::print("\n{}: the days, and what each outing gave and cost\n", name);
     for (int index = 0; index < Count(runs); ++index) {
-      fmt::print("{:>6}{}\n", firstSeed + static_cast<std::uint64_t>(index), OutingCells(runs[index]));
+      fmt::print("{:>6} {:>18}{}\n", firstSeed + static_cast<std::uint64_t>(index), RunCell(runs[index]),
+                 OutingCells(runs[index]));
     }
     PrintOutingTotals(runs);
   }
