@@ -13,23 +13,24 @@ namespace {
 constexpr Item kCounted[] = {Item::Bullets, Item::Food,    Item::Water, Item::Wood,   Item::Stone,
                              Item::Metal,   Item::Medkits, Item::Fuel,  Item::Details};
 
-/// Takes the outing when it wants to go, and counts what it changed at the base.
-void TakeOuting(OnlineHands& run, const Outing& outing, OutingTally& tally) {
-  if (!outing.isWanted(run)) return;
+/// Takes the outing when it wants to go, and counts what it changed at the base. False if it did not go.
+bool TakeOuting(OnlineHands& run, const Outing& outing, OutingTally& tally) {
+  if (!outing.isWanted(run)) return false;
   OnlineHands::Trace(outing.name, "sets out");
   std::map<Item, int> before;
   for (const Item item : kCounted) before[item] = *run.Base().Counter(item);
   const int people = Count(run.Base().ppl);
   const int guns = Count(run.Base().guns);
-  if (!outing.go(run, tally)) return;
+  if (!outing.go(run, tally)) return false;
   ++tally.went;
-  if (!run.player().Record()) return;
+  if (!run.player().Record()) return true;
   KVMRJSON& base = run.Base();
   tally.fallen += std::max(0, people - Count(base.ppl));
-  if (run.HasFallen()) return;
+  if (run.HasFallen()) return true;
   for (const Item item : kCounted) tally.gained[item] += *base.Counter(item) - before[item];
   OnlineHands::Trace(outing.name,
                      fmt::format("{} survivors, {} guns after it", base.ppl.size(), Count(base.guns) - guns));
+  return true;
 }
 
 /// From tonight on the base has a car, with what building one gives at once, and the fuel of a first outing.
@@ -81,7 +82,7 @@ RunResult PlayDays(OnlineHands& run, const Plan& plan, int lastDay) {
         run.Muster();
       }
       for (const Outing& outing : plan.outings) {
-        TakeOuting(run, outing, result.outings[outing.name]);
+        if (!TakeOuting(run, outing, result.outings[outing.name])) continue;
         if (run.HasFallen()) {
           if (!run.TakeSecondChance()) {
             result.fell = true;

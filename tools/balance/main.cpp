@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
   app.add_option("--seeds", seeds, "How many seeds each player plays")->check(CLI::Range(1, 1000));
   app.add_option("--first-seed", firstSeed, "The first of the seeds");
   app.add_option("--last-day", lastDay, "A run that wins this day stops there")->check(CLI::Range(1, 1000));
-  app.add_option("--players", players, "Any of first, passive, active, car, lab, classic-passive, classic-active");
+  app.add_option("--players", players, "Any of first, passive, active, car, lab, classic-passive, classic-active")
+      ->check(CLI::IsMember({"first", "passive", "active", "car", "lab", "classic-passive", "classic-active"}));
   app.add_option("--car-day", carDay, "The night from which the car player has its car")->check(CLI::Range(1, 1000));
   app.add_option("--car-fuel", carFuel, "The fuel that comes with the car")->check(CLI::Range(0, 10000));
   int guards = QuestRules::kLabGuards;
@@ -117,17 +118,18 @@ int main(int argc, char** argv) {
         if (name == "lab") {
           const LabResult lab = StormLab(seed, folder, guards);
           cell = lab.won ? fmt::format("won {}", lab.survivorsLeft) : "lost";
-        } else if (name == "car") {
-          const RunResult run = PlayRun(
-              Plan{.strategy = Strategy::Active, .outings = CarOutings(), .carFromDay = carDay, .carFuel = carFuel},
-              seed, folder, lastDay);
-          withOutings[name].push_back(run);
+        } else if (name == "car" || name == "active") {
+          // The active player takes the car's outings too, once it has built one; the car player is given it.
+          Plan plan{.strategy = Strategy::Active, .outings = CarOutings()};
+          if (name == "car") {
+            plan.carFromDay = carDay;
+            plan.carFuel = carFuel;
+          }
+          const RunResult run = PlayRun(plan, seed, folder, lastDay);
+          if (name == "car") withOutings[name].push_back(run);
           cell = RunCell(run);
         } else {
-          const Strategy strategy = name == "first"     ? Strategy::FirstDay
-                                    : name == "passive" ? Strategy::Passive
-                                                        : Strategy::Active;
-          cell = RunCell(PlayRun(strategy, seed, folder, lastDay));
+          cell = RunCell(PlayRun(name == "first" ? Strategy::FirstDay : Strategy::Passive, seed, folder, lastDay));
         }
       } catch (const std::exception& error) {
         cell = "error";
