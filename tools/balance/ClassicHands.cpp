@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "OnlineHands.h"
 #include "Playtest.h"
@@ -240,9 +241,9 @@ class ClassicHands {
 
   int TeamSize() { return static_cast<int>(Team(Record()).size()); }
 
-  /// Sends every one of the people, while actions allow, with half the stock for all the night's hours, goes into
-  /// the houses that the team can take, and comes home, through a meeting when the way home has one. The player
-  /// keeps the home. False if no raid could start.
+  /// Sends the player with his people for all the night's hours, with half the bullets and most of the medkits, goes
+  /// into the houses that the team can take, and comes home, through a meeting when the way home has one. False if
+  /// no raid could start.
   bool RaidNight(ClassicResult& result) {
     const KVMRXML& record = Record();
     // The player leads: his rifle fells a zombie a shot where a pistol takes several, and the team's medkits keep
@@ -277,7 +278,6 @@ class ClassicHands {
       throw PlayError("the classic raid did not open");
     }
     ++result.raids;
-    const int rescueBefore = Count(Record().people);
     std::array<HouseType, kMapRows> houses{};
     for (int row = 0; row < kMapRows; ++row) houses[static_cast<std::size_t>(row)] = Raid()->Map().TypeOf(row);
     for (const int row : HousesToVisit(houses, TeamSize())) {
@@ -315,13 +315,12 @@ class ClassicHands {
       result.fallen += std::max(0, people - Count(Record().people));
       if (Count(Record().people) > people) ++result.rescued;
       OnlineHands::Trace(fmt::format("house{}", row),
-                         fmt::format("{} of {}, team {} of {}, {} bullets and {} medkits left",
+                         fmt::format("house type {} {}, team {} of {}, {} bullets and {} medkits left",
                                      ToIndex(houses[static_cast<std::size_t>(row)]), cleared ? "cleared" : "left",
                                      TeamSize(), before, Record().raidbullets, Record().raidmedkits));
       TryTap("CloseRaidResults");
       if (TeamSize() < before) break;
     }
-    (void)rescueBefore;
     TryTap("GoHomeAsk");
     TryTap("GoHome");
     if (!Arrive([&] { return (Home() && IsNight()) || (Meet() && player().Find("meetHud")) || IsMenu(); })) {
