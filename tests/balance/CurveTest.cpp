@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "Balance.h"
+#include "CarOutings.h"
 #include "CardBalance.h"
 #include "CardPlayer.h"
+#include "ClassicHands.h"
 #include "core/Math.h"
 #include "online/economy/quest/QuestRules.h"
 #include "support/GameData.h"
@@ -59,6 +62,46 @@ TEST(Curve, AnActivePlayerUsuallyOutlastsItsFirstWeekAndABaseLeftAlone) {
   EXPECT_GT(activeDays, passiveDays);
   EXPECT_GE(raiding, Count(kSeeds) - 1);
   EXPECT_GE(standing, Count(kSeeds) - 1);
+}
+
+// With a car from its fifth night, the active player also goes to the city, battles and rides when it can: each
+// of them is taken on some seed, and the careful driver wins every ride.
+TEST(Curve, ACarTakesTheActivePlayerToTheCityTheBattlesAndTheRoads) {
+  constexpr int kLastDay = 15;
+  std::map<std::string, OutingTally> outings;
+  for (const std::uint64_t seed : kSeeds) {
+    TempFolder folder;
+    const RunResult run =
+        PlayRun(Plan{.outings = CarOutings(), .carFromDay = 5, .carFuel = 60}, seed, folder.Path(), kLastDay);
+    for (const auto& [name, tally] : run.outings) {
+      outings[name].went += tally.went;
+      outings[name].won += tally.won;
+    }
+  }
+  for (const char* name : {"city", "battle", "ride"}) EXPECT_GT(outings[name].went, 0) << name;
+  EXPECT_EQ(outings["ride"].won, outings["ride"].went);
+}
+
+// The classic home left to itself runs out of bullets within its first fortnight; raiding with the player at the
+// head of the team brings home more days on the whole, and the zombies at home end either run.
+TEST(Curve, AClassicHomeThatRaidsOutlastsOneThatStaysIn) {
+  constexpr int kLastDay = 30;
+  int passiveDays = 0;
+  int activeDays = 0;
+  for (const std::uint64_t seed : kSeeds) {
+    TempFolder passiveFolder;
+    const ClassicResult passive = PlayClassic(ClassicStrategy::Passive, seed, passiveFolder.Path(), kLastDay);
+    EXPECT_TRUE(passive.fell) << "seed " << seed;
+    EXPECT_GE(passive.daysSurvived, 4) << "seed " << seed;
+    EXPECT_LE(passive.daysSurvived, 14) << "seed " << seed;
+    EXPECT_EQ(passive.raids, 0);
+    TempFolder activeFolder;
+    const ClassicResult active = PlayClassic(ClassicStrategy::Active, seed, activeFolder.Path(), kLastDay);
+    EXPECT_GT(active.raids, 0) << "seed " << seed;
+    passiveDays += passive.daysSurvived;
+    activeDays += active.daysSurvived;
+  }
+  EXPECT_GT(activeDays, passiveDays);
 }
 
 TEST(Curve, APreparedSquadUsuallyTakesTheLab) {
