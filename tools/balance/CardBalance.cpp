@@ -30,7 +30,7 @@ class CardRun {
   }
 
   /// Plays the match at the open table, from a deal that hangs on `seed` alone.
-  void Match(std::uint64_t seed, std::string_view open, CardsResult& result) {
+  void PlayMatch(std::uint64_t seed, std::string_view open, CardsResult& result) {
     Do(fmt::format("seed {}", seed));
     Do(open);
     Do("until gamestartButton 20");
@@ -68,23 +68,23 @@ CardsResult PlayCardTable(CardTableKind kind, std::uint64_t seed, const std::fil
       run.Do("enter OfflineHome");
       run.Do("until zombokerButton 10");
       run.Do("tap zombokerButton");
-      run.Match(seed, "tap OpenGame", result);
+      run.PlayMatch(seed, "tap OpenGame", result);
       break;
     case CardTableKind::House:
       run.EnterRaid(kHouseMap);
       run.Do("tap cardsHouse");
-      run.Match(seed, "tap OpenCardsYes", result);
+      run.PlayMatch(seed, "tap OpenCardsYes", result);
       break;
     case CardTableKind::Cup:
       run.EnterRaid(kCupMap);
       run.Do("tap cupHouse");
       run.Do(fmt::format("slide cardscupDepositSlider {}", kCupStake));
       // Each match of the cup is dealt from a seed of its own.
-      run.Match(seed * kCupMatches, "tap CardsCupStart", result);
+      run.PlayMatch(seed * kCupMatches, "tap CardsCupStart", result);
       while (result.won == result.played && result.played < kCupMatches) {
         run.Do("tap gametrophyOKButton");
         run.Do("until cardscupNextPanel 60");
-        run.Match(seed * kCupMatches + static_cast<std::uint64_t>(result.played), "tap CardsCupNextRound", result);
+        run.PlayMatch(seed * kCupMatches + static_cast<std::uint64_t>(result.played), "tap CardsCupNextRound", result);
       }
       break;
   }
