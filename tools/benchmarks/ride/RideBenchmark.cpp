@@ -10,12 +10,13 @@ namespace dunmere {
 namespace {
 
 /// The longest road that a night offers, with its zombies, boxes and house, and the car driven along it at full
-/// throttle, kept level by the tilt. A new ride begins once the car is done with this one.
+/// throttle, kept level by the tilt.
 class LongRide {
  public:
   LongRide() { Begin(); }
 
-  void Frame() {
+  /// Whether the car is done with this ride, having reached the house or been wrecked.
+  bool Frame() {
     engine_.time.BeginFrame();
     CarController& car = *car_;
     const float tilt = std::remainder(car.rotation, 360.f);
@@ -24,12 +25,12 @@ class LongRide {
     world_->camera.position.x = car.Position().x + 2;
     world_->Update();
     engine_.audio.Update(Time::kFrameSeconds);
-    if (isOver_) Begin();
+    return isOver_;
   }
 
   int Objects() const { return objects_; }
 
- private:
+  /// A new road, laid out as the ride lays it out, with the car under way on it.
   void Begin() {
     world_.reset();
     world_ = std::make_unique<World>(engine_);
@@ -48,9 +49,10 @@ class LongRide {
     objects_ = plan.zCount + plan.boxesCount;
     // Under way, with the engine running.
     car_->CarAccelerate();
-    for (int frame = 0; frame < 60; ++frame) Frame();
+    for (int frame = 0; frame < 60 && !isOver_; ++frame) Frame();
   }
 
+ private:
   Engine engine_{AssetFolder(), Audio::Output::Silent, 7};
   std::unique_ptr<World> world_;
   const ZombieData zombies_;
@@ -62,10 +64,19 @@ class LongRide {
 };
 
 /// A frame of the game (30 a second) takes one or two steps of the physics (50 a second), and every actor's update.
+/// A ride takes about 2,800 frames; laying out the next road is left out of the time.
 void RideFrame(benchmark::State& state) {
   LongRide ride;
-  for (auto _ : state) ride.Frame();
+  int rides = 0;
+  for (auto _ : state) {
+    if (!ride.Frame()) continue;
+    state.PauseTiming();
+    ++rides;
+    ride.Begin();
+    state.ResumeTiming();
+  }
   state.counters["zombiesAndBoxes"] = ride.Objects();
+  state.counters["ridesEnded"] = rides;
 }
 BENCHMARK(RideFrame)->Unit(benchmark::kMicrosecond);
 
