@@ -22,7 +22,7 @@ heading "machine"
 printf '%s, %s cores, %s of memory, load %s\n' "$(lscpu | sed -n 's/^Model name: *//p')" "$(nproc)" \
   "$(free -h | awk '/^Mem:/ {print $2}')" "$(cut -d' ' -f1-3 /proc/loadavg)"
 
-for name in engine wave figures ui audio records queries cards ride; do
+for name in engine wave figures ui audio records queries cards ride battle city classic; do
   heading "$name"
   "$bin/${name}_benchmark" --benchmark_min_time=1 2>/dev/null
 done

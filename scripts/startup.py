@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Times the real game from its launch to the main menu's first picture, and from the click on "Play" to the home
-base's, in a window on an X display (run it under xvfb-run). Prints the median and the range of several runs.
+base's, in a window on an X display (run it under xvfb-run). Beside it, in each run, a bare window (`bare_window`,
+which opens as the game's screen does) from its launch to its first picture: the floor that SDL, the display and the
+driver set. Prints the median and the range of several runs.
 
     startup.py BUILD-FOLDER [RUNS]
 """
@@ -28,12 +30,12 @@ def centre_of(playtest, name, before=""):
 
 
 class Game:
-    """The game in a window, with the moment that each scene was first drawn."""
+    """The game (or the bare window) in a window, with the moment that each scene was first drawn."""
 
-    def __init__(self, program, data):
+    def __init__(self, command):
         self.started = time.monotonic()
         self.shown = {}
-        self.process = subprocess.Popen([program, "--data", data, "--size", SIZE, "--verbose"], cwd="/",
+        self.process = subprocess.Popen(command, cwd="/",
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         text=True, env=dict(os.environ, LC_ALL="C"))
         self.reader = threading.Thread(target=self.read, daemon=True)
@@ -63,12 +65,17 @@ def click(point):
     subprocess.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"], check=True)
 
 
-def one_run(program, play, new_base):
-    """A first launch, which makes a base, then a second on the same folder, which loads it."""
-    figures = {}
+def one_run(program, bare, play, new_base):
+    """A bare window, then a first launch of the game, which makes a base, then a second on the same folder, which
+    loads it."""
+    window = Game([bare, "--size", SIZE, "--seconds", str(LONGEST_WAIT)])
+    try:
+        figures = {"bare window to picture": window.await_scene("window") - window.started}
+    finally:
+        window.close()
     with tempfile.TemporaryDirectory() as data:
         for launch in ("first", "again"):
-            game = Game(program, data)
+            game = Game([program, "--data", data, "--size", SIZE, "--verbose"])
             try:
                 figures[f"{launch} launch to menu"] = game.await_scene("MainMenu") - game.started
                 time.sleep(0.5)  # the menu's own fade-in, which a player would wait out too
@@ -86,13 +93,14 @@ def main():
     build = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     program = os.path.join(build, "bin", "dunmere")
+    bare = os.path.join(build, "bin", "bare_window")
     playtest = os.path.join(build, "bin", "dunmere-playtest")
     play = centre_of(playtest, "StartOffline")
     new_base = centre_of(playtest, "CloudKVMRLoadNo", "tap StartOffline")
 
     figures = {}
     for _ in range(runs):
-        for name, seconds in one_run(program, play, new_base).items():
+        for name, seconds in one_run(program, bare, play, new_base).items():
             figures.setdefault(name, []).append(seconds * 1000)
     for name, times in figures.items():
         print(f"{name:<24} median {statistics.median(times):6.0f} ms   ({min(times):.0f} to {max(times):.0f}, "

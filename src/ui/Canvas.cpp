@@ -91,10 +91,15 @@ void Canvas::Update() {
   retired_.clear();
 }
 
+bool Canvas::HidesWorld() const { return std::ranges::any_of(panels_, &Panel::HidesBelow); }
+
 void Canvas::Draw(DrawList& list) {
   RebuildStale();
   DrawList own(engine.screenSize);
-  for (Panel* panel : panels_) panel->Draw(own);
+  const auto top = std::ranges::find_if(panels_.rbegin(), panels_.rend(), &Panel::HidesBelow);
+  for (auto panel = top == panels_.rend() ? panels_.begin() : std::prev(top.base()); panel != panels_.end(); ++panel) {
+    (*panel)->Draw(own);
+  }
   list.Append(own, {}, 1, std::numeric_limits<int>::max());
 }
 

@@ -30,7 +30,10 @@ class Canvas {
   bool HandleEvent(const InputEvent& event);
   /// Once a frame, after the scene.
   void Update();
+  /// Leaves out the panels under one that covers the screen.
   void Draw(DrawList& list);
+  /// Whether an open panel covers the whole window, so that the world need not be drawn under it.
+  bool HidesWorld() const;
 
   void RefreshAll();
   /// Lowest first.

@@ -93,6 +93,11 @@ void Panel::Update() {
   if (shown_ == 0) lastDrawn_.reset();
 }
 
+bool Panel::HidesBelow() const {
+  const float shown = canvas.showsTransitions ? shown_ : isOpen_;
+  return isOpen_ && shown == 1 && CoversScreen();
+}
+
 void Panel::Draw(DrawList& list) {
   const Vec2 screen = canvas.engine.screenSize;
   if (isOpen_) {

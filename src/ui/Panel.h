@@ -70,6 +70,9 @@ class Panel {
   virtual bool LetsThrough(Vec2 /*point*/) const { return false; }
   /// How much it darkens what is below it.
   virtual float Dimming() const { return IsModal() ? 0.55f : 0; }
+  /// Whether, once wholly shown, it paints every pixel of the window opaquely at every window's shape, so that
+  /// neither the world nor the panels below it need be drawn.
+  virtual bool CoversScreen() const { return false; }
 
   /// A panel's routines go on while it is closed, and die with it.
   RoutineHandle Run(Routine routine) { return routines_.Run(std::move(routine)); }
@@ -83,6 +86,8 @@ class Panel {
   void Rebuild();
   void Update();
   void Draw(DrawList& list);
+  /// Open, wholly shown and covering the screen.
+  bool HidesBelow() const;
 
   std::string name_;
   Level level_;

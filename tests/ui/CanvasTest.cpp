@@ -217,6 +217,38 @@ TEST_F(CanvasTest, TheAuditFindsAPanelDrawnOverAnotherOnly) {
   EXPECT_TRUE(found[0].starts_with("covers another panel")) << found[0];
 }
 
+TEST_F(CanvasTest, APanelThatCoversTheScreenHidesWhatIsBelowOnlyOnceWhollyShown) {
+  class Cover : public TestPanel {
+   public:
+    using TestPanel::TestPanel;
+
+   protected:
+    bool CoversScreen() const override { return true; }
+  };
+  const auto drawn = [&] {
+    engine.time.BeginFrame();
+    canvas.Update();
+    DrawList list(engine.screenSize);
+    canvas.Draw(list);
+    return list.Vertices().size();
+  };
+  TestPanel below(canvas, [] { return Label("counter", "1240").At(kTopLeft); }, Level::Hud);
+  const std::size_t belowAlone = drawn();
+  Cover cover(canvas,
+              [] { return Painting([](DrawList& list, const Rect& rect) { list.AddRect(rect, kBlack); }).Fill(); });
+  // While it eases in, what is below shows through.
+  EXPECT_GT(drawn(), belowAlone);
+  EXPECT_FALSE(canvas.HidesWorld());
+  for (int i = 0; i < 30; ++i) drawn();
+  EXPECT_TRUE(canvas.HidesWorld());
+  // Closing the panel below, which then fades out, changes nothing drawn: it was not drawn.
+  const std::size_t covered = drawn();
+  below.Close();
+  EXPECT_EQ(drawn(), covered);
+  cover.Close();
+  EXPECT_FALSE(canvas.HidesWorld());
+}
+
 TEST_F(CanvasTest, TheAuditFindsAListLeftPartWayButNotOneThePlayerMoved) {
   const auto list = [] {
     Nodes rows;

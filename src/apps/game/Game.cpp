@@ -63,7 +63,8 @@ void Game::OpenScene(std::string name) {
 const DrawList& Game::Draw() {
   engine.fonts.Tidy();
   picture_.Reset(engine.screenSize);
-  scene_->world.Draw(picture_);
+  // A panel that covers the window, such as the card table, hides the whole world.
+  if (!canvas.HidesWorld()) scene_->world.Draw(picture_);
   canvas.Draw(picture_);
   return picture_;
 }

@@ -18,6 +18,8 @@ class CardTable : public ui::Panel {
   ui::Nodes Layout() override;
   void OnUpdate() override;
   float Dimming() const override { return 0; }
+  /// The wood reaches past the window's edges at every shape.
+  bool CoversScreen() const override { return true; }
 
  private:
   ui::Nodes Table();

@@ -234,6 +234,26 @@ TEST_F(CarTest, AZombieOffScreenNeitherWalksNorCalls) {
   EXPECT_NE(near.Position().x, 8) << "it has had time to set off";
 }
 
+TEST_F(CarTest, ACrateFarFromTheViewIsHeldOnceItLiesStillAndLetGoWhenTheViewComesNear) {
+  constexpr float kLying = kRoadY + 0.35f;
+  RideBox& near = world.Spawn<RideBox>("ride/crate");
+  near.position = {10, kLying};
+  RideBox& far = world.Spawn<RideBox>("ride/crate");
+  far.position = {120, kRoadY + 3};
+  RunSeconds(0.2f);
+  EXPECT_FALSE(far.IsHeld()) << "not while it falls";
+  RunSeconds(3);
+  EXPECT_TRUE(far.IsHeld());
+  EXPECT_NEAR(far.Position().y, kLying, 0.05f) << "it came down first";
+  EXPECT_FALSE(near.IsHeld());
+  world.camera.position.x = 110;
+  RunSeconds(0.1f);
+  EXPECT_FALSE(far.IsHeld());
+  EXPECT_TRUE(near.IsHeld()) << "left behind";
+  RunSeconds(2);
+  EXPECT_NEAR(far.Position().y, kLying, 0.05f) << "let go, it lies where it was";
+}
+
 using RideTrackTest = WorldTest;
 
 // The house stands on the last but one point of the road, short of the end wall, and the finish is in it.

@@ -3,7 +3,9 @@
 //
 //     bare_window [--size 1280x720] [--seconds 10]
 //
-// With no size it takes the game's default share of the desktop. On leaving it prints how long presenting took.
+// With no size it takes the game's default share of the desktop. After its first picture it says "showing window"
+// on the error stream, as `dunmere --verbose` says "showing" for each scene, so that a launch can be timed the same
+// way. On leaving it prints how long presenting took.
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     presents.push_back(std::chrono::duration<double, std::milli>(Pace::now() - start).count());
+    if (presents.size() == 1) std::fprintf(stderr, "showing window\n");
     due = std::max(due + kFrame, Pace::now());
   }
 
