@@ -27,6 +27,9 @@ class Backdrop : public Object {
   /// The sky and the distance keep much of their size on the screen, however near the camera comes. For views whose
   /// road stays where it is on the screen.
   bool hasDepth = false;
+  /// A view taller than the outdoor one shows the sky and the distance larger, grown about the road, rather than more
+  /// empty sky. For views whose width is fixed by what they must show along the road.
+  bool growsTall = false;
 
   /// Fade from the present light. Await them: what follows a nightfall is the scene's business.
   Routine DaySky() { return Fade(false); }
