@@ -66,7 +66,7 @@ void Backdrop::OnDraw(DrawList& list) const {
   });
   landscape_.DrawBehind(behind, view, moment.colors, moment.seconds, depth);
   behind_.End(list, kSkyOrder);
-  landscape_.DrawInFront(list, view, moment.colors, depth);
+  if (hasForeground) landscape_.DrawInFront(list, view, moment.colors, depth);
 }
 
 }  // namespace dunmere
