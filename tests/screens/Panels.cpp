@@ -296,6 +296,8 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"RideHud", "rideHud", Ride, ""},
     {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
     {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
+    {"OutingResultPanel", "awardPanel", Ride,
+     "tap accButton\nwait 2\nhold accButton 1\ncrash 100\nuntil awardPanel 10"},
 
     // A city trip.
     {"CityBar", "topPanel", City, ""},
