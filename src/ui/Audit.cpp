@@ -42,18 +42,35 @@ void AuditWidget(Widget& widget, const Rect& screen, std::vector<std::string>& f
   report(!canBeBroughtIntoView && !screen.Grown(kTolerance).Contains(widget.rect), "control is off the screen");
 }
 
+/// Texts whose letters overlap, in widgets given in the order they are drawn. Where an opaque surface drawn after the
+/// earlier of two texts covers all of the place where they meet, the earlier one is hidden there, and nobody sees them
+/// overlap: the table's cards beneath the raised hand, say.
 void AuditOverlaps(const std::vector<Widget*>& widgets, std::vector<std::string>& faults) {
-  std::vector<std::pair<const Widget*, Rect>> texts;
-  for (Widget* widget : widgets) {
+  struct Text {
+    const Widget* label;
+    Rect letters;
+    std::size_t order;
+  };
+  std::vector<Text> texts;
+  std::vector<std::pair<Rect, std::size_t>> opaque;
+  for (std::size_t order = 0; order < widgets.size(); ++order) {
+    Widget* widget = widgets[order];
+    if (const auto* box = dynamic_cast<Box*>(widget); box && box->IsOpaque()) {
+      opaque.emplace_back(widget->VisibleRect(), order);
+    }
     const auto* label = dynamic_cast<Label*>(widget);
     if (!label || widget->Enclosing<Pinned>()) continue;
     const Rect letters = label->InkRect().Grown(-kLineSpace).Intersection(label->VisibleRect());
-    for (const auto& [other, otherLetters] : texts) {
-      if (letters.Overlaps(otherLetters)) {
-        faults.push_back(fmt::format("texts overlap: {} and {}", Describe(*other), Describe(*label)));
-      }
+    for (const Text& other : texts) {
+      if (!letters.Overlaps(other.letters)) continue;
+      const Rect where = letters.Intersection(other.letters);
+      const bool isHidden = std::ranges::any_of(opaque, [&](const auto& surface) {
+        return surface.second > other.order && surface.first.Grown(kTolerance).Contains(where);
+      });
+      if (!isHidden)
+        faults.push_back(fmt::format("texts overlap: {} and {}", Describe(*other.label), Describe(*label)));
     }
-    texts.emplace_back(label, letters);
+    texts.push_back({label, letters, order});
   }
 }
 

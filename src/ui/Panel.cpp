@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kCloseSeconds = 0.12f;
-constexpr float kScreenMargin = 20;
 
 }  // namespace
 

@@ -22,6 +22,8 @@ inline constexpr float kHeadingText = 44;
 inline constexpr float kTitleText = 50;
 
 inline constexpr float kGap = 16;
+/// Between a modal panel's content and the screen's edges.
+inline constexpr float kScreenMargin = 20;
 inline constexpr float kOutline = 4;
 inline constexpr float kCorner = 14;
 inline constexpr float kControlHeight = 92;

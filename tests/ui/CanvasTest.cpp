@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "core/Folders.h"
@@ -172,6 +174,36 @@ TEST_F(CanvasTest, TheAuditFindsEachKindOfFault) {
     const std::vector<std::string> found = Audit(canvas);
     ASSERT_EQ(found.size(), 1u) << fault;
     EXPECT_TRUE(found[0].starts_with(fault)) << found[0];
+  }
+}
+
+TEST_F(CanvasTest, TextsMeetUnseenOnlyBeneathAnOpaqueSurfaceDrawnAfterTheFirst) {
+  // A line of numbers on the table, and a sheet of the same panel that may rise over it with a text of its own.
+  const auto table = [] { return Label("Table numbers 12 34 56").Size(60).At(kCentre); };
+  const auto sheet = [](Surface surface, Nodes content) {
+    return Stack(std::move(content)).On(surface).Sized(1000, 400).At(kCentre);
+  };
+  const std::pair<std::function<Nodes()>, int> cases[] = {
+      // The sheet hides the table's text: nobody sees the two meet.
+      {[&] { return Nodes::Of(table(), sheet(Surface::Sheet, Label("On the sheet 78").Size(60))); }, 0},
+      // Two texts on the sheet itself still overlap.
+      {[&] { return Nodes::Of(table(), sheet(Surface::Sheet, Stack(Label("One 1"), Label("Two 2")))); }, 1},
+      // A sheet drawn first hides neither of the texts laid over it.
+      {[&] { return Nodes::Of(sheet(Surface::Sheet, {}), table(), Label("Over it all 9").Size(60)); }, 1},
+      // A pill lets the table show through.
+      {[&] { return Nodes::Of(table(), sheet(Surface::Pill, Label("On the pill 78").Size(60))); }, 1},
+      // A sheet that covers only part of where they meet leaves the rest in sight.
+      {[&] {
+         return Nodes::Of(table(), Label("Beside the sheet 00").Size(60).At(kCentre),
+                          Stack().On(Surface::Sheet).Sized(100, 100).At(kCentre));
+       },
+       1},
+  };
+  for (const auto& [layout, faults] : cases) {
+    const TestPanel panel(canvas, layout);
+    const std::vector<std::string> found = Audit(canvas);
+    ASSERT_EQ(Count(found), faults) << fmt::format("{}", fmt::join(found, "; "));
+    for (const std::string& fault : found) EXPECT_TRUE(fault.starts_with("texts overlap")) << fault;
   }
 }
 

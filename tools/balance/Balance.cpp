@@ -2,437 +2,45 @@
 
 #include <fmt/core.h>
 
-#include <limits>
-#include <map>
-
-#include "Playtest.h"
+#include "OnlineHands.h"
 #include "core/NumberText.h"
 #include "data/records/RecordJson.h"
-#include "data/rules/OnlineHelpers.h"
-#include "online/combat/rules/GunRules.h"
-#include "online/home/build/BuildRules.h"
-#include "online/home/night/NightStep.h"
 
 namespace dunmere {
 namespace {
 
-/// Far longer than any wave lasts at the top speed.
-constexpr float kLongestWave = 900;
-constexpr float kLongestNightFall = 30;
-constexpr int kMostPanelsAtDusk = 12;
-constexpr int kMostFences = 12;
-constexpr int kMostHouses = 8;
-constexpr int kMostFightsPerRaid = 2;
-/// A ruin held by more than this for each survivor is left alone.
-constexpr float kMostDefendersPerFighter = 4;
-constexpr int kMostBatches = 6;
-constexpr int kBulletsPerSurvivor = 60;
-constexpr int kRoomsWanted = 3;
-/// Bullets that are never bartered away, for each survivor.
-constexpr int kReservedBullets = 30;
-/// Batches of bullets whose metal and wood are bought at a time.
-constexpr int kBatchesBought = 2;
-/// Food and water for that many nights are kept in store.
-constexpr int kSupplyNights = 2;
-constexpr int kFencesWanted = 4;
-/// One survivor always stays at home, so that a lost fight at the ruins cannot end the run: a raid needs at least
-/// this many, to send out a squad of two.
-constexpr int kLeastSurvivorsToRaid = 3;
-/// A medkit brings a fallen fighter back, so a squad sets out only with this many for each of them, and the trader
-/// is asked for them as well.
-constexpr int kMedkitsPerFighter = 2;
-/// Ahead of any damage a second that a blade or club deals.
-constexpr float kFirearmWorth = 10000;
-constexpr int kMostPointsAtOnce = 30;
+/// The counters whose change an outing is told by.
+constexpr Item kCounted[] = {Item::Bullets, Item::Food,    Item::Water, Item::Wood,   Item::Stone,
+                             Item::Metal,   Item::Medkits, Item::Fuel,  Item::Details};
 
-/// A base and the hands that play it, with the few moves every strategy shares.
-class Run {
- public:
-  Run(std::uint64_t seed, const std::filesystem::path& dataFolder)
-      : playtest_(PlaytestOptions{.dataFolder = dataFolder, .seed = seed}) {}
+/// Takes the outing when it wants to go, and counts what it changed at the base. False if it did not go.
+bool TakeOuting(OnlineHands& run, const Outing& outing, OutingTally& tally) {
+  if (!outing.isWanted(run)) return false;
+  OnlineHands::Trace(outing.name, "sets out");
+  std::map<Item, int> before;
+  for (const Item item : kCounted) before[item] = *run.Base().Counter(item);
+  const int people = Count(run.Base().ppl);
+  const int guns = Count(run.Base().guns);
+  if (!outing.go(run, tally)) return false;
+  ++tally.went;
+  if (!run.player().Record()) return true;
+  KVMRJSON& base = run.Base();
+  tally.fallen += std::max(0, people - Count(base.ppl));
+  if (run.HasFallen()) return true;
+  for (const Item item : kCounted) tally.gained[item] += *base.Counter(item) - before[item];
+  OnlineHands::Trace(outing.name,
+                     fmt::format("{} survivors, {} guns after it", base.ppl.size(), Count(base.guns) - guns));
+  return true;
+}
 
-  Player& player() { return playtest_.player; }
+/// From tonight on the base has a car, with what building one gives at once, and the fuel of a first outing.
+void GiveCar(OnlineHands& run, int fuel) {
+  const KVMRJSON& base = run.Base();
+  run.Do(fmt::format(R"(set {{"car":1,"btl":1,"rdtm":{},"fuel":{}}})", base.rdtm + 6, base.fuel + fuel));
+}
 
-  std::string Do(std::string_view command) {
-    const Result<std::string> answer = playtest_.Run(command);
-    if (!answer) throw PlayError(fmt::format("{}: {}", command, answer.error()));
-    return *answer;
-  }
-
-  KVMRJSON& Base() {
-    KVMRJSON* base = player().Record();
-    if (!base) throw PlayError("the scene has no record");
-    return *base;
-  }
-
-  static bool Trace(std::string_view name, std::string_view why) {
-    if (std::getenv("BALANCE_TRACE")) fmt::print(stderr, "  {}: {}\n", name, why);
-    return false;
-  }
-
-  bool IsEnabled(std::string_view name) {
-    const ui::Widget* widget = player().Find(name);
-    return widget && widget->IsEnabled();
-  }
-
-  /// The row of goods on one side of the trade.
-  const ui::Widget* RowOf(Item item, bool isTraders) {
-    const std::string name = fmt::format("trade{}", NameOf(item));
-    const ui::Widget* side = player().Find(isTraders ? "traderContent" : "ourContent");
-    for (int index = 0; const ui::Widget* row = player().Find(fmt::format("{}#{}", name, index)); ++index) {
-      if (IsWithin(row, side)) return row;
-    }
-    return nullptr;
-  }
-  const ui::Widget* TraderRow(Item item) { return RowOf(item, true); }
-  const ui::Widget* OurRow(Item item) { return RowOf(item, false); }
-
-  /// Taps the control of that name within `outer`.
-  bool TapIn(std::string_view name, const ui::Widget* outer) {
-    if (!outer) return false;
-    for (int index = 0; const ui::Widget* widget = player().Find(fmt::format("{}#{}", name, index)); ++index) {
-      if (IsWithin(widget, outer)) return TryTap(fmt::format("{}#{}", name, index));
-    }
-    return false;
-  }
-
-  static bool IsWithin(const ui::Widget* inner, const ui::Widget* outer) {
-    while (inner && inner != outer) inner = inner->Parent();
-    return inner != nullptr;
-  }
-
-  /// The `index`th control of that name within `outer`, counted from the first.
-  std::optional<std::string> NthIn(std::string_view name, const ui::Widget* outer, int index) {
-    if (!outer) return std::nullopt;
-    for (int any = 0; const ui::Widget* widget = player().Find(fmt::format("{}#{}", name, any)); ++any) {
-      if (IsWithin(widget, outer) && index-- == 0) return fmt::format("{}#{}", name, any);
-    }
-    return std::nullopt;
-  }
-
-  /// Whether the night allows a raid that a loss cannot end the run with: someone stays at home, and the squad
-  /// carries medkits enough to bring its fallen back.
-  bool CanRaidSafely() {
-    const int squad = Count(Base().ppl) - 1;
-    return Base().rdtm > 0 && Count(Base().ppl) >= kLeastSurvivorsToRaid && Base().meds >= kMedkitsPerFighter * squad;
-  }
-
-  bool HasFallen() { return player().Find("secondChancePanel") || player().Find("gameoverPanel"); }
-  bool IsNight() { return player().Record() && !player().Record()->isd && player().Find("nextdayButton"); }
-
-  /// Opens the offline base, and waits for the first wave or the night.
-  void Enter() {
-    Do("enter OfflineHome");
-    player().Wait(1);
-  }
-
-  /// Closes whatever the night opened (the newcomer, the night's event, the tutorials) until the base's own
-  /// buttons can be pressed.
-  void ClearNight() {
-    player().WaitUntil([&] { return IsNight() || HasFallen(); }, kLongestNightFall);
-    for (int tries = 0; tries < kMostPanelsAtDusk && !HasFallen(); ++tries) {
-      try {
-        player().Reach("nextdayButton");
-        return;
-      } catch (const PlayError&) {
-        if (player().Find("TutorialSkip")) {
-          player().Tap("TutorialSkip");
-        } else {
-          player().PressKey(Key::Escape);
-        }
-        player().Wait(0.5f);
-      }
-    }
-    player().Reach("nextdayButton");
-  }
-
-  /// Lets the wave run at the top speed; false if the base fell to it.
-  bool LetDayRun() {
-    if (player().Find("TutorialSkip")) player().Tap("TutorialSkip");
-    player().Tap("speedButton");
-    player().Tap("speedButton");
-    const bool ended = player().WaitUntil(
-        [&] {
-          if (player().Find("TutorialSkip")) player().Tap("TutorialSkip");
-          return HasFallen() || IsNight();
-        },
-        kLongestWave);
-    if (!ended) throw PlayError(fmt::format("the wave of day {} did not end", Base().day));
-    return !HasFallen();
-  }
-
-  /// Taps a control if it is there and can be pressed; false otherwise.
-  bool TryTap(std::string_view name) {
-    if (!player().Find(name)) return Trace(name, "missing");
-    try {
-      player().Tap(name);
-      return true;
-    } catch (const PlayError& error) {
-      return Trace(name, error.what());
-    }
-  }
-
-  /// The survivor with the worst gun, who stays at home.
-  int Keeper() {
-    int keeper = 0;
-    float least = std::numeric_limits<float>::max();
-    for (int person = 0; person < Count(Base().ppl); ++person) {
-      const OnlineGuns* gun = Base().FindGunOf(Base().ppl[person].id);
-      const float worth = gun ? Worth(*gun) : 0;
-      if (worth < least) {
-        least = worth;
-        keeper = person;
-      }
-    }
-    return keeper;
-  }
-
-  /// What a gun is worth in a fight: a firearm beats any blade or club, and among each the damage a second counts.
-  /// A broken one is worth nothing.
-  float Worth(const OnlineGuns& gun) {
-    if (gun.hp == kBrokenGun) return 0;
-    const GunSpecs& specs = player().GetGame().carrier.tables.gunsData[gun.gun];
-    const float perSecond = static_cast<float>(specs.damage) / std::max(specs.firerate, 0.1f);
-    return specs.reload.empty() ? perSecond : kFirearmWorth + perSecond;
-  }
-
-  /// Goes through the survivors one by one: spends their level-up points, health first, then dodge, then strength,
-  /// and hands each the best gun in storage when it beats his own.
-  void Muster() {
-    if (!TryTap("peopleButton")) return;
-    for (int person = 0; person < Count(Base().ppl); ++person) {
-      if (person > 0 && !TryTap("PeopleRight")) break;
-      for (int points = 0; points < kMostPointsAtOnce; ++points) {
-        if (!TryTap("peopleHPplus") && !TryTap("peopleLVplus") && !TryTap("peopleSTplus")) break;
-      }
-      const std::vector<OnlineGuns>& guns = Base().guns;
-      const std::string& id = Base().ppl[person].id;
-      const auto own = std::ranges::find(guns, id, &OnlineGuns::own);
-      int best = -1;
-      for (int index = 0; index < Count(guns); ++index) {
-        const float bar = best < 0 ? (own == guns.end() ? 0 : Worth(*own)) : Worth(guns[best]);
-        if (guns[index].InStorage() && Worth(guns[index]) > bar) best = index;
-      }
-      if (best < 0 || !TryTap("ChangeGunOpen")) continue;
-      // The list leaves out the survivor's own gun.
-      const int row = best - (own != guns.end() && own - guns.begin() < best ? 1 : 0);
-      if (!TryTap(fmt::format("ChangeGun#{}", row))) TryTap("ChangeGunClose");
-    }
-    TryTap("PeopleClose");
-    ClearNight();
-  }
-
-  /// Mends every fence that the stock can pay for.
-  void Repair() {
-    if (!TryTap("repairButton")) return;
-    for (int index = 0; index < kMostFences; ++index) {
-      const std::string name = fmt::format("Repair#{}", index);
-      if (!player().Find(name) || !TryTap(name)) continue;
-      if (!TryTap("repairyesButton")) TryTap("RepairNo");
-    }
-    TryTap("CloseRepair");
-  }
-
-  /// Builds what a careful player would: rooms first, since every room takes in two more survivors; then a
-  /// workbench to cast bullets, bullets while they run low, and a few defences from what is left.
-  void Build() {
-    if (!TryTap("buildButton")) return;
-    if (Base().rms < kRoomsWanted) TryTap("buildroomButton");
-    // A trap and a filter are cheap, and feed and water a survivor a night between them.
-    if (Base().trp < Count(Base().ppl) / 2) TryTap("buildtrapButton");
-    if (Base().fltr < Count(Base().ppl) / 2) TryTap("buildfilterButton");
-    if (Base().rms >= 2) {
-      if (Base().tls <= 0) TryTap("buildverstakButton");
-      for (int batch = 0; batch < kMostBatches && Base().blts < kBulletsPerSurvivor * Count(Base().ppl); ++batch) {
-        if (!TryTap("buildbullets50Button")) break;
-      }
-    }
-    if (Base().rms >= kRoomsWanted) {
-      for (const char* defence : {"buildprovolokaButton", "buildwoodwallButton", "buildstonewallButton"}) {
-        if (Count(Base().fncs) < kFencesWanted) TryTap(defence);
-      }
-    }
-    TryTap("BuildClose");
-    ClearNight();
-  }
-
-  /// Barters with the night trader for what the next room lacks, for metal and wood to cast bullets, for bullets
-  /// when they run low, and for food and water. It pays with the materials that nothing planned needs, and then
-  /// with the bullets beyond a reserve.
-  void Trade() {
-    // In the order of need.
-    std::vector<std::pair<Item, int>> wanted;
-    std::map<Item, int> kept;
-    const auto want = [&](Item item, int count) {
-      if (count > 0) wanted.emplace_back(item, count);
-    };
-    const auto plan = [&](const std::vector<Cost>& price, int times) {
-      for (const Cost& cost : price) {
-        kept[cost.item] += times * cost.amount;
-        want(cost.item, kept[cost.item] - *Base().Counter(cost.item));
-      }
-    };
-    const int survivors = Count(Base().ppl);
-    for (const Item item : {Item::Food, Item::Water}) {
-      kept[item] = kSupplyNights * kRation * survivors;
-      want(item, kept[item] - *Base().Counter(item));
-    }
-    want(Item::Medkits, kMedkitsPerFighter * survivors - Base().meds);
-    // The second room takes in two more survivors and makes the raids safe, which outweighs any stock of bullets:
-    // until it stands, the bullets beyond the reserve go to pay for it.
-    const bool isSavingForRoom = Base().rms < 2;
-    const bool isShortOfBullets = !isSavingForRoom && Base().blts < kBulletsPerSurvivor * survivors;
-    if (isShortOfBullets) want(Item::Bullets, kBulletsPerSurvivor * survivors - Base().blts);
-    // With a workbench, metal and wood bought for bullets come back as more bullets.
-    if (Base().tls > 0 && isShortOfBullets) {
-      plan(QuoteBuild(Base(), BuildCard::Of(Supply::Bullets50)).price, kBatchesBought);
-    }
-    if (isSavingForRoom) plan(QuoteBuild(Base(), BuildCard::Of(Building::Room)).price, 1);
-    kept[Item::Bullets] = isShortOfBullets ? Base().blts : kReservedBullets * survivors;
-
-    const auto valueOf = [](Item item, bool isTraders) { return OnlineHelpers::Price(NameOf(item), isTraders, 0, 0); };
-    const auto isWanted = [&](Item item) {
-      return std::ranges::find(wanted, item, &std::pair<Item, int>::first) != wanted.end();
-    };
-    const auto spareOf = [&](Item item) { return isWanted(item) ? 0 : *Base().Counter(item) - kept[item]; };
-    constexpr Item kGiven[] = {Item::Wood, Item::Stone, Item::Metal, Item::Bullets};
-    float budget = 0;
-    for (const Item item : kGiven)
-      budget += static_cast<float>(std::max(0, spareOf(item) / 10 * 10)) * valueOf(item, false);
-    if (wanted.empty() || budget <= 0 || !TryTap("changeButton")) return;
-    player().Wait(1);
-    bool isAsking = false;
-    for (const auto& [item, count] : wanted) {
-      for (int tens = 0; tens < (count + 9) / 10 && 10 * valueOf(item, true) <= budget; ++tens) {
-        if (!TapIn("Plus10", TraderRow(item))) break;
-        budget -= 10 * valueOf(item, true);
-        isAsking = true;
-      }
-    }
-    for (const Item item : kGiven) {
-      // Each tap lays the panel out anew, so rows are looked up again every time.
-      for (int given = 0; isAsking && given + 10 <= spareOf(item) && !IsEnabled("tradeButton"); given += 10) {
-        if (!TapIn("Plus10", OurRow(item))) break;
-      }
-    }
-    Trace("trade", IsEnabled("tradeButton") ? "made" : "refused");
-    if (IsEnabled("tradeButton")) TryTap("tradeButton");
-    TryTap("ChangeClose");
-    ClearNight();
-  }
-
-  /// Goes into the forest, fights the ruins on the map that the squad can match, and comes home. The squad is
-  /// everyone but the survivor with the worst gun, who keeps the base. False if the raid could not start.
-  bool Raid(RunResult& result) {
-    if (!TryTap("raidButton") || !TryTap("forestButton")) {
-      TryTap("RaidClose");
-      return false;
-    }
-    player().WaitUntil([&] { return player().Find("mapPanel") || player().Find("TutorialSkip"); }, kLongestNightFall);
-    while (TryTap("TutorialSkip")) player().Wait(0.2f);
-    const int survivors = Count(Base().ppl);
-    int fights = 0;
-    for (int index = 0; index < kMostHouses && fights < kMostFightsPerRaid && !HasFallen(); ++index) {
-      const std::string name = fmt::format("destroyedHouse{}", index);
-      const ui::Widget* widget = player().Find(name);
-      if (!widget || !widget->IsEnabled() || !TryTap(name)) continue;
-      // Looking into a ruin costs nothing: a squad too weak for it walks away.
-      const std::optional<int> defenders = ParseInt(Do("count Enemy"));
-      Trace(name, fmt::format("{} defenders", defenders.value_or(-1)));
-      if (!defenders ||
-          static_cast<float>(*defenders) > kMostDefendersPerFighter * static_cast<float>(Count(Base().ppl) - 1)) {
-        TryTap("Runaway");
-        player().WaitUntil([&] { return player().Find("mapPanel") != nullptr; }, kLongestNightFall);
-        continue;
-      }
-      if (!Fight(result)) break;
-      ++fights;
-      // After a loss at the ruins, the wounded go home.
-      if (Count(Base().ppl) < survivors) break;
-    }
-    if (HasFallen()) return true;
-    TryTap("Runaway");
-    if (player().Find("GoHomeAsk")) {
-      TryTap("GoHomeAsk");
-      TryTap("GoHome");
-    }
-    // The way home may show an advertisement, which is closed once it lets itself be.
-    const auto isHome = [&] {
-      if (player().Find("adCloseButton")) TryTap("adCloseButton");
-      return player().Find("nextdayButton") != nullptr || HasFallen();
-    };
-    if (!player().WaitUntil(isHome, kLongestNightFall * 2)) {
-      std::string panels;
-      for (const ui::Panel* panel : player().GetGame().canvas.OpenPanels()) panels += " " + panel->Name();
-      throw PlayError("the squad did not come home from" + panels);
-    }
-    ClearNight();
-    return true;
-  }
-
-  /// Attacks the house on screen with everyone but the one who keeps the base, and closes the result. False if the
-  /// attack could not start.
-  bool Fight(RunResult& result) {
-    if (!TryTap("attackButton") || !TryTap("AttackTakeAll")) return false;
-    TryTap("AttackTakeAllByType");
-    const int squad = Count(Base().ppl);
-    const std::optional<std::string> keeper = NthIn("check", player().Find("attackPanel"), Keeper());
-    if (!keeper || !TryTap(*keeper) || !TryTap("AttackStart")) {
-      TryTap("AttackClose");
-      return false;
-    }
-    ++result.raids;
-    TryTap("speedButton");
-    TryTap("speedButton");
-    // A fight that has eaten half the medkits is going badly: the squad runs while it still can.
-    const int retreatAt = (Base().meds + 1) / 2;
-    bool isRunning = false;
-    const bool ended = player().WaitUntil(
-        [&] {
-          if (!isRunning && player().Record() && Base().meds < retreatAt && player().Find("Runaway")) {
-            isRunning = TryTap("Runaway");
-            if (isRunning) ++result.retreats;
-          }
-          return player().Find("awardPanel") || player().Find("awardgunPanel") || HasFallen();
-        },
-        kLongestWave);
-    if (!ended) throw PlayError("the raid's fight did not end");
-
-    if (player().Find("awardgunPanel")) {
-      TryTap("check#1");
-      TryTap("CloseAwardGun");
-      player().WaitUntil([&] { return player().Find("awardPanel") != nullptr; }, 5);
-    }
-    if (!isRunning && ParseInt(Do("count Enemy")) == 0) ++result.raidsWon;
-    if (player().Record()) {
-      result.fallenInRaids += std::max(0, squad - Count(Base().ppl));
-      Trace("fight", fmt::format("{} survivors, {} medkits and {} bullets after it", Base().ppl.size(), Base().meds,
-                                 Base().blts));
-    }
-    TryTap("AwardOK");
-    player().WaitUntil([&] { return player().Find("mapPanel") != nullptr || HasFallen(); }, kLongestNightFall);
-    return true;
-  }
-
-  /// Agrees to the second chance when the game offers one, and waits for the night it gives back.
-  bool TakeSecondChance() {
-    if (!player().Find("secondChancePanel") || !TryTap("SecondChanceYes")) return false;
-    ClearNight();
-    return true;
-  }
-
-  /// Presses "next day", and agrees to go on when the forecast warns of a shortage.
-  void NextDay() {
-    player().Tap("nextdayButton");
-    if (player().Find("OraculYes")) player().Tap("OraculYes");
-    if (Base().isd != true) throw PlayError("the day did not start");
-  }
-
- private:
-  Playtest playtest_;
-};
-
-RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
+RunResult PlayDays(OnlineHands& run, const Plan& plan, int lastDay) {
+  const Strategy strategy = plan.strategy;
   RunResult result;
   run.Enter();
   while (true) {
@@ -453,15 +61,16 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
     if (std::getenv("BALANCE_TRACE")) {
       const KVMRJSON& base = run.Base();
       fmt::print(stderr,
-                 "day {} won: ppl {} rms {} tls {} wood {} stn {} mtl {} rdtm {} raids {}/{} blts {} food {} wtr {} "
-                 "meds {} kill {} fncs {} frames {}\n",
-                 night, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.rdtm, result.raidsWon,
-                 result.raids, base.blts, base.food, base.wtr, base.meds, base.kill, base.fncs.size(),
-                 run.player().GetGame().engine.time.Frame());
+                 "day {} won: ppl {} rms {} tls {} wood {} stn {} mtl {} dtl {} fuel {} rdtm {} raids {}/{} blts {} "
+                 "food {} wtr {} meds {} kill {} fncs {} frames {}\n",
+                 night, base.ppl.size(), base.rms, base.tls, base.wood, base.stn, base.mtl, base.dtl, base.fuel,
+                 base.rdtm, result.raidsWon, result.raids, base.blts, base.food, base.wtr, base.meds, base.kill,
+                 base.fncs.size(), run.player().GetGame().engine.time.Frame());
     }
     if (strategy == Strategy::FirstDay || night >= lastDay) return result;
     run.ClearNight();
     if (strategy == Strategy::Active) {
+      if (plan.carFromDay > 0 && night >= plan.carFromDay && run.Base().car <= 0) GiveCar(run, plan.carFuel);
       run.Muster();
       // Every raid brings loot and experience home, so the player goes whenever it can do so safely.
       if (run.CanRaidSafely() && run.Raid(result)) {
@@ -470,6 +79,17 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
           return result;
         }
         // The ruins may have given guns.
+        run.Muster();
+      }
+      for (const Outing& outing : plan.outings) {
+        if (!TakeOuting(run, outing, result.outings[outing.name])) continue;
+        if (run.HasFallen()) {
+          if (!run.TakeSecondChance()) {
+            result.fell = true;
+            return result;
+          }
+          ++result.secondChances;
+        }
         run.Muster();
       }
       run.Repair();
@@ -483,12 +103,16 @@ RunResult PlayDays(Run& run, Strategy strategy, int lastDay) {
 }  // namespace
 
 RunResult PlayRun(Strategy strategy, std::uint64_t seed, const std::filesystem::path& dataFolder, int lastDay) {
-  Run run(seed, dataFolder);
-  return PlayDays(run, strategy, lastDay);
+  return PlayRun(Plan{.strategy = strategy}, seed, dataFolder, lastDay);
+}
+
+RunResult PlayRun(const Plan& plan, std::uint64_t seed, const std::filesystem::path& dataFolder, int lastDay) {
+  OnlineHands run(seed, dataFolder);
+  return PlayDays(run, plan, lastDay);
 }
 
 LabResult StormLab(std::uint64_t seed, const std::filesystem::path& dataFolder, int guards) {
-  Run run(seed, dataFolder);
+  OnlineHands run(seed, dataFolder);
   // Four seasoned survivors with good guns, plenty of bullets and medkits: a squad that has prepared for the lab.
   run.Do(fmt::format(
       R"(base {{"isd":false,"day":20,"rms":4,"gle":2,"gl3":{},"raid":true,"rdtm":10,"blts":3000,)"

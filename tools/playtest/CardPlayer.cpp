@@ -31,29 +31,34 @@ std::int64_t Strength(const Side& side) {
 
 /// One turn of the player: a card put down, or a pass.
 void TakeTurn(Player& player, const Match& match) {
-  const Side& self = match.player();
-  const bool isAhead = match.enemy().passed && Strength(self) > Strength(match.enemy());
-  int chosen = -1;
-  if (!isAhead) {
-    for (int position = 0; position < Count(self.hand) && chosen < 0; ++position) {
-      if (self.cards[self.hand[position]].tp != CardType::Additional) chosen = position;
-    }
-    for (int position = 0; position < Count(self.hand) && chosen < 0; ++position) {
-      if (match.CanPlay(position)) chosen = position;
-    }
-  }
-  if (chosen < 0) {
+  const MatchMove move = PlainMove(match);
+  if (move.pass) {
     player.Tap("gameplayerPass");
     return;
   }
-  const std::vector<int> targets = match.Targets(chosen);
-  player.Tap("handCard#" + std::to_string(chosen));
+  player.Tap("handCard#" + std::to_string(move.hand));
   player.Tap("gameplayerTurnButton");
   // Only the highlighted cards answer a tap, so the first of them is the first target.
-  if (!targets.empty()) player.Tap("tableCard#0");
+  if (move.target >= 0) player.Tap("tableCard#0");
 }
 
 }  // namespace
+
+MatchMove PlainMove(const Match& match) {
+  const Side& self = match.player();
+  const bool isAhead = match.enemy().passed && Strength(self) > Strength(match.enemy());
+  if (isAhead) return {};
+  int chosen = -1;
+  for (int position = 0; position < Count(self.hand) && chosen < 0; ++position) {
+    if (self.cards[self.hand[position]].tp != CardType::Additional) chosen = position;
+  }
+  for (int position = 0; position < Count(self.hand) && chosen < 0; ++position) {
+    if (match.CanPlay(position)) chosen = position;
+  }
+  if (chosen < 0) return {};
+  const std::vector<int> targets = match.Targets(chosen);
+  return {.pass = false, .hand = chosen, .target = targets.empty() ? -1 : targets.front()};
+}
 
 Json PlayCards(Player& player) {
   CardGame& game = TableOf(player);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "cards/CardRows.h"
 #include "core/Math.h"
@@ -22,14 +23,58 @@ constexpr float kBarHeight = 110;
 constexpr float kLineHeight = 186;
 constexpr float kMiddle = 72;
 constexpr float kTableHeight = 2 * kBarHeight + 4 * kLineHeight + kMiddle;
-constexpr int kHandColumns = 8;
-/// What the raised hand's three buttons take side by side.
+constexpr float kTableWidth = 1860;
+/// What the raised hand's three buttons take side by side, at least: more in a language with longer words.
 constexpr float kHandButtonsWidth = 780;
+constexpr float kHandGap = 12;
+/// Between the chosen card and the hand, and between the hand and its buttons.
+constexpr float kHandSpacing = 32, kButtonsSpacing = 20;
+/// The hand's cards never grow so large that they vie with the chosen card.
+constexpr float kLargestHandCard = 2.6f;
 constexpr float kHandBackdrop = 0.45f;
 constexpr float kHandFade = 0.35f;
 
 /// Where a line's cards overlap once it grows long.
 float LineGap(int count) { return count > 8 ? -10.f * static_cast<float>(count - 8) : 12.f; }
+
+/// How the raised hand lays out its cards: in rows of `columns`, at `size` times the table's cards.
+struct HandLayout {
+  int columns = 1;
+  float size = 1;
+
+  Vec2 Extent(int count) const {
+    if (count <= 0) return {};
+    const Vec2 cells{static_cast<float>(columns), std::ceil(static_cast<float>(count) / static_cast<float>(columns))};
+    return kSmallCard * size * cells + Vec2{kHandGap, kHandGap} * (cells - Vec2{1, 1});
+  }
+};
+
+/// The layout that fills most of the `room` beside the chosen card, whose height that card fixes, and whose width is
+/// that of the buttons below at least: the sheet narrows to what the cards leave, never below the buttons. Its cards
+/// are never smaller than the table's, whose numbers are already the smallest text; a hand too large for the room at
+/// that size overflows it as little as it can.
+HandLayout FitHand(int count, Vec2 room) {
+  HandLayout best;
+  float bestScore = -std::numeric_limits<float>::infinity();
+  for (int columns = std::max(count, 1); columns >= 1; --columns) {
+    const float rows = std::ceil(static_cast<float>(count) / static_cast<float>(columns));
+    // Of the column counts that give as many rows, the fewest leave the least empty.
+    if (columns > 1 && std::ceil(static_cast<float>(count) / static_cast<float>(columns - 1)) == rows) continue;
+    const Vec2 cells{static_cast<float>(columns), rows};
+    const Vec2 free = room - Vec2{kHandGap, kHandGap} * (cells - Vec2{1, 1});
+    const float fits = std::min(free.x / (kSmallCard.x * cells.x), free.y / (kSmallCard.y * cells.y));
+    const HandLayout layout{columns, std::clamp(fits, 1.f, kLargestHandCard)};
+    const Vec2 extent = layout.Extent(count);
+    const float overflow = std::max(extent.x - room.x, extent.y - room.y);
+    const float covered = static_cast<float>(count) * kSmallCard.x * kSmallCard.y * layout.size * layout.size;
+    const float score = overflow > 1 ? -overflow : covered / (std::max(extent.x, kHandButtonsWidth) * room.y);
+    if (score > bestScore) {
+      best = layout;
+      bestScore = score;
+    }
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -67,7 +112,7 @@ Nodes CardTable::Table() {
                       Line(false, false), SideBar(false))
                    .Gap(0)
                    .Height(kTableHeight)
-                   .Width(1860)
+                   .Width(kTableWidth)
                    .At(kCentre),
                Row(IconButton("GAME_OpenHelp", "ui/help", [this] { game_.GAME_OpenHelp(); }).Silent().Paper(),
                    CloseButton("CloseGame", [this] { game_.CloseGame(); }).Silent())
@@ -277,44 +322,64 @@ Nodes CardTable::PlayerHand() {
   const Match& match = game_.match();
   const Side& player = match.player();
   const TableChoice& choice = game_.choice();
+  // The room beside the chosen card and above the buttons, on a sheet no wider than the table.
+  const float sheetPadding = 2 * (2 * kGap);
+  const Vec2 room{
+      std::min(canvas.Size().x - 2 * kScreenMargin, kTableWidth) - sheetPadding - kCardSize.x - kHandSpacing,
+      kCardSize.y - kButtonsSpacing - kControlHeight};
+  const int count = Count(player.hand);
+  const HandLayout layout = FitHand(count, room);
   Nodes cards;
-  for (int i = 0; i < Count(player.hand); ++i) {
-    cards.Add(SmallCard(player.cards.at(player.hand[i]), cardData_,
-                        {.isSelected = choice.selected() == i, .name = "handCard", .onClick = [this, i] {
-                           game_.GAME_SelectPlayerCard(i);
-                         }}));
+  for (int i = 0; i < count; ++i) {
+    cards.Add(
+        SmallCard(player.cards.at(player.hand[i]), cardData_,
+                  {.isSelected = choice.selected() == i, .size = layout.size, .name = "handCard", .onClick = [this, i] {
+                     game_.GAME_SelectPlayerCard(i);
+                   }}));
   }
   Nodes big;
-  if (choice.selected() && *choice.selected() < Count(player.hand)) {
+  if (choice.selected() && *choice.selected() < count) {
     big = CardView(player.cards.at(player.hand.at(*choice.selected())), cardData_)
               .Named("gameplayeractiveSlot")
               .Animate(PopIn);
   } else {
-    big = Column(Back(-4).Sized(300, 430).At(kCentre), Caption("cardgmchoose").Centred().Inked(kFadedInk));
+    big = Column(Back(-4).Sized(300, 430).At(kCentre),
+                 Caption("cardgmchoose").Centred().Inked(kFadedInk).Visible(count > 0));
   }
   const bool isTurn = game_.TakesInput();
-  // A short hand takes the width of its cards, or of its buttons if those are wider.
-  const int columns = std::clamp(Count(player.hand), 1, kHandColumns);
-  return Stack(Column(Row(Stack(std::move(big)).Sized(kCardSize.x, kCardSize.y),
-                          Column(Grid(columns, cards).Gap(10).Named("gameplayerhandContent").At(kLeft),
-                                 ButtonRow(
-                                     Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
-                                            [this] { game_.GAME_HidePlayerHand(true); })
-                                         .Silent()
-                                         .Paper(),
-                                     Button("gameplayerPass", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
-                                         .Silent()
-                                         .Danger()
-                                         .Enabled(isTurn),
-                                     Button("gameplayerTurnButton", "cardgmplay", [this] { game_.GAME_PlayerTurn(); })
-                                         .Silent()
-                                         .Primary()
-                                         .Enabled(choice.TurnEnabled(match, isTurn))))
-                              .Gap(20)
-                              .Width(std::max(kHandButtonsWidth, static_cast<float>(columns) * (kSmallCard.x + 10))))
-                          .Gap(32)
-                          // A short hand rests on its buttons, and they on the chosen card's bottom line.
-                          .Align(kBottom))
+  const Vec2 extent = layout.Extent(count);
+  return Stack(Row(Stack(std::move(big)).Sized(kCardSize.x, kCardSize.y),
+                   Column(Stack(Grid(layout.columns, cards)
+                                    .Gap(kHandGap)
+                                    .Sized(extent.x, extent.y)
+                                    .Named("gameplayerhandContent")
+                                    .At(kCentre),
+                                Caption("cardgmemptyhand")
+                                    .Size(kHeadingText)
+                                    .Centred()
+                                    .Inked(kFadedInk)
+                                    .Named("gameplayerEmptyHand")
+                                    .At(kCentre)
+                                    .Visible(count == 0),
+                                Stack().Width(kHandButtonsWidth))  // as wide as the buttons like to be, at least
+                              .Height(room.y),
+                          // Three buttons of one width, that of the longest text, unless the hand is wider.
+                          Grid(3,
+                               Button("gameplayerHideHand", Row(Image("ui/down", 40), Caption("cardgmlook")),
+                                      [this] { game_.GAME_HidePlayerHand(true); })
+                                   .Silent()
+                                   .Paper(),
+                               Button("gameplayerPass", "cardgmpass", [this] { game_.GAME_PlayerPass(); })
+                                   .Silent()
+                                   .Danger()
+                                   .Enabled(isTurn),
+                               Button("gameplayerTurnButton", "cardgmplay", [this] { game_.GAME_PlayerTurn(); })
+                                   .Silent()
+                                   .Primary()
+                                   .Enabled(choice.TurnEnabled(match, isTurn))))
+                       .Gap(kButtonsSpacing))
+                   .Gap(kHandSpacing)
+                   .Align(kBottom)
                    .On(Surface::Sheet)
                    .Named("gameplayerHand")
                    .At(kBottom)

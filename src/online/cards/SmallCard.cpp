@@ -13,13 +13,13 @@ using namespace ui;
 
 namespace {
 
-Box Bubble(std::string name, int value, Color color) {
-  return Stack(Painting([color](DrawList& list, const Rect& rect) {
-                 AddCircle(list, rect.Centre(), rect.Width() / 2 + 2, kInk);
-                 AddCircle(list, rect.Centre(), rect.Width() / 2 - 1, color);
+Box Bubble(std::string name, int value, Color color, float size) {
+  return Stack(Painting([color, size](DrawList& list, const Rect& rect) {
+                 AddCircle(list, rect.Centre(), rect.Width() / 2 + 2 * size, kInk);
+                 AddCircle(list, rect.Centre(), rect.Width() / 2 - size, color);
                }).Fill(),
-               Number(std::move(name), value).Size(kSmallText).Inked(kLightPaper).Centred())
-      .Sized(50, 50);
+               Number(std::move(name), value).Size(kSmallText * size).Inked(kLightPaper).Centred())
+      .Sized(50 * size, 50 * size);
 }
 
 }  // namespace
@@ -28,30 +28,39 @@ Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook lo
   const PlayingCard card = PlayingCard::LoadCard(options, cardData);
   const Color color = FaceColor(card.type);
   const int health = look.shown ? look.shown->health : card.hl;
+  // Every length below is one of the table's size; never less, as its numbers are the smallest text drawn.
+  const float size = std::max(look.size, 1.f);
+  // The picture is square, as wide as the card within its margins.
+  const float margin = 10 * size;
+  const float picture = kSmallCard.x * size - 2 * margin;
   Nodes numbers;
   if (card.IsFighter()) {
-    numbers = Row(Bubble("damage", card.dm, kRust), Spacer(), Bubble("health", health, kMoss)).Pad(4, 0).Gap(0);
+    numbers = Row(Bubble("damage", card.dm, kRust, size), Spacer(), Bubble("health", health, kMoss, size))
+                  .Pad(4 * size, 0)
+                  .Gap(0);
   } else if (card.type == CardType::Additional) {
-    numbers = Image("icons/star", 40).Tint(kAmber);
+    numbers = Image("icons/star", 40 * size).Tint(kAmber);
   }
   Nodes abilities;
   if (look.shown) {
     for (int slot = 0; slot < 2; ++slot) {
       const CardAbility ability = look.shown->abils.at(slot);
       if (ability == CardAbility::None) continue;
-      abilities.Add(Image(RowOf(cardData.additionalCards, ability).icon, 44).Named("ability").Shift(0, 50.f * slot));
+      abilities.Add(
+          Image(RowOf(cardData.additionalCards, ability).icon, 44 * size).Named("ability").Shift(0, 50 * size * slot));
     }
   }
-  Nodes layers = Nodes::Of(
-      Painting([](DrawList& list, const Rect& rect) {
-        AddRoundedRim(list, rect, kSmallCorner, 10, kInk.Faded(0.35f), kInk.Faded(0));
-      }).Fill(),
-      CardFace(card.type, true).Fill(),
-      Column(CardPicture(card, 108, 108).On(Surface::Well, Lerp(color, kWhite, 0.5f)).Pad(0), std::move(numbers))
-          .Pad(10, 10, 10, 8)
-          .Gap(4)
-          .Fill(),
-      Column(std::move(abilities)).At(kTopRight).Shift(14, -10));
+  Nodes layers =
+      Nodes::Of(Painting([size](DrawList& list, const Rect& rect) {
+                  AddRoundedRim(list, rect, kSmallCorner * size, 10 * size, kInk.Faded(0.35f), kInk.Faded(0));
+                }).Fill(),
+                CardFace(card.type, true).Fill(),
+                Column(CardPicture(card, picture, picture).On(Surface::Well, Lerp(color, kWhite, 0.5f)).Pad(0),
+                       std::move(numbers))
+                    .Pad(margin, margin, margin, 8 * size)
+                    .Gap(4 * size)
+                    .Fill(),
+                Column(std::move(abilities)).At(kTopRight).Shift(14 * size, -10 * size));
   if (look.isSelected) layers.Add(Painting(DrawSelector).Fill());
   if (const ShownCard* shown = look.shown; shown && shown->isDying) {
     // The dead card's back forms over it as it dissolves.
@@ -59,7 +68,7 @@ Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook lo
     layers.Add(SmallBack(formed).Fill());
   }
   const float scale = look.shown ? look.shown->scale : 1;
-  Box view = Stack(layers).Sized(kSmallCard.x, kSmallCard.y);
+  Box view = Stack(layers).Sized(kSmallCard.x * size, kSmallCard.y * size);
   if (scale != 1) view.Animate([scale](float) { return Pose{.scale = scale}; });
   if (!look.onClick) return view;
   return Stack(Button(look.name, std::move(view), std::move(look.onClick)).Plain().Silent());

@@ -11,12 +11,15 @@ inline constexpr Vec2 kSmallCard{126, 176};
 struct SmallLook {
   const ShownCard* shown = nullptr;  ///< On the table: its health, its abilities, its motions.
   bool isSelected = false;
+  /// Times the table's size: the raised hand draws its cards as large as its room allows, every part in proportion.
+  float size = 1;
   std::string name = "card";
   /// A silent button: the card game plays its own click where a control calls for one.
   ui::Action onClick;
 };
 
-/// A card at the size of the table and the hand: its picture, its damage and its health, and its two ability slots.
+/// A card at the size of the table, or `look.size` times that: its picture, its damage and its health, and its two
+/// ability slots.
 ui::Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook look);
 
 }  // namespace dunmere

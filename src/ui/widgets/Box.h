@@ -35,6 +35,9 @@ class Box : public WidgetOf<Box> {
   Box&& On(Surface surface, std::optional<Color> color = {});
 
   bool IsSolid() const override { return surface_ != Surface::None; }
+  /// Whether its surface hides all that was drawn beneath it: any but none and the see-through pill, in an opaque
+  /// colour.
+  bool IsOpaque() const;
 
  protected:
   Vec2 MeasureContent(Vec2 limit) override;

@@ -56,4 +56,8 @@ void DrawSurface(DrawList& list, Surface surface, const Rect& rect, std::optiona
   }
 }
 
+bool Box::IsOpaque() const {
+  return surface_ != Surface::None && surface_ != Surface::Pill && (!surfaceColor_ || surfaceColor_->a >= 1);
+}
+
 }  // namespace dunmere::ui

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "core/Locale.h"
 #include "support/GameData.h"
 #include "support/TempFolder.h"
+#include "ui/Audit.h"
 
 namespace dunmere {
 namespace {
@@ -116,6 +120,59 @@ TEST_F(RaidCardGame, LeavingTheTrophiesKeepsTheWinWithoutATrophy) {
   game->CloseGame();
   EXPECT_EQ(Count(scene->kvmrjson.cards.free), free);
   EXPECT_EQ(reports, std::vector<bool>{true});
+}
+
+// However few cards are left in it, the raised hand fills the room beside the chosen card: no broad band is left
+// empty above its cards, nothing sticks out, and the table's numbers hidden beneath its sheet overlap nothing seen.
+TEST_F(RaidCardGame, TheRaisedHandFillsItsRoomAtEveryShapeOfScreen) {
+  constexpr float kWidestBand = 90;
+  const Locale::Lang kLanguage = Locale::currentLanguage;
+  for (const Vec2 size : {Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{1080, 1600}}) {
+    engine.screenSize = size;
+    game->OpenGame(false);
+    UntilInput();
+    game->GAME_StartGame();
+    std::set<int> seen;
+    while (game->IsOpen() && game->match().phase() == MatchPhase::PlayerTurn && game->match().gameRound() == 1) {
+      UntilInput();
+      if (game->match().phase() != MatchPhase::PlayerTurn) break;
+      const Match& match = game->match();
+      const int count = Count(match.player().hand);
+      game->GAME_SelectPlayerCard(0);
+      Frames(30);
+      const ui::Widget* sheet = canvas.Find("gameplayerHand");
+      const ui::Widget* hand = canvas.Find("gameplayerhandContent");
+      ASSERT_TRUE(sheet && hand) << count << " cards";
+      // An empty hand says so instead.
+      const float band = hand->rect.min.y - sheet->rect.min.y - 2 * ui::kGap;
+      EXPECT_TRUE(count == 0 ? canvas.Find("gameplayerEmptyHand") != nullptr : band <= kWidestBand)
+          << count << " cards at " << size.x << "x" << size.y << ", " << band << " empty above them";
+      // The buttons below take the longest of their texts, in every language.
+      for (int language = 0; language < Count(Locale::kCodes); ++language) {
+        Locale::ReloadLang(static_cast<Locale::Lang>(language));
+        Frames(1);
+        EXPECT_EQ(ui::Audit(canvas), std::vector<std::string>{})
+            << count << " cards at " << size.x << "x" << size.y << " in " << Locale::kCodes[language];
+      }
+      Locale::ReloadLang(kLanguage);
+      seen.insert(count);
+      // Puts down what it can, so that the hand grows shorter turn by turn.
+      int position = 0;
+      while (position < count && !match.CanPlay(position)) ++position;
+      if (position == count) {
+        game->GAME_PlayerPass();
+      } else {
+        game->GAME_SelectPlayerCard(position);
+        game->GAME_PlayerTurn();
+        if (const std::vector<int> targets = match.Targets(position); !targets.empty()) {
+          game->GAME_PlayerTurnAdditional(targets.front());
+        }
+      }
+      Frames(1);
+    }
+    EXPECT_GE(Count(seen), 5) << size.x << "x" << size.y;
+    game->CloseGame();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include <deque>
-#include <map>
-
+#include "CityWalker.h"
 #include "core/Random.h"
 #include "online/city/CityTrip.h"
 #include "online/combat/Arena.h"
@@ -10,8 +8,6 @@
 
 namespace dunmere {
 namespace {
-
-constexpr CityMove kMoves[] = {CityMove::DownStairs, CityMove::DoorRight, CityMove::DoorLeft, CityMove::UpStairs};
 
 /// A squad of five sent into a building of its own, and played as a careful player would: it takes what it finds
 /// and goes on to the nearest room that it has not seen, deeper first.
@@ -61,28 +57,6 @@ class CityTripTest : public WorldTest {
                                 [](const OnlineSurvCity* member) { return member->IsOnTheWay(); });
   }
 
-  /// The first move of the shortest way to a room that the squad has not been in, or none.
-  std::optional<CityMove> NextMove(const std::set<const OnlineRoom*>& seen) const {
-    std::map<const OnlineRoom*, CityMove> first;
-    std::deque<const OnlineRoom*> queue{trip->Current()};
-    first[trip->Current()] = CityMove::DoorLeft;
-    while (!queue.empty()) {
-      const OnlineRoom* room = queue.front();
-      queue.pop_front();
-      if (!seen.contains(room)) return first.at(room);
-      for (const CityMove move : kMoves) {
-        const OnlineRoom* next = move == CityMove::UpStairs     ? room->topRoom
-                                 : move == CityMove::DownStairs ? room->bottomRoom
-                                 : move == CityMove::DoorLeft   ? room->leftRoom
-                                                                : room->rightRoom;
-        if (!next || first.contains(next)) continue;
-        first[next] = room == trip->Current() ? move : first.at(room);
-        queue.push_back(next);
-      }
-    }
-    return std::nullopt;
-  }
-
   KVMRJSON record;
   std::unique_ptr<Random> random;
   std::unique_ptr<Arena> arena;
@@ -127,7 +101,7 @@ TEST_F(CityTripTest, EveryFightEndsAndTheSquadIsNeverStuck) {
         ++bodiesLooted;
       }
       EXPECT_TRUE(room.LootedBodies().empty());
-      const std::optional<CityMove> move = NextMove(seen);
+      const std::optional<CityMove> move = NextMove(*trip, seen);
       if (!move) break;
       trip->Move(*move);
       ASSERT_FALSE(trip->IsReady()) << "the buttons hide while the squad moves";

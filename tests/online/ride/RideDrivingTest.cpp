@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "RideDrivers.h"
 #include "core/Folders.h"
 #include "core/Math.h"
-#include "core/Random.h"
 #include "engine/world/World.h"
 #include "online/ride/RideHud.h"
 #include "online/ride/RideTrack.h"
@@ -15,60 +15,6 @@ namespace dunmere {
 namespace {
 
 enum class Outcome { Won, Wrecked, Stuck };
-
-/// How a driver handles the car, frame by frame.
-class Driving {
- public:
-  virtual ~Driving() = default;
-  virtual RidePedals Drive(const CarController& car, const World& world) = 0;
-};
-
-/// Full throttle all the way, whatever comes.
-class Careless : public Driving {
- public:
-  RidePedals Drive(const CarController& /*car*/, const World& /*world*/) override { return {.accelerate = true}; }
-};
-
-/// Full throttle, and now and then a tilt button held for a while, one way or the other, whatever the car does.
-class Tilting : public Driving {
- public:
-  explicit Tilting(std::uint64_t seed) : random_(seed) {}
-  RidePedals Drive(const CarController& /*car*/, const World& world) override {
-    const float now = world.time.Now();
-    if (now >= nextChange_) {
-      nextChange_ = now + random_.Range(0.3f, 1.5f);
-      tilt_ = random_.Range(-1, 2);
-    }
-    return {.accelerate = true, .tiltLeft = tilt_ < 0, .tiltRight = tilt_ > 0};
-  }
-
- private:
-  Random random_;
-  float nextChange_ = 0;
-  int tilt_ = 0;
-};
-
-/// The car kept level with the tilt, and a run-up at what it cannot climb.
-class Careful : public Driving {
- public:
-  RidePedals Drive(const CarController& car, const World& world) override {
-    const float now = world.time.Now();
-    if (car.Speed() > 0.4f || !car.IsStarted()) stuckSince_ = now;
-    if (now - stuckSince_ > 1.5f) {
-      backUntil_ = now + 1.2f;
-      stuckSince_ = now + 1.2f;
-    }
-    const float tilt = std::remainder(car.rotation, 360.f);
-    const bool isBacking = now < backUntil_;
-    // Off the throttle while the nose is high, so that the wheels do not tip the car over backwards.
-    return {
-        .accelerate = !isBacking && tilt < 30, .decelerate = isBacking, .tiltLeft = tilt < -15, .tiltRight = tilt > 15};
-  }
-
- private:
-  float stuckSince_ = 0;
-  float backUntil_ = 0;
-};
 
 struct Ride {
   Outcome outcome = Outcome::Stuck;
