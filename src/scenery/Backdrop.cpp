@@ -10,6 +10,8 @@ constexpr int kFadeSteps = 50;
 constexpr float kFadeStepSeconds = 0.02f;
 /// Beyond the view's edges, against rounding.
 constexpr float kBleed = 0.05f;
+/// How much a tall view may grow the distance, so that the moon and the clouds stay in scale with the city.
+constexpr float kMostGrowth = 2;
 
 }  // namespace
 
@@ -49,9 +51,14 @@ void Backdrop::OnDraw(DrawList& list) const {
   const Sky::Moment moment{Colors(), daylight, overcast, world.time.Now(), hasMoon};
   const Camera& camera = world.camera;
   // A view taller than the outdoor one shows more sky rather than a larger one.
-  const Depth depth = hasDepth ? Depth{.zoom = std::min(camera.orthographicSize / kOutdoorHalfHeight, 1.f),
-                                       .pivot = {camera.position.x, camera.position.y - camera.orthographicSize}}
-                               : Depth{};
+  Depth depth;
+  if (hasDepth) {
+    depth = {.zoom = std::min(camera.orthographicSize / kOutdoorHalfHeight, 1.f),
+             .pivot = {camera.position.x, camera.position.y - camera.orthographicSize}};
+  } else if (growsTall && camera.orthographicSize > kOutdoorHalfHeight) {
+    depth = {.zoom = std::min(camera.orthographicSize / kOutdoorHalfHeight, kMostGrowth),
+             .pivot = {camera.position.x, kRoadY}};
+  }
   DrawList& behind = behind_.Begin(list);
   DrawAtDepth(behind, view, depth, 0, [&](const Rect& sky) {
     sky_.Draw(behind, sky, moment);
@@ -59,7 +66,7 @@ void Backdrop::OnDraw(DrawList& list) const {
   });
   landscape_.DrawBehind(behind, view, moment.colors, moment.seconds, depth);
   behind_.End(list, kSkyOrder);
-  landscape_.DrawInFront(list, view, moment.colors, depth);
+  if (hasForeground) landscape_.DrawInFront(list, view, moment.colors, depth);
 }
 
 }  // namespace dunmere

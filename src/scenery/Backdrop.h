@@ -27,6 +27,12 @@ class Backdrop : public Object {
   /// The sky and the distance keep much of their size on the screen, however near the camera comes. For views whose
   /// road stays where it is on the screen.
   bool hasDepth = false;
+  /// A view taller than the outdoor one shows the sky and the distance larger, grown about the road, rather than more
+  /// empty sky. For views whose width is fixed by what they must show along the road.
+  bool growsTall = false;
+  /// The weeds and rubble that stand between the viewer and the road. A view that goes below the ground leaves them
+  /// out, as they would stand in the earth.
+  bool hasForeground = true;
 
   /// Fade from the present light. Await them: what follows a nightfall is the scene's business.
   Routine DaySky() { return Fade(false); }

@@ -7,16 +7,19 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "Panels.h"
 #include "Playtest.h"
+#include "apps/tools/ToolScenes.h"
 #include "data/classic/ClassicXml.h"
 #include "data/records/RecordJson.h"
 #include "support/GameData.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 #include "ui/Audit.h"
 
 namespace dunmere {
@@ -180,6 +183,12 @@ std::string StartScript(Start start) {
              "accButton 10";
     case Start::City:
       return prepared + "enter OfflineHome\nuntil raidButton 10\ntap raidButton\ntap cityButton\nuntil attackButton 20";
+    case Start::BotsTool:
+    case Start::CleanerTool:
+    case Start::ReportTool:
+    case Start::RestoreTool:
+    case Start::SaveTestTool:
+    case Start::TrailerTool: return "";
   }
   return "";
 }
@@ -205,33 +214,55 @@ std::string SizeName(Vec2 size) { return fmt::format("{}x{}", RoundToInt(size.x)
 
 class EveryPanel : public testing::TestWithParam<Vec2> {};
 
-// Opens each panel the way a player would, then reads it in every language. Set PANEL_SHOTS to a folder to look at
-// them all.
+/// Whether PANEL_ONLY, a list of classes parted by commas, leaves out this one.
+bool IsLeftOut(std::string_view className) {
+  const char* only = std::getenv("PANEL_ONLY");
+  if (!only || !*only) return false;
+  const std::string list = "," + std::string(only) + ",";
+  return list.find("," + std::string(className) + ",") == std::string::npos;
+}
+
+// Opens each panel the way a player would, lets it settle, then reads it in every language. Set PANEL_SHOTS to a
+// folder to look at them all, and PANEL_ONLY to some classes to walk those alone.
 TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
   const char* shots = std::getenv("PANEL_SHOTS");
   std::map<Start, std::string> starts;
-  for (const PanelVisit& visit : AllPanels()) {
-    SCOPED_TRACE(fmt::format("{} at {}", visit.className, SizeName(GetParam())));
+  // The operator's tools refuse to start with no server of their own to work on.
+  std::optional<TestServer> toolServer;
+  for (std::size_t line = 0; line < AllPanels().size(); ++line) {
+    const PanelVisit& visit = AllPanels()[line];
+    if (IsLeftOut(visit.className)) continue;
+    SCOPED_TRACE(fmt::format("{} (line {} of the list) at {}", visit.className, line, SizeName(GetParam())));
     if (!starts.contains(visit.start)) starts[visit.start] = StartScript(visit.start);
     TempFolder folder;
-    Playtest playtest({.dataFolder = folder.Path(), .size = GetParam(), .seed = visit.seed});
+    const std::string_view tool = ToolScene(visit.start);
+    if (!tool.empty()) {
+      if (!toolServer) toolServer.emplace();
+      toolServer->PointHere(folder.Path());
+    }
+    Playtest playtest({.dataFolder = folder.Path(),
+                       .size = GetParam(),
+                       .seed = visit.seed,
+                       .scenes = tool.empty() ? GameScenes() : ToolScenes(tool)});
     Result<> opened = playtest.RunScript(fmt::format(
         "pref TutorH1 1\npref TutorH2 1\npref TutorH3 1\npref TutorT1 1\npref TutorT2 1\npref TutorT3 1\n{}\n{}",
         starts[visit.start], visit.steps));
     const std::shared_ptr<void> held = opened && visit.hold ? visit.hold(playtest.player) : nullptr;
-    if (opened) opened = playtest.RunScript(fmt::format("until {} 10", visit.name));
+    // What pops in is read once it stands still, as a player reads it.
+    if (opened) opened = playtest.RunScript(fmt::format("until {} 10\nwait 0.6", visit.name));
     if (!opened) {
       ADD_FAILURE() << "cannot open: " << opened.error();
       continue;
     }
     ui::Canvas& canvas = playtest.player.GetGame().canvas;
     EXPECT_TRUE(IsOpenAs(canvas, visit)) << visit.name << " is not a " << visit.className;
-    for (const char* language : kLanguages) {
+    // The operator's texts are his own, in one language.
+    for (const char* language : std::span(kLanguages).first(tool.empty() ? kLanguages.size() : 1)) {
       ASSERT_TRUE(playtest.Run(fmt::format("pref Lang \"{}\"", language)));
       for (const std::string& finding : ui::Audit(canvas)) ADD_FAILURE() << language << ": " << finding;
       if (shots) {
-        EXPECT_TRUE(playtest.Run(fmt::format("shot {}/{}_{}_{}_{}.png", shots, SizeName(GetParam()), visit.className,
-                                             visit.name, language)));
+        EXPECT_TRUE(playtest.Run(fmt::format("shot {}/{}_{:03}_{}_{}_{}.png", shots, SizeName(GetParam()), line,
+                                             visit.className, visit.name, language)));
       }
     }
   }
@@ -240,15 +271,14 @@ TEST_P(EveryPanel, ReadsWellInEveryLanguage) {
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryPanel, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<Vec2>& size) { return SizeName(size.param); });
 
-/// Every class of the game under src/ that derives from ui::Panel, directly or not, with whether another derives from
-/// it. The operator's program is left out: the game never opens its panels, and their texts are fixed.
+/// Every class under src/ that derives from ui::Panel, directly or not, the operator's program's too, with whether
+/// another derives from it.
 std::map<std::string, bool> PanelClasses() {
   const std::regex declaration(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{)");
   const std::regex base(R"((?:^|,)\s*(?:(?:public|protected|private|virtual)\s+)*(?:\w+::)*(\w+))");
   std::map<std::string, std::set<std::string>> bases;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DUNMERE_SOURCE)) {
     if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
-    if (entry.path().string().find("/apps/tools/") != std::string::npos) continue;
     std::stringstream text;
     text << std::ifstream(entry.path()).rdbuf();
     const std::string source = text.str();

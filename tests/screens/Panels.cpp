@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Player.h"
+#include "apps/tools/console/ConsoleScene.h"
 #include "classic/fighters/ClassicShooter.h"
 #include "online/raid/OnlineRaid.h"
 #include "online/scene/OnlineScene.h"
@@ -32,6 +33,12 @@ std::shared_ptr<void> FellTheRaidTeam(Player& player) {
     while (surv && !surv->IsDead()) surv->TakeDamage(classic::kFullHealth * 2);
   }
   return nullptr;
+}
+
+/// The operator's hands kept off while a long job runs, with its count so far.
+std::shared_ptr<void> WaitForTheJob(Player& player) {
+  auto* scene = dynamic_cast<ConsoleScene*>(&player.GetGame().CurrentScene());
+  return scene ? scene->Wait().WaitStart("1234/5678") : nullptr;
 }
 
 // One line a panel: its class, its name, where the walk starts and the taps from there. The late-game base that each
@@ -98,6 +105,11 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"CardTable", "gamePanel", Night, "tap zombokerButton\ntap OpenGame\nwait 8\ntap startCard#1"},
     {"CardTable", "gamePanel", Night,
      "tap zombokerButton\ntap OpenGame\nwait 8\ntap gamestartButton\nuntil gameplayerPass 30\nwait 1\ntap handCard#3"},
+    {"CardTable", "gamePanel", Night,
+     "tap zombokerButton\ntap OpenGame\nwait 8\ntap gamestartButton\nuntil gamemessageText 10"},
+    {"CardTable", "gamePanel", Night,
+     "tap zombokerButton\ntap OpenGame\nwait 8\ntap gamestartButton\nuntil gameplayerPass 30\nwait 1\ntap "
+     "gameplayerPass\nuntil gamescorePanel 90"},
     {"CardHelp", "gamehelpPanel", Night, "tap zombokerButton\ntap OpenGame\nwait 8\ntap GAME_OpenHelp"},
     {"CardHelp", "gamehelpPanel", Night,
      "tap zombokerButton\ntap OpenGame\nwait 8\ntap GAME_OpenHelp\ntap GAME_NextHelp\ntap GAME_NextHelp\ntap "
@@ -255,6 +267,8 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"OutingResultPanel", "awardPanel", Raid,
      "tap destroyedHouse0\ntap attackButton\ntap AttackTakeAll\ntap AttackStart\nuntil awardPanel 300"},
     {"QuestionPanel", "cardaskPanel", Raid, "tap cardsHouse", 4},
+    {"CardTable", "gamePanel", Raid,
+     "tap cardsHouse\nseed 4\ntap OpenCardsYes\nuntil gamestartButton 20\ncards\nuntil gametrophyOKButton 30", 4},
     {"CupStakePanel", "cardscupaskPanel", Raid, "tap cupHouse", 4},
     {"CupNextPanel", "cardscupNextPanel", Raid, "tap cupHouse\ntap CardsCupStart\nuntil gamestartButton 20", 4,
      WinTheCupsMatch},
@@ -266,11 +280,24 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"BattleBar", "topPanel", Battle, "tap ChooseOpponent#2"},
     {"BattleCanvas", "battleCanvas", Battle, "tap ChooseOpponent#2"},
     {"SquadSelector", "selectorPanel", Battle, "tap ChooseOpponent#2\ntap fenceSelector"},
+    {"QuestionPanel", "runawayPanel", Battle,
+     "tap ChooseOpponent#2\ntap fenceSelector\ntap selectorButtons\ntap fenceSelector\ntap selectorButtons#1\ntap "
+     "fenceSelector\ntap selectorButtons#2\nwait 5\ntap readyButton\nuntil runawayButton 30\ntap runawayButton"},
+    {"OutingResultPanel", "awardPanel", Battle,
+     "tap ChooseOpponent#2\ntap fenceSelector\ntap selectorButtons\ntap fenceSelector\ntap selectorButtons#1\ntap "
+     "fenceSelector\ntap selectorButtons#2\nwait 5\ntap readyButton\nuntil counterText0 30\ntap attackButton\ntap "
+     "attackButton\ntap attackButton\nuntil awardPanel 300"},
+    {"OutingResultPanel", "awardPanel", Battle,
+     "tap ChooseOpponent#2\ntap fenceSelector\ntap selectorButtons\ntap fenceSelector\ntap selectorButtons#1\ntap "
+     "fenceSelector\ntap selectorButtons#2\nwait 5\ntap readyButton\nuntil runawayButton 30\ntap runawayButton\ntap "
+     "RunawayYes"},
 
     // A ride.
     {"RideHud", "rideHud", Ride, ""},
     {"QuestionPanel", "homePanel", Ride, "tap GoHomeOpen"},
     {"OutingResultPanel", "awardPanel", Ride, "tap accButton\nwait 2\nhold accButton 45\nuntil awardPanel 10"},
+    {"OutingResultPanel", "awardPanel", Ride,
+     "tap accButton\nwait 2\nhold accButton 1\ncrash 100\nuntil awardPanel 10"},
 
     // A city trip.
     {"CityBar", "topPanel", City, ""},
@@ -282,6 +309,19 @@ constexpr std::array kPanels = std::to_array<PanelVisit>({
     {"QuestionPanel", "gohomePanel", City, "tap GoHomeAsk"},
     {"OutingResultPanel", "awardPanel", City,
      "tap attackButton\ntap AttackTakeAll\ntap AttackStart\nwait 3\ntap GoHomeAsk\ntap GoHomeYes"},
+
+    // The operator's tools.
+    {"ToolDialog", "topPanel", BotsTool, ""},
+    {"ToolDialog", "playerPanel", BotsTool, "tap PlayerOpen"},
+    {"ToolDialog", "resPanel", BotsTool, "tap ResOpen"},
+    {"ToolDialog", "buildPanel", BotsTool, "tap BuildOpen"},
+    {"ToolDialog", "peoplePanel", BotsTool, "tap PeopleOpen"},
+    {"ConsolePanel", "consolePanel", CleanerTool, ""},
+    {"ConsolePanel", "consolePanel", ReportTool, ""},
+    {"ConsolePanel", "consolePanel", RestoreTool, ""},
+    {"WaitPanel", "busyOverlay", RestoreTool, "", 1, WaitForTheJob},
+    {"ToolDialog", "testsPanel", SaveTestTool, ""},
+    {"ToolDialog", "trailerClicks", TrailerTool, ""},
 });
 
 constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "StandingsPanel"};
@@ -291,5 +331,17 @@ constexpr std::array<std::string_view, 3> kBases = {"Popup", "PeoplePopup", "Sta
 std::span<const PanelVisit> AllPanels() { return kPanels; }
 
 std::span<const std::string_view> PanelBases() { return kBases; }
+
+std::string_view ToolScene(Start start) {
+  switch (start) {
+    case BotsTool: return "bots";
+    case CleanerTool: return "cleaner";
+    case ReportTool: return "cheaters";
+    case RestoreTool: return "restore";
+    case SaveTestTool: return "save-test";
+    case TrailerTool: return "trailer-build";
+    default: return "";
+  }
+}
 
 }  // namespace dunmere

@@ -26,7 +26,17 @@ enum class Start {
   Battle,        ///< A battle from the signed-in base, the rivals' three teams to choose from.
   Ride,          ///< The shortest of the night's roads from that base, the car waiting at its start.
   City,          ///< In front of a city building, on a trip from that base at night.
+  // The operator's scenes, each in a program of its own as `dunmere-tools` opens them.
+  BotsTool,      ///< The bot bases' editor.
+  CleanerTool,   ///< The chat cleaner.
+  ReportTool,    ///< The export report.
+  RestoreTool,   ///< A player's backup and restore.
+  SaveTestTool,  ///< The save test.
+  TrailerTool,   ///< The trailer's building.
 };
+
+/// The operator's scene that a walk starts in, or nothing for one of the game's.
+std::string_view ToolScene(Start start);
 
 /// A panel a player can open, and the taps that open it from `start`.
 struct PanelVisit {

@@ -16,9 +16,10 @@ namespace {
 constexpr std::string_view kTrees[] = {"raid/trees/pine", "raid/trees/fir", "raid/trees/oak", "raid/trees/birch",
                                        "raid/trees/bush"};
 constexpr float kCellSize = 118;
-constexpr Color kGreenHouse{0, 1, 0, 1};
-constexpr Color kYellowHouse{1, 235 / 255.f, 4 / 255.f, 1};
-constexpr Color kRedHouse{1, 0, 0, 1};
+/// How hard a house is, in the game's own greens, ambers and rusts, light enough to read on the dark tiles.
+constexpr Color kGreenHouse = Color::Hex(0x9ccc52);
+constexpr Color kYellowHouse = Color::Hex(0xf3c14a);
+constexpr Color kRedHouse = Color::Hex(0xe0583e);
 
 /// The kind of house that the map shows, which names its icon and its picture.
 std::string_view KindOf(HouseType type) {

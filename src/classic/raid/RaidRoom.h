@@ -7,7 +7,7 @@
 namespace dunmere::classic {
 
 /// The ground under the raid's map, or the inside of a raided house: a wall with its furniture, and the floor on
-/// which the team and the zombies stand.
+/// which the team and the zombies stand, under a lamp that still burns, with the corners left in the dark.
 class RaidRoom : public Object {
  public:
   /// Where the wall meets the floor.
@@ -27,9 +27,13 @@ class RaidRoom : public Object {
 
  private:
   void DrawGround(DrawList& list) const;
+  void DrawLight(DrawList& list) const;
 
   const Sprite& ground_;
   const Sprite& ceiling_;
+  const Sprite& shadow_;
+  const Sprite& lamp_;
+  const Sprite& glow_;
   bool isInside_ = false;
   RoomLook look_;
   std::vector<const Sprite*> floors_, walls_, standing_, hanging_;

@@ -25,11 +25,13 @@ OnlineBattle::OnlineBattle(Carrier& carrier)
     : SceneSkeleton(carrier, {.savesOnQuit = [this] { return SavesOnQuit(context); }}),
       sky_(world.Spawn<Backdrop>()),
       view_(world.Spawn<BattleView>(BattleLines::kFieldHalfWidth, kFieldBottom)),
+      ground_(world.Spawn<BattleGround>(sky_)),
       frame_(*this, sky_, WeatherOptions{}),
       lines_(frame_.arena, context.random),
       canvas_(context, world.camera, lines_) {
   // Battles set out at night, as raids do.
   sky_.SetNight(true);
+  sky_.growsTall = true;
   // The fight is left only by running away.
   pause.operations.quit = {};
   // Online a lost battle shows what the base lived through, and no score.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/battle/field/BattleGround.h"
 #include "online/battle/field/BattleLines.h"
 #include "online/battle/field/BattleView.h"
 #include "online/battle/panels/BattleBar.h"
@@ -50,6 +51,7 @@ class OnlineBattle : public SceneSkeleton {
 
   Backdrop& sky_;
   BattleView& view_;
+  BattleGround& ground_;
   OutingFrame frame_;
   BattleLines lines_;
 

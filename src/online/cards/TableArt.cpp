@@ -51,11 +51,16 @@ void DrawFelt(DrawList& list, const Rect& rect, float shake, Vec2 jitter) {
 }  // namespace
 
 Nodes Table(float shake, Vec2 jitter) {
+  // The wood is drawn a little larger than the panel, so that it reaches the screen's edges past the panel's margin.
+  Nodes table = Image("cardview/wood").Stretched().Fill().Animate([](float) { return Pose{.scale = 1.05f}; });
+  table.Add(Felt(shake, jitter));
+  return table;
+}
+
+Nodes Felt(float shake, Vec2 jitter) {
   const Vec2 shaken = jitter * shake * 100;
   const auto shaking = [shaken](float) { return Pose{.offset = shaken}; };
-  // The wood is drawn a little larger than the panel, so that it reaches the screen's edges past the panel's margin.
   return Nodes::Of(
-      Image("cardview/wood").Stretched().Fill().Animate([](float) { return Pose{.scale = 1.05f}; }),
       Painting([shake, jitter](DrawList& list, const Rect& rect) { DrawFelt(list, rect, shake, jitter); }).Fill(),
       // The felt's nap and the dark that gathers at its edges, then the rail that holds it.
       Image("cardview/felt").Stretched().Fill().Pad(24).Animate(shaking),

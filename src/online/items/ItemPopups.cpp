@@ -2,6 +2,8 @@
 
 #include "data/rules/OnlineHelpers.h"
 #include "online/cards/CardView.h"
+#include "online/cards/PlayingCard.h"
+#include "online/cards/TableArt.h"
 #include "online/items/ItemWidgets.h"
 #include "online/scene/SceneContext.h"
 #include "ui/Ui.h"
@@ -67,9 +69,35 @@ Nodes ItemPopups::GunPanel::Layout() {
                     .Gap(32)));
 }
 
+namespace {
+
+/// What a card of each type does in a match.
+std::string RoleCode(CardType type) {
+  switch (type) {
+    case CardType::Survivor: return "cardinfosurv";
+    case CardType::Zombie: return "cardinfozmb";
+    case CardType::Defend: return "cardinfodef";
+    case CardType::Additional: return "cardinfoadd";
+    case CardType::HalfSpec:
+    case CardType::HalfGun: return "cardinfohalf";
+  }
+  return "cardinfosurv";
+}
+
+}  // namespace
+
+// The card on the felt of the card table, with its name and what it is for beside it.
 Nodes ItemPopups::CardPanel::Layout() {
-  return Framed(ItemNameCode(Item::Cards), "CardInfoClose", 620,
-                CardView(card, scene.tables.cardData).Named("cardinfoSlot").At(kCentre).Animate(PopIn));
+  const PlayingCard shown = PlayingCard::LoadCard(card, scene.tables.cardData);
+  Nodes table = Felt();
+  table.Add(CardView(shown).Named("cardinfoSlot").At(kCentre).Animate(PopIn));
+  Box felt = Stack(std::move(table)).Sized(kCardSize.x + 100, kCardSize.y + 90);
+  return Framed(ItemNameCode(Item::Cards), "CardInfoClose", 1120,
+                Row(std::move(felt), Column(Label("cardinfoName", shown.title).Heading(), Caption(RoleCode(card.tp)),
+                                            Spacer(), Caption("cardinfospare").Note())
+                                         .Gap(20)
+                                         .Grow())
+                    .Gap(36));
 }
 
 }  // namespace dunmere

@@ -1,8 +1,11 @@
 #include "online/ride/RideRoad.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "core/Math.h"
+#include "engine/Engine.h"
 #include "engine/draw/DrawList.h"
 #include "engine/physics/Spline.h"
 #include "engine/world/World.h"
@@ -21,6 +24,23 @@ constexpr Color kEarthTop = Color::Hex(0x4f3f2b);
 constexpr Color kEarthDeep = Color::Hex(0x2a2219);
 constexpr Color kRim = Color::Hex(0x3a3024);
 constexpr float kRimWidth = 0.05f;
+/// A darker layer of the soil that follows the road down in the earth: how deep its top lies, and how thick it is.
+constexpr float kLayerDepth = 1.1f;
+constexpr float kLayerThickness = 0.45f;
+constexpr Color kLayer = Color::Hex(0x3f3223);
+/// What lies buried: one piece in each stretch this long, at a depth and of a kind that the stretch decides.
+constexpr float kBuriedSpacing = 1.6f;
+constexpr Color kBuriedShade = Color::Hex(0xd0c8bc);
+constexpr std::array<std::string_view, 5> kBuried = {"ride/ground/stone1", "ride/ground/stone2", "ride/ground/stone1",
+                                                     "ride/ground/bricks", "ride/ground/root"};
+
+/// The same number for the same stretch, every time: what lies in the earth stays where it is as the car passes.
+std::uint32_t Scrambled(int stretch) {
+  std::uint32_t x = static_cast<std::uint32_t>(stretch) * 2654435761u;
+  x ^= x >> 15;
+  x *= 2246822519u;
+  return x ^ (x >> 13);
+}
 
 std::vector<Vec2> Sampled(const std::vector<RoadPoint>& points) {
   std::vector<SplinePoint> spline;
@@ -33,6 +53,11 @@ std::vector<Vec2> Sampled(const std::vector<RoadPoint>& points) {
 RideRoad::RideRoad(World& world, const std::vector<RoadPoint>& points)
     : Object(world),
       curve_(Sampled(points)),
+      buried_([&world] {
+        std::vector<const Sprite*> sprites;
+        for (const std::string_view name : kBuried) sprites.push_back(&world.engine.atlases.Get(name));
+        return sprites;
+      }()),
       body_(*this, {.layer = kRoadLayer, .friction = 0.9f}, {Shape::Chain(curve_)}) {
   // Each piece of the curve takes the thickness of the nearest point to its left.
   size_t point = 0;
@@ -61,6 +86,7 @@ void RideRoad::OnDraw(DrawList& list) const {
 
   // The earth down from the curve, the edge strip inside it and a dark rim on top, each a strip of quads.
   std::vector<Corner> earth;
+  std::vector<Corner> layer;
   std::vector<Corner> edge;
   std::vector<Corner> rim;
   for (size_t i = from; i < to; ++i) {
@@ -73,6 +99,8 @@ void RideRoad::OnDraw(DrawList& list) const {
     const Vec2 down{along.y, -along.x};
     earth.push_back({at, kEarthTop});
     earth.push_back({{at.x, kEarthBottom}, kEarthDeep});
+    layer.push_back({{at.x, at.y - kLayerDepth}, kLayer});
+    layer.push_back({{at.x, at.y - kLayerDepth - kLayerThickness}, kLayer.Faded(0)});
     edge.push_back({at, kEdgeTop});
     edge.push_back({at + down * edge_[i], kEdgeBottom});
     rim.push_back({at - down * kRimWidth, kRim});
@@ -83,8 +111,24 @@ void RideRoad::OnDraw(DrawList& list) const {
     indices.insert(indices.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
   }
   list.AddTriangles(nullptr, earth, indices, kRoadOrder);
+  list.AddTriangles(nullptr, layer, indices, kRoadOrder);
+  DrawBuried(list, view);
   list.AddTriangles(nullptr, edge, indices, kRoadOrder);
   list.AddTriangles(nullptr, rim, indices, kRoadOrder);
+}
+
+void RideRoad::DrawBuried(DrawList& list, const Rect& view) const {
+  const int first = FloorToInt(view.min.x / kBuriedSpacing) - 1;
+  const int last = CeilToInt(view.max.x / kBuriedSpacing) + 1;
+  for (int stretch = first; stretch <= last; ++stretch) {
+    const std::uint32_t dice = Scrambled(stretch);
+    const float x = (static_cast<float>(stretch) + static_cast<float>(dice % 100) / 100) * kBuriedSpacing;
+    const float depth = 0.5f + static_cast<float>((dice >> 8) % 100) / 100 * 1.8f;
+    const float spin = static_cast<float>((dice >> 16) % 60) - 30;
+    const Sprite& sprite = *buried_[(dice >> 24) % buried_.size()];
+    const float size = 0.5f + static_cast<float>((dice >> 4) % 40) / 100;
+    list.Add(sprite, Transform::At({x, HeightAt(x) - depth}, spin, {size, size}), kBuriedShade, kRoadOrder);
+  }
 }
 
 RideWall::RideWall(World& world)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/draw/Sprite.h"
 #include "engine/physics/Body.h"
 #include "engine/world/Object.h"
 #include "online/ride/RideRules.h"
 
 namespace dunmere {
 
-/// The hilly road: one chain of ground and the earth under it, with its edge drawn along the same curve.
+/// The hilly road: one chain of ground and the earth under it, with its edge drawn along the same curve, a darker layer
+/// of soil following it down and stones, bricks and roots in the earth.
 class RideRoad : public Object {
  public:
   RideRoad(World& world, const std::vector<RoadPoint>& points);
@@ -19,7 +21,10 @@ class RideRoad : public Object {
   void OnDraw(DrawList& list) const override;
 
  private:
+  void DrawBuried(DrawList& list, const Rect& view) const;
+
   std::vector<Vec2> curve_;
+  std::vector<const Sprite*> buried_;
   /// The edge strip's thickness at each point of the curve.
   std::vector<float> edge_;
   Body body_;

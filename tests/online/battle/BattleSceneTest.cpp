@@ -210,6 +210,29 @@ TEST_P(BattleControls, KeepClearOfTheField) {
   }
 }
 
+// The whole field across and nothing of the fighters waiting beyond it; a window squarer than the wide one stands
+// the fight on ground of its own rather than on the screen's lower edge under a wall of sky.
+TEST_P(BattleControls, FrameTheWholeFieldAndNoMore) {
+  Enter(1, GetParam());
+  ASSERT_TRUE(TakeCovers());
+  const Rect view = dynamic_cast<const OnlineBattle&>(playtest->player.GetGame().CurrentScene()).world.camera.Visible();
+  EXPECT_LE(view.min.x, -BattleLines::kFieldHalfWidth);
+  EXPECT_GE(view.max.x, BattleLines::kFieldHalfWidth);
+  EXPECT_LE(view.max.x, BattleView::kWidestHalfView + 0.01f);
+  EXPECT_LT(view.max.x, BattleLines::kSpawnNear);
+  float lowest = 0;
+  for (const auto& [what, rect] : Field()) {
+    // The markers are the canvas's, in its units; the rest is drawn in the world.
+    if (what.starts_with("fenceSelector")) continue;
+    EXPECT_TRUE(Rect({}, GetParam()).Contains(rect)) << what << " is off screen";
+    lowest = std::max(lowest, rect.max.y);
+  }
+  const Vec2 size = GetParam();
+  if (size.x / size.y < 16.f / 9 - 0.01f) {
+    EXPECT_GT(size.y - lowest, size.y / 10) << "the field stands on the screen's lower edge";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, BattleControls,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{900, 1600},
                                          Vec2{2340, 1080}),

@@ -38,6 +38,8 @@ ui::Nodes ConsolePanel::Layout() {
                              .On(ui::Surface::Well)
                              .Pad(28))
                      .Gap(32)
+                     // The report keeps the whole height, however short it is.
+                     .Stretch()
                      .Grow())
           .Gap(24)
           .Pad(48)

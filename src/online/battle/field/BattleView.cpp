@@ -8,6 +8,9 @@ namespace dunmere {
 namespace {
 
 constexpr float kShakeFade = 0.01f;
+/// The share of what a tall window shows beyond the outdoor height that goes below the field, as ground in front of
+/// it, so that the fight stands nearer the middle of the screen than under a wall of sky.
+constexpr float kGroundShare = 0.3f;
 
 }  // namespace
 
@@ -31,7 +34,8 @@ void BattleView::Fit() {
   float halfHeight = std::max(kOutdoorHalfHeight, fieldHalfWidth_ / aspect);
   halfHeight = std::min(halfHeight, kWidestHalfView / aspect);
   camera.orthographicSize = halfHeight;
-  camera.position = {0, bottom_ + halfHeight};
+  const float ground = kGroundShare * 2 * std::max(halfHeight - kOutdoorHalfHeight, 0.f);
+  camera.position = {0, bottom_ - ground + halfHeight};
 }
 
 void BattleView::OnLateUpdate() {

@@ -11,7 +11,8 @@ class BattleView : public Object {
   /// The most of the field that the view may show either side of its middle.
   static constexpr float kWidestHalfView = 12.4f;
 
-  /// `fieldHalfWidth` is kept in view whatever the window's shape; the ground stays at the view's lower edge.
+  /// `fieldHalfWidth` is kept in view whatever the window's shape; `bottom` is the view's lower edge on a wide window,
+  /// and a taller one shows more ground below it.
   BattleView(World& world, float fieldHalfWidth, float bottom);
 
   /// Ignored while a shake runs.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Random.h"
+#include "engine/Engine.h"
 #include "engine/world/World.h"
 #include "online/combat/DrawOrder.h"
 #include "scenery/SceneryOrder.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr Color kOutline = Color::Hex(0x231f20);
 constexpr Color kBrick = Color::Hex(0x8c4a36);
 constexpr Color kBrickDark = Color::Hex(0x6a3628);
-constexpr Color kEarthTop = Color::Hex(0x4a3d30);
+constexpr Color kEarthTop = Color::Hex(0x3a2f22);
 constexpr Color kEarthDeep = Color::Hex(0x1c1814);
 constexpr Color kStreet = Color::Hex(0x3b3a38);
 constexpr Color kKerb = Color::Hex(0x6d6a64);
@@ -24,6 +25,8 @@ constexpr float kWallWidth = 0.26f;
 constexpr float kStreetLeft = -40;
 constexpr float kStreetRight = 40;
 constexpr float kStreetDepth = 0.5f;
+/// The soil's picture is drawn smaller than it is baked, so that its stones keep to the size of the rooms' rubble.
+constexpr float kSoilScale = 0.65f;
 
 /// The building's walls stand a little outside the rooms.
 constexpr CityOutlineOffsets kOffsets{
@@ -81,7 +84,11 @@ constexpr std::uint64_t kNightSeed = 1907;
 }  // namespace
 
 CityBuilding::CityBuilding(World& world, CityRoomContext& context, CityPlan planned)
-    : Object(world), plan(std::move(planned)), topRooms_(Grid(plan.topRooms)), bottomRooms_(Grid(plan.bottomRooms)) {
+    : Object(world),
+      plan(std::move(planned)),
+      soil_(world.engine.atlases.Get("building/soil")),
+      topRooms_(Grid(plan.topRooms)),
+      bottomRooms_(Grid(plan.bottomRooms)) {
   const auto spawn = [&](const CityCell& cell, const CityRoomPlan& room) {
     OnlineRoom& made = world.Spawn<OnlineRoom>(context, cell, room, cell == CityPlan::kEntrance);
     (cell.isBasement ? bottomRooms_ : topRooms_)[cell.row][cell.column] = &made;
@@ -180,6 +187,15 @@ void CityBuilding::OnDraw(DrawList& list) const {
   list.AddRect({{kStreetLeft, street - 0.12f}, {kStreetRight, street}}, kKerb, kYardOrder);
   list.AddGradient({{kStreetLeft, basementTop - 12}, {kStreetRight, street - 0.12f}}, kEarthDeep, kEarthTop,
                    kYardOrder - 1);
+  // Under the street, layers of soil with what lies buried in them, darkening into the deep earth; every other
+  // stretch mirrored, so that the pipes and bricks do not march along in step.
+  const float stretch = soil_.box.Width() * kSoilScale;
+  bool isMirrored = false;
+  for (float x = kStreetLeft; x < kStreetRight; x += stretch, isMirrored = !isMirrored) {
+    const Transform place = isMirrored ? Transform::At({x + stretch, street - 0.45f}, 0, {-kSoilScale, kSoilScale})
+                                       : Transform::At({x, street - 0.45f}, 0, {kSoilScale, kSoilScale});
+    list.Add(soil_, place, kWhite, kYardOrder - 1);
+  }
   list.AddRect({{kStreetLeft, street - 0.45f}, {kStreetRight, street - 0.12f}}, kStreet, kYardOrder);
   for (float x = kStreetLeft; x < kStreetRight; x += 2.6f) {
     list.AddRect({{x, street - 0.3f}, {x + 1.1f, street - 0.26f}}, kKerb * 0.9f, kYardOrder);

@@ -31,6 +31,7 @@ class CityBuilding : public Object {
   /// The stars, and the street's other buildings.
   void DrawNight(DrawList& list) const;
 
+  const Sprite& soil_;
   std::vector<std::vector<OnlineRoom*>> topRooms_;
   std::vector<std::vector<OnlineRoom*>> bottomRooms_;
   std::vector<OnlineRoom*> rooms_;

@@ -27,6 +27,7 @@ OnlineCity::OnlineCity(Carrier& carrier)
   // Quitting ends the trip as leaving does, and goes no further than its result.
   pause.operations.quit = [this] { GoHomeYes(); };
   sky_.SetNight(true);
+  sky_.hasForeground = false;
   swipe_.leftBound = kViewLeft;
   swipe_.rightBound = kViewRight;
   swipe_.heights = kViewHeights;
