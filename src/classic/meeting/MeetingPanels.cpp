@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "classic/home/NightNotes.h"
 #include "classic/meeting/BattleOv.h"
 #include "classic/raid/RaidPanels.h"
 #include "classic/rules/ClassicGunRules.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "classic/home/NightNotes.h"
 #include "classic/raid/RaidOv.h"
 #include "classic/rules/ClassicGunRules.h"
 #include "classic/rules/TeamRules.h"
