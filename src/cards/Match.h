@@ -92,7 +92,6 @@ class Match {
   void RaisePlayerHand();
 
   void PlayCard(Who who, int position, int target);
-  void AfterPlayerTurn();
   void GAME_EnemyTurn();
   void GAME_EnemyPass();
 

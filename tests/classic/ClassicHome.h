@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "classic/rules/RaidRules.h"
 #include "classic/rules/Report.h"
+#include "core/Random.h"
 #include "data/classic/KVMRXML.h"
 
 // A classic run in its first night: the player with a rifle and some survivors with pistols.
@@ -36,6 +38,16 @@ inline KVMRXML TestHome(int survivors, std::string_view name = "Ann") {
   }
   record.actions = survivors + 1;
   return record;
+}
+
+/// Every gun of the home one of the houses' list, shotguns among them, at any level, and the raid's stock drawn.
+inline void ArmAtRandom(KVMRXML& record, Random& random) {
+  for (Guns& gun : record.guns) {
+    gun.Gun = random.Pick(kAwardGuns);
+    gun.Lvl = random.Range(1, 10);
+  }
+  record.raidbullets = random.Range(0, 400);
+  record.raidmedkits = random.Range(0, 6);
 }
 
 }  // namespace dunmere::classic

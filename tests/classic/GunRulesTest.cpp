@@ -172,6 +172,7 @@ TEST(TradeRules, ATradeTakesTheOfferAndAnAction) {
   EXPECT_FALSE(CanTrade(record, food));  // no food left
 
   record.guns.push_back({GunType::Ingram, 2, ""});
+  EXPECT_EQ(TradableGuns(record), std::vector<int>{2});
   EXPECT_FALSE(CanTrade(record, {kGiveGun, 1, 0}));  // held by a survivor
   ASSERT_TRUE(MakeTrade(record, {kGiveGun, 2, 0}));
   EXPECT_EQ(record.food, 45);

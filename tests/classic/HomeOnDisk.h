@@ -4,14 +4,13 @@
 
 #include "data/classic/XML.h"
 #include "online/scene/SceneFrame.h"
-#include "support/GameData.h"
-#include "support/TempFolder.h"
+#include "support/SandboxedGame.h"
 
 // A classic home's frame over a save folder of its own, and a look at what the folder holds.
 
 namespace dunmere::classic {
 
-class HomeOnDisk : public testing::Test {
+class HomeOnDisk : public SandboxedGame {
  protected:
   KVMRXML OnDisk() {
     XML stored(folder.Path(), carrier.settings);
@@ -19,12 +18,6 @@ class HomeOnDisk : public testing::Test {
     return stored.kvmrxml;
   }
 
-  TempFolder folder;
-  ManualClock clock{*ParseDate("2026-12-26 12:00:00")};
-  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
-  ui::Canvas canvas{engine};
-  Carrier carrier{engine, canvas,
-                  Host{.assetFolder = AssetFolder(), .dataFolder = folder.Path(), .clock = clock, .isSandboxed = true}};
   SceneFrame frame{carrier};
 };
 

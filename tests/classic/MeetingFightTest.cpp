@@ -21,12 +21,7 @@ class MeetingFightTest : public WorldTest {
     record.player.inRaid = random.Range(0, 4) > 0;
     for (People& person : record.people) person.inRaid = random.Range(0, 2) == 0;
     if (!record.player.inRaid) record.people[0].inRaid = true;
-    for (Guns& gun : record.guns) {
-      gun.Gun = random.Pick(kAwardGuns);
-      gun.Lvl = random.Range(1, 10);
-    }
-    record.raidbullets = random.Range(0, 400);
-    record.raidmedkits = random.Range(0, 6);
+    ArmAtRandom(record, random);
     return record;
   }
 

@@ -16,12 +16,7 @@ class RaidFightTest : public WorldTest {
     record.day = random.Range(1, 30);
     record.player.inRaid = withPlayer;
     for (People& person : record.people) person.inRaid = true;
-    for (Guns& gun : record.guns) {
-      gun.Gun = random.Pick(kAwardGuns);
-      gun.Lvl = random.Range(1, 10);
-    }
-    record.raidbullets = random.Range(0, 400);
-    record.raidmedkits = random.Range(0, 6);
+    ArmAtRandom(record, random);
     return record;
   }
 };

@@ -1,7 +1,5 @@
 #include "classic/home/NightNotes.h"
 
-#include "core/Locale.h"
-#include "core/Text.h"
 #include "ui/Ui.h"
 
 namespace dunmere::classic {
@@ -11,12 +9,6 @@ namespace {
 constexpr int kFirstMishap = 6;
 
 }  // namespace
-
-std::string Worded(const Report& report) {
-  std::string text;
-  for (const ReportPiece& piece : report) text += piece.code ? Tr(piece.text) : piece.text;
-  return text;
-}
 
 void EventPanel::Show(EventOutcome event) {
   event_ = std::move(event);

@@ -21,7 +21,4 @@ class EventPanel : public ui::Panel {
   EventOutcome event_;
 };
 
-/// The report's pieces in the player's language.
-std::string Worded(const Report& report);
-
 }  // namespace dunmere::classic

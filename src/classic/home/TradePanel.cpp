@@ -25,18 +25,9 @@ void TradePanel::ChangeOpen() {
   Open();
 }
 
-std::vector<int> TradePanel::StoredGuns() const {
-  std::vector<int> stored;
-  const std::vector<Guns>& guns = desk_.Record().guns;
-  for (int i = 0; i < Count(guns); ++i) {
-    if (guns[static_cast<std::size_t>(i)].Owner.empty()) stored.push_back(i);
-  }
-  return stored;
-}
-
 std::optional<TradeOffer> TradePanel::Offer() const {
   if (give_ != kGiveGun) return TradeOffer{.give = give_, .which = which_, .want = want_};
-  const std::vector<int> stored = StoredGuns();
+  const std::vector<int> stored = TradableGuns(desk_.Record());
   if (stored.empty()) return std::nullopt;
   return TradeOffer{
       .give = give_, .which = stored[static_cast<std::size_t>(std::min(which_, Count(stored) - 1))], .want = want_};
@@ -52,12 +43,11 @@ ui::Nodes TradePanel::CountDrop() {
   if (give_ != kGiveGun) {
     for (const int count : kTradeCounts) choices.push_back({.text = std::to_string(count)});
   } else {
-    for (const int index : StoredGuns()) {
+    for (const int index : TradableGuns(desk_.Record())) {
       const Guns& gun = desk_.Record().guns[static_cast<std::size_t>(index)];
       const GunSpecs& row = desk_.tables.gunsData[gun.Gun];
       choices.push_back({.text = fmt::format("{} {} {}", Tr(row.gunName), Tr("lvl"), gun.Lvl), .picture = row.icon});
     }
-    // Guns that people carry stay with them.
     if (choices.empty()) return ui::Caption("tradenoguns").Note().Centred().Named("tradenoguns");
   }
   return ui::Dropdown("ourcountDrop", "yougive", std::move(choices), which_, [this](int i) { which_ = i; });

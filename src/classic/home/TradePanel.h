@@ -17,8 +17,6 @@ class TradePanel : public ui::Panel {
   ui::Nodes Layout() override;
 
  private:
-  /// The guns in storage, which alone can be traded, as indices into the record's guns.
-  std::vector<int> StoredGuns() const;
   /// The offer as chosen, or none while guns are offered and none lies in storage.
   std::optional<TradeOffer> Offer() const;
   ui::Nodes CountDrop();

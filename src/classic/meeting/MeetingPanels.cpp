@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "classic/home/NightNotes.h"
 #include "classic/meeting/BattleOv.h"
 #include "classic/raid/RaidPanels.h"
 #include "classic/rules/ClassicGunRules.h"
@@ -43,11 +42,7 @@ MeetingHud::MeetingHud(BattleOv& battle) : Panel(battle.frame.canvas, "meetHud",
 
 ui::Nodes MeetingHud::Layout() {
   const KVMRXML& record = battle_.Record();
-  return ui::Nodes::Of(ui::Row(RaidCounter("bulletstext", "icons/bullets", record.raidbullets),
-                               RaidCounter("medstext", "icons/medkits", record.raidmedkits))
-                           .Gap(10)
-                           .Pad(24, 18, 0, 18)
-                           .At(ui::kTopLeft),
+  return ui::Nodes::Of(RaidStock(record, false),
                        ui::Row(battle_.SpeedButton(), battle_.PauseButton()).Gap(16).At(ui::kTopRight).Shift(-30, 30));
 }
 

@@ -27,7 +27,6 @@ class RaidOv : public FramedScene {
   void GoHome();
 
   const KVMRXML& Record() const { return home_.record; }
-  bool InRoom() const { return inRoom_; }
   /// The map as the player sees it: what each house is, by its icon and colour.
   const RaidMapPanel& Map() const { return map_; }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "classic/home/NightNotes.h"
 #include "classic/raid/RaidOv.h"
 #include "classic/rules/ClassicGunRules.h"
 #include "classic/rules/TeamRules.h"
@@ -40,16 +39,6 @@ Color ColorOf(HouseType type) {
   return kGreenHouse;
 }
 
-/// The raid's hours and the stock that the team carries, along the top.
-ui::Box RaidStock(const KVMRXML& record) {
-  return ui::Row(RaidCounter("timetext", "icons/clock", record.raidcurrenttime),
-                 RaidCounter("bulletstext", "icons/bullets", record.raidbullets),
-                 RaidCounter("medstext", "icons/medkits", record.raidmedkits))
-      .Gap(10)
-      .Pad(24, 18, 0, 18)
-      .At(ui::kTopLeft);
-}
-
 /// A member of the team: the head, the name and the gun.
 ui::Box MemberRow(const RaidOv& raid, const People& person) {
   const Tables& tables = raid.frame.tables;
@@ -80,6 +69,14 @@ ui::Box RaidAmount(std::string name, std::string icon, int count) {
   return ui::Row(ui::Image(std::move(icon), 48),
                  ui::Label(std::move(name), std::to_string(count)).Size(34).Bold().OneLine().Width(110))
       .Gap(6);
+}
+
+ui::Box RaidStock(const KVMRXML& record, bool withHours) {
+  ui::Nodes counters;
+  if (withHours) counters.Add(RaidCounter("timetext", "icons/clock", record.raidcurrenttime));
+  counters.Add(RaidCounter("bulletstext", "icons/bullets", record.raidbullets));
+  counters.Add(RaidCounter("medstext", "icons/medkits", record.raidmedkits));
+  return ui::Row(std::move(counters)).Gap(10).Pad(24, 18, 0, 18).At(ui::kTopLeft);
 }
 
 ui::Box LostCard(int bullets, int medkits, const Report& people, const Report& guns) {
@@ -140,7 +137,7 @@ ui::Nodes RaidMapPanel::Layout() {
   ui::Nodes team;
   for (const People* person : Team(raid_.Record())) team.Add(MemberRow(raid_, *person));
   return ui::Nodes::Of(
-      RaidStock(raid_.Record()),
+      RaidStock(raid_.Record(), true),
       ui::Column(ui::Caption("classicmaptitle").Heading().Outlined().Centred().OneLine(),
                  ui::Grid(kMapColumns, std::move(cells)).Gap(8).Named("mapContent"))
           .Gap(10)
@@ -163,7 +160,7 @@ ui::Nodes RaidMapPanel::Layout() {
 FightPanel::FightPanel(RaidOv& raid) : Panel(raid.frame.canvas, "fightPanel", ui::Level::Hud), raid_(raid) {}
 
 ui::Nodes FightPanel::Layout() {
-  return ui::Nodes::Of(RaidStock(raid_.Record()),
+  return ui::Nodes::Of(RaidStock(raid_.Record(), true),
                        ui::Row(raid_.SpeedButton(), raid_.PauseButton()).Gap(16).At(ui::kTopRight).Shift(-30, 30),
                        ui::Button("RunAway", "runaway", [this] { raid_.RunAway(); })
                            .Icon("ui/exit")

@@ -15,6 +15,8 @@ class RaidOv;
 ui::Box RaidCounter(std::string name, std::string icon, int count);
 /// An amount found, lost or asked for, beside its icon.
 ui::Box RaidAmount(std::string name, std::string icon, int count);
+/// The stock that the team carries, along the top left: after the raid's hours while it goes from house to house.
+ui::Box RaidStock(const KVMRXML& record, bool withHours);
 /// What a room or a fight cost: the stock used, and the people and guns lost.
 ui::Box LostCard(int bullets, int medkits, const Report& people, const Report& guns);
 

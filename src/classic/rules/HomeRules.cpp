@@ -37,17 +37,6 @@ bool Draws(Random& random) { return random.Range(0, 2) == 1; }
 
 }  // namespace
 
-std::string_view ReasonName(GameOverReason reason) {
-  switch (reason) {
-    case GameOverReason::Food: return "Food";
-    case GameOverReason::Water: return "Water";
-    case GameOverReason::Raid: return "Raid";
-    case GameOverReason::Shot: return "Shot";
-    case GameOverReason::Zombie: break;
-  }
-  return "Zombie";
-}
-
 Wave Wave::Of(int day) {
   return {day == 1 ? kFirstDayWave : kWavePerDay * day,
           kZombieHealthPerDay * static_cast<float>(day) + kZombieBaseHealth};

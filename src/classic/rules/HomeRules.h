@@ -17,11 +17,9 @@ inline constexpr int kNightRaidHours = 6;
 /// Places every home has besides its built beds, the player's included.
 inline constexpr int kFirstBeds = 3;
 
-/// How the run ended; the game-over panel's `reason`.
 /// Why a run ended: starved, thirsted, the zombies got into the house or got the player on a raid, or the player was
 /// shot on the way home.
 enum class GameOverReason { Food, Water, Zombie, Raid, Shot };
-std::string_view ReasonName(GameOverReason reason);
 
 struct Wave {
   static Wave Of(int day);

@@ -28,6 +28,14 @@ bool ValidOffer(const KVMRXML& record, const TradeOffer& offer) {
 int& StockOf(KVMRXML& record, int stock) { return record.*kStockFields.at(stock); }
 int StockOf(const KVMRXML& record, int stock) { return record.*kStockFields.at(stock); }
 
+std::vector<int> TradableGuns(const KVMRXML& record) {
+  std::vector<int> stored;
+  for (int i = 0; i < Count(record.guns); ++i) {
+    if (record.guns[static_cast<std::size_t>(i)].Owner.empty()) stored.push_back(i);
+  }
+  return stored;
+}
+
 int TradeReturn(const KVMRXML& record, const TradeOffer& offer) {
   if (!ValidOffer(record, offer)) return 0;
   const float wanted = kStockValues[offer.want];

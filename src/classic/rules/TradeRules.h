@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "data/classic/KVMRXML.h"
 
@@ -25,6 +26,9 @@ struct TradeOffer {
 int& StockOf(KVMRXML& record, int stock);
 int StockOf(const KVMRXML& record, int stock);
 
+/// The guns in storage, which alone can be traded, as indices into the record's guns: those that people carry stay
+/// with them.
+std::vector<int> TradableGuns(const KVMRXML& record);
 /// How much of the wanted stock the offer brings.
 int TradeReturn(const KVMRXML& record, const TradeOffer& offer);
 /// The stock covers the offer (a gun lies in storage) and an action is left.

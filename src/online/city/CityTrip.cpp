@@ -27,6 +27,10 @@ CityTrip::CityTrip(World& world, Arena& arena, Random& random)
   arena.survivorDied = [this](const OnlinePeople& person) { losses_.lostPeople.push_back(person); };
 }
 
+bool CityTrip::CanSend(const KVMRJSON& base, int row) {
+  return row >= 0 && row < Count(base.ppl) && std::ranges::count(base.guns, base.ppl[row].id, &OnlineGuns::own) > 0;
+}
+
 bool CityTrip::AttackStart(const std::set<int>& rows) {
   KVMRJSON& base = arena_.kvmrjson;
   if (hasStarted_ || rows.empty()) return false;
@@ -34,8 +38,7 @@ bool CityTrip::AttackStart(const std::set<int>& rows) {
   losses_ = OutingLosses::Begin(base);
   std::vector<OnlinePeople> sent;
   for (const int row : rows) {
-    if (row >= 0 && row < Count(base.ppl) && std::ranges::count(base.guns, base.ppl[row].id, &OnlineGuns::own) > 0)
-      sent.push_back(base.ppl[row]);
+    if (CanSend(base, row)) sent.push_back(base.ppl[row]);
   }
   if (sent.empty()) return false;
   for (const OnlinePeople& person : sent) {

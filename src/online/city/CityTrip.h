@@ -32,7 +32,10 @@ class CityTrip {
   /// The last member of the squad has died.
   std::function<void()> squadGone = [] {};
 
-  /// Sends in the survivors of these rows of `ppl`. Does nothing, and says so, with no row or after an attack.
+  /// Only a survivor who holds a gun goes into the building.
+  static bool CanSend(const KVMRJSON& base, int row);
+  /// Sends in the survivors of these rows of `ppl` that it can. Does nothing, and says so, with none of them or after
+  /// an attack.
   bool AttackStart(const std::set<int>& rows);
   bool IsAttack() const { return isAttack_; }
   bool HasStarted() const { return hasStarted_; }

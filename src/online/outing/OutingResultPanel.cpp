@@ -1,7 +1,7 @@
 #include "online/outing/OutingResultPanel.h"
 
 #include "core/Locale.h"
-#include "online/items/GatheringPlaces.h"
+#include "data/tables/GatheringPlaces.h"
 #include "online/items/GunText.h"
 #include "ui/Ui.h"
 

@@ -22,7 +22,6 @@ class OnlineRide : public SceneSkeleton {
   /// What the ride is made of once it has begun: for the tests, which play it as a driver would.
   CarController* Car() const { return car_.Get(); }
   const std::optional<RidePlan>& Plan() const { return plan_; }
-  int DriverID() const { return driverID_; }
   float RaceDistance() const { return plan_ ? plan_->RaceDistance() : 0; }
 
  private:

@@ -18,7 +18,6 @@ class ZombieDrop : public Object {
 
   Body rb;
   Handle<HingeJoint> joint;
-  bool IsBreaked() const { return isBreaked_; }
   bool IsSleep() const { return isSleep_; }
 
  protected:
@@ -51,7 +50,6 @@ class OnlineZombieRide : public Object {
   bool IsSleep() const { return isSleep_; }
   bool IsMoving() const { return moving_; }
   bool IsVisible() const;
-  float DestinationX() const { return destinationX_; }
   /// Only the horizontal part of the car's velocity counts.
   void MakeRagdoll(Vec2 hitForce);
   const std::vector<ZombieDrop*>& Drops() const { return zDrops_; }

@@ -73,7 +73,6 @@ class RideCamera : public Object {
     finalX_ = finalX;
   }
   void DoShake(float intencity);
-  bool IsShaking() const { return isShaking_; }
   /// Sizes the view to the window: the road's hills in its lower third, and always enough of the road ahead and behind
   /// the car, so that a tall window shows more sky and earth rather than less road.
   void Fit();

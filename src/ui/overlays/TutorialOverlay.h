@@ -29,9 +29,6 @@ class TutorialOverlay : public Panel {
   void NextStage();
   void Stop();
   bool IsRunning() const { return !stages_.empty(); }
-  /// Where the card stands: it stays there from stage to stage unless it would cover what a stage points at, or more
-  /// of what lies below than another place would.
-  Place GetPlace() const { return place_; }
   /// The frame around what the stage points at, if it points at something on the screen.
   std::optional<Rect> Opening() const { return opening_; }
 
@@ -55,6 +52,8 @@ class TutorialOverlay : public Panel {
   int stage_ = 0;
   Action onEnd_;
   std::optional<Rect> opening_;
+  /// Where the card stands: it stays there from stage to stage unless it would cover what a stage points at, or more
+  /// of what lies below than another place would.
   Place place_ = Place::Bottom;
   /// The card's height when last shown, to tell what it would cover elsewhere.
   float cardHeight_ = 300;

@@ -6,6 +6,7 @@
 
 #include "core/Locale.h"
 #include "support/GameData.h"
+#include "support/SandboxedGame.h"
 #include "support/TempFolder.h"
 #include "ui/Audit.h"
 
@@ -13,13 +14,10 @@ namespace dunmere {
 namespace {
 
 /// A raid's card game on an offline base, with the frames that play its table and the reports it makes.
-class RaidCardGame : public testing::Test {
+class RaidCardGame : public OfflineBaseScene {
  protected:
   void SetUp() override {
-    carrier.loader.SetOffline();
-    carrier.loader.SetKVMRJSON(FirstRunBase());
-    scene.emplace(carrier);
-    scene->LoadRecord([] {});
+    OfflineBaseScene::SetUp();
     game.emplace(*scene, [this](bool isWon) { reports.push_back(isWon); });
   }
 
@@ -64,13 +62,6 @@ class RaidCardGame : public testing::Test {
     FAIL() << "no match was won";
   }
 
-  TempFolder folder;
-  ManualClock clock{*ParseDate("2026-12-26 12:00:00")};
-  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
-  ui::Canvas canvas{engine};
-  Carrier carrier{engine, canvas,
-                  Host{.assetFolder = AssetFolder(), .dataFolder = folder.Path(), .clock = clock, .isSandboxed = true}};
-  std::optional<SceneContext> scene;
   std::optional<CardGame> game;
   Random choices{7};
   std::vector<bool> reports;

@@ -2,8 +2,7 @@
 
 #include "online/cards/CardBrowser.h"
 #include "online/cards/CardPackPanel.h"
-#include "support/GameData.h"
-#include "support/TempFolder.h"
+#include "support/SandboxedGame.h"
 
 namespace dunmere {
 namespace {
@@ -47,24 +46,14 @@ TEST(CardBrowser, ChoosesOnlyCardsOfItsList) {
   EXPECT_EQ(browser.Selected()->id, "z0");
 }
 
-class DeckEditor : public testing::Test {
+class DeckEditor : public OfflineBaseScene {
  protected:
   void SetUp() override {
-    carrier.loader.SetOffline();
-    carrier.loader.SetKVMRJSON(FirstRunBase());
-    scene.emplace(carrier);
-    scene->LoadRecord([] {});
+    OfflineBaseScene::SetUp();
     editor.emplace(*scene);
   }
   PlayerCards& cards() { return scene->kvmrjson.cards; }
 
-  TempFolder folder;
-  ManualClock clock{*ParseDate("2026-12-26 12:00:00")};
-  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
-  ui::Canvas canvas{engine};
-  Carrier carrier{engine, canvas,
-                  Host{.assetFolder = AssetFolder(), .dataFolder = folder.Path(), .clock = clock, .isSandboxed = true}};
-  std::optional<SceneContext> scene;
   std::optional<CardPackPanel> editor;
 };
 

@@ -63,6 +63,8 @@ TEST(GunsmithTest, RepairsInPlaceForFoodAndOneRaidAction) {
     base.food = c.food;
     base.rdtm = c.rdtm;
     base.guns = {{Glock, "", 90, 0}, {AK47, "ada", 40, 3}};
+    // The panel's button asks the same question that the repair does.
+    EXPECT_EQ(CanPayGunner(base, 1, c.target), c.answer != GunnerAnswer::NoFood) << "case " << &c - cases;
     EXPECT_EQ(GunnerRepair(base, 1, c.target), c.answer) << "case " << &c - cases;
     EXPECT_EQ(base.guns, (std::vector<OnlineGuns>{{Glock, "", 90, 0}, {AK47, "ada", c.hp, 3}}))
         << "case " << &c - cases;

@@ -19,6 +19,7 @@ TEST(SurvivorRules, APointBuysOneLevelAndOneStatUntilNoneIsLeft) {
   OnlinePeople& ann = base.ppl[0];
   ann = {.st = kMaxStatPoints, .lvl = 5, .exp = "1200.00"};
   EXPECT_EQ(LevelUpPoints(ann), 3);
+  EXPECT_EQ(ReachedLevel(ann), 8);
   EXPECT_EQ(CountLevelUps(base), 1);
   EXPECT_FALSE(RaiseStat(ann, &OnlinePeople::st));
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "online/scene/FramedScene.h"
-#include "support/GameData.h"
-#include "support/TempFolder.h"
+#include "support/SandboxedGame.h"
 #include "ui/widgets/Button.h"
 
 namespace dunmere {
@@ -10,7 +9,7 @@ namespace {
 
 /// A scene that keeps no base record, with a pause whose ways out it gives itself, as the classic game and the
 /// battle have them.
-class FramedSceneTest : public testing::Test {
+class FramedSceneTest : public SandboxedGame {
  protected:
   void Open(SceneOperations operations) {
     scene.emplace(carrier, std::make_unique<SceneFrame>(carrier));
@@ -24,12 +23,6 @@ class FramedSceneTest : public testing::Test {
     return button && button->style.isVisible ? button : nullptr;
   }
 
-  TempFolder folder;
-  ManualClock clock{*ParseDate("2026-12-26 12:00:00")};
-  Engine engine{AssetFolder(), Audio::Output::Silent, 1};
-  ui::Canvas canvas{engine};
-  Carrier carrier{engine, canvas,
-                  Host{.assetFolder = AssetFolder(), .dataFolder = folder.Path(), .clock = clock, .isSandboxed = true}};
   std::optional<FramedScene> scene;
 };
 

@@ -129,13 +129,6 @@ OnlineRoom* CityBuilding::Find(const CityCell& cell) const {
   return row[cell.column];
 }
 
-OnlineRoom* CityBuilding::RoomAt(Vec2 point) const {
-  for (OnlineRoom* room : rooms_) {
-    if (room->Area().Contains(point)) return room;
-  }
-  return nullptr;
-}
-
 Rect CityBuilding::Bounds() const {
   Rect bounds = Entrance().Area();
   for (const OnlineRoom* room : rooms_) {

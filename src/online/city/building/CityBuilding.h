@@ -19,8 +19,6 @@ class CityBuilding : public Object {
   /// Null where the plan has no room.
   OnlineRoom* Find(const CityCell& cell) const;
   const std::vector<OnlineRoom*>& Rooms() const { return rooms_; }
-  /// The room in which that point of the world lies, if any.
-  OnlineRoom* RoomAt(Vec2 point) const;
   /// Round every room, the street and the sky above the top one.
   Rect Bounds() const;
 

@@ -68,11 +68,9 @@ class OnlineRoom : public Object {
   /// The squad came through this door, which stays open.
   void OpenDoor(bool isLeft);
 
-  bool IsOpened() const { return isOpened_; }
   bool IsCleaned() const { return isCleaned_; }
   /// Its buttons and loot buttons are shown: the squad stands in it and nothing there lives.
   bool ShowsButtons() const { return isCleaned_ && hasSquad_; }
-  int EnemiesCount() const { return enemiesCount_; }
   bool HasLoot(int spot) const { return lootsMatrix_[spot]; }
   /// Empties the spot; its pile stays, opened.
   std::optional<CityLoot> TakeLoot(int spot);

@@ -50,7 +50,6 @@ class OnlineSurvCity : public Fighter {
   /// Sent somewhere and not there yet, though a fight may hold him.
   bool IsOnTheWay() const { return order_.has_value() || IsClimbing(); }
   bool IsClimbing() const { return climbY_.has_value() || inLift_; }
-  bool OpensRoom() const { return opened_ != nullptr; }
   bool HasLoot() const { return hasLoot_; }
 
   /// Told once, when he dies, after the record has lost him.

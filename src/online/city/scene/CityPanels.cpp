@@ -47,10 +47,7 @@ void CitySquadPanel::AttackOpen() {
   Open();
 }
 
-bool CitySquadPanel::HasGun(int row) const {
-  const KVMRJSON& base = scene_.kvmrjson;
-  return row < Count(base.ppl) && std::ranges::count(base.guns, base.ppl[row].id, &OnlineGuns::own) > 0;
-}
+bool CitySquadPanel::HasGun(int row) const { return CityTrip::CanSend(scene_.kvmrjson, row); }
 
 void CitySquadPanel::AttackTakeAll() {
   for (int row = 0; row < Count(scene_.kvmrjson.ppl); ++row) {

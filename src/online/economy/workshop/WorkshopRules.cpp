@@ -33,11 +33,15 @@ int GunnerRepairCost(const OnlineGuns& gun, float target) {
   return std::clamp(RoundToInt(price), kCheapest, kDearest);
 }
 
+bool CanPayGunner(const KVMRJSON& base, int gun, float target) {
+  return base.food >= GunnerRepairCost(base.guns[gun], target);
+}
+
 GunnerAnswer GunnerRepair(KVMRJSON& base, int gun, float target) {
   if (base.rdtm <= 0) return GunnerAnswer::NoTime;
+  if (!CanPayGunner(base, gun, target)) return GunnerAnswer::NoFood;
   OnlineGuns& repaired = base.guns[gun];
   const int price = GunnerRepairCost(repaired, target);
-  if (base.food < price) return GunnerAnswer::NoFood;
   repaired.hp = RoundToInt(target);
   base.food -= price;
   --base.rdtm;

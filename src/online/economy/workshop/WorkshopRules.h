@@ -21,6 +21,8 @@ void RepairGun(KVMRJSON& base, int gun, int donor);
 /// The road gunsmith's price in food for bringing `gun` up to `target`: a share of the weapon's full repair. A
 /// broken gun (-1) costs a hundredth more than one at 0, and no repair is free.
 int GunnerRepairCost(const OnlineGuns& gun, float target);
+/// The base's food covers that price.
+bool CanPayGunner(const KVMRJSON& base, int gun, float target);
 
 enum class GunnerAnswer {
   Repaired,

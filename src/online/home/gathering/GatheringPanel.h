@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/tables/GatheringPlaces.h"
 #include "online/home/HomeContext.h"
-#include "online/items/GatheringPlaces.h"
 #include "ui/widgets/Button.h"
 
 namespace dunmere {

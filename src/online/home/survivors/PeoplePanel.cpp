@@ -105,9 +105,9 @@ Nodes PeoplePanel::NameRow() {
 Nodes PeoplePanel::ExperienceRow() {
   const OnlinePeople& person = shown_.Person();
   const float exp = OnlineHelpers::MakeFloat(person.exp);
-  // Measured from the level that the experience has reached, which is above the survivor's own while points wait to
-  // be spent: the badge counts those, and the bar what is still missing for the next one.
-  const int reached = std::max(person.lvl, OnlineHelpers::GetLevel(exp));
+  // Measured from the level that the experience has reached: the badge counts the points that wait, and the bar what
+  // is still missing for the next level.
+  const int reached = SurvivorRules::ReachedLevel(person);
   const bool isTop = reached >= kMaxSurvivorLevel;
   const float from = OnlineHelpers::GetExp(reached - 1);
   const float to = OnlineHelpers::GetExp(reached);

@@ -16,9 +16,11 @@ OnlineGuns& GunOf(KVMRJSON& base, int person) { return *base.FindGunOf(base.ppl.
 
 }  // namespace
 
-int LevelUpPoints(const OnlinePeople& survivor) {
-  return std::max(OnlineHelpers::GetLevel(OnlineHelpers::MakeFloat(survivor.exp)) - survivor.lvl, 0);
+int ReachedLevel(const OnlinePeople& survivor) {
+  return std::max(survivor.lvl, OnlineHelpers::GetLevel(OnlineHelpers::MakeFloat(survivor.exp)));
 }
+
+int LevelUpPoints(const OnlinePeople& survivor) { return ReachedLevel(survivor) - survivor.lvl; }
 
 int CountLevelUps(const KVMRJSON& base) { return static_cast<int>(std::ranges::count_if(base.ppl, LevelUpPoints)); }
 

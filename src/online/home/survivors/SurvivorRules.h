@@ -13,6 +13,8 @@ inline constexpr int kRepairKitCondition = 50;
 /// `st`, `hp` or `lv`.
 using Stat = int OnlinePeople::*;
 
+/// The level that the experience has reached, which is above the survivor's own while points wait to be spent.
+int ReachedLevel(const OnlinePeople& survivor);
 /// Levels earned but not yet taken.
 int LevelUpPoints(const OnlinePeople& survivor);
 /// How many survivors have points to spend.

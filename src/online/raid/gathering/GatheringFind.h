@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/Random.h"
-#include "online/items/GatheringPlaces.h"
+#include "data/tables/GatheringPlaces.h"
 
 namespace dunmere {
 

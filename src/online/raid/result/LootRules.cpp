@@ -4,7 +4,7 @@
 
 #include "core/Math.h"
 #include "data/rules/OnlineHelpers.h"
-#include "online/items/GatheringPlaces.h"
+#include "data/tables/GatheringPlaces.h"
 #include "online/outing/opponents/OpponentRules.h"
 
 namespace dunmere {

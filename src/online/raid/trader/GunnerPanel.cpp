@@ -108,7 +108,7 @@ Nodes GunnerPanel::Order() {
   const float highest = index ? static_cast<float>(kFullCondition) : 0;
   // A gun that is already whole has nothing to choose: the knob rests at the full end.
   const bool isWhole = index && lowest >= highest;
-  const bool canPay = price && base.food >= *price;
+  const bool canPay = index && CanPayGunner(base, *index, target_);
   return Column(
              picker_.Drop(
                  "gunnerDrop", "gunnerchoose", picker_.Guns(), lastrepairedgunID_,
