@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <thread>
@@ -209,7 +210,7 @@ class LwsLoop final : public SocketLoop {
     // The library writes its frame's head in front of the payload, so the payload goes with room before it. What the
     // socket does not take at once, the library keeps.
     frame_.resize(LWS_PRE + message.size());
-    std::ranges::copy(message, frame_.begin() + LWS_PRE);
+    std::memcpy(frame_.data() + LWS_PRE, message.data(), message.size());
     if (lws_write(peer.socket, frame_.data() + LWS_PRE, message.size(), LWS_WRITE_TEXT) < 0) return false;
     if (!peer.outgoing.empty()) lws_callback_on_writable(peer.socket);
     return true;
