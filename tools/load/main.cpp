@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
   std::size_t clients = 100;
   int seconds = 10;
   LoadWork work = LoadWork::Saves;
-  int threads = 4;
+  int threads = 2;
   CLI::App app(
       "Measures how many bases a server saves or reads, over plain ws://. It leaves accounts behind: use a scratch "
       "database.");

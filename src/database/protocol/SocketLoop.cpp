@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cstring>
 #include <deque>
-#include <map>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -230,8 +230,21 @@ class LwsLoop final : public SocketLoop {
 
   /// False closes the connection.
   bool Handle(lws* socket, lws_callback_reasons reason, const char* data, std::size_t size) {
-    if (reason == LWS_CALLBACK_HTTP) return false;
-    if (reason == LWS_CALLBACK_ESTABLISHED) Welcome(socket);
+    switch (reason) {
+      case LWS_CALLBACK_HTTP: return false;
+      case LWS_CALLBACK_ESTABLISHED: Welcome(socket); return true;
+      case LWS_CALLBACK_CLIENT_ESTABLISHED:
+      case LWS_CALLBACK_RECEIVE:
+      case LWS_CALLBACK_CLIENT_RECEIVE:
+      case LWS_CALLBACK_SERVER_WRITEABLE:
+      case LWS_CALLBACK_CLIENT_WRITEABLE:
+      case LWS_CALLBACK_CLIENT_CONNECTION_ERROR:
+      case LWS_CALLBACK_CLOSED:
+      case LWS_CALLBACK_CLIENT_CLOSED:
+      case LWS_CALLBACK_WSI_DESTROY: break;
+      // Most calls, such as those about the sockets' poll flags around every write, concern no peer.
+      default: return true;
+    }
     const auto found = peerOf_.find(socket);
     if (found == peerOf_.end()) return true;
     Peer& peer = *found->second;
@@ -267,8 +280,8 @@ class LwsLoop final : public SocketLoop {
   std::atomic<ConnectionId> lastId_ = 0;
   std::atomic<bool> isStopping_ = false;
   Mailbox<std::function<void()>> tasks_;
-  std::map<ConnectionId, Peer> peers_;
-  std::map<lws*, Peer*> peerOf_;
+  std::unordered_map<ConnectionId, Peer> peers_;
+  std::unordered_map<lws*, Peer*> peerOf_;
   std::vector<unsigned char> frame_;  ///< Where a message is written from, on the loop's thread.
   std::thread thread_;
 };
