@@ -40,7 +40,7 @@ load() {
   local kind
   for kind in saves reads; do
     echo "-- dunmere-server, $kind"
-    "$bin/dunmere-load" --address "$address" --clients "$1" --seconds "$2" --work "$kind" --threads 8
+    "$bin/dunmere-load" --address "$address" --clients "$1" --seconds "$2" --work "$kind" --threads 2
   done
   kill "$server"
   wait "$server" || true

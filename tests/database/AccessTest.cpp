@@ -6,6 +6,8 @@
 #include "Calls.h"
 #include "core/Json.h"
 #include "database/client/PushKeys.h"
+#include "database/protocol/Limits.h"
+#include "database/server/Tree.h"
 
 namespace dunmere::db {
 namespace {
@@ -205,6 +207,34 @@ TEST(AccountsTest, WrongPasswordsAreSlowedDown) {
   EXPECT_EQ(attempt(SigningIn("ann"), 5), Error::TooManyRequests);
   EXPECT_EQ(attempt(SigningIn("ann"), 6), Error::None);
   EXPECT_EQ(attempt(SigningIn("ann"), 6), Error::None);
+}
+
+// The decoding threads judge a base's lists ahead of the transaction, which takes their word rather than counting
+// again; unjudged, it counts.
+TEST(TreeTest, ACommitTakesTheJudgementOfABaseMadeAheadOfIt) {
+  const auto storage = OrFatal(OpenSqliteStorage(kInMemory));
+  Tree tree(*storage);
+  std::string crowd = R"({"ppl":[{})";
+  for (int i = 1; i <= kMaxBaseSurvivors; ++i) crowd += ",{}";
+  crowd += "]}";
+  struct Case {
+    std::string base;
+    std::optional<bool> judgement;
+    Error expected;
+  };
+  const Case cases[] = {
+      {crowd, std::nullopt, Error::PermissionDenied},
+      {crowd, true, Error::None},
+      {R"({"ppl":[{}]})", false, Error::PermissionDenied},
+      {R"({"ppl":[{}]})", std::nullopt, Error::None},
+  };
+  for (const Case& test : cases) {
+    Request commit = Write({"kvmr", "u1"}, test.base);
+    commit.isWithinBounds = {test.judgement};
+    Reply reply;
+    storage->Transact([&] { reply = tree.Commit("u1", commit, [](const Path&, const std::string&) {}); });
+    EXPECT_EQ(reply.error, test.expected) << test.base.size() << " bytes, judged " << test.judgement.has_value();
+  }
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/protocol/Mailbox.h"
-#include "database/protocol/Messages.h"
-#include "database/protocol/SocketLoop.h"
+#include "Frames.h"
+#include "database/protocol/Address.h"
 
 namespace dunmere {
 
@@ -28,12 +26,18 @@ struct LoadFigures {
   double mostMs = 0;
 };
 
-/// Many players, each on a connection of their own. Any failed request ends the run with a `FatalError`.
-/// The connections are shared among several loops, as one thread could not take in the answers of a busy server.
+/// Many players, each on a connection of its own, over plain `ws://`. Any failed request, and any answer that is not
+/// the one asked for, ends the run with a `FatalError`.
+///
+/// It speaks WebSocket on raw sockets, each of several threads serving its share of the connections on its own, and
+/// reads of each answer only its first line: enough to know its request and whether it succeeded. A general client
+/// library cost more to take in an 8 KB frame than the server spent answering it, so that the generator, not the
+/// server, was measured.
 class LoadRun {
  public:
-  LoadRun(const db::Address& address, int loops);
+  LoadRun(db::Address address, int threads);
   ~LoadRun();
+  LoadRun(const LoadRun&) = delete;
 
   /// Each gets a new account.
   void SignIn(std::size_t players);
@@ -44,25 +48,25 @@ class LoadRun {
   using Time = std::chrono::steady_clock::time_point;
 
   struct Player {
+    int socket = -1;
+    load::FrameReader reader{0};
     std::string userId;
+    std::string unsent;  ///< What the socket did not take at once.
+    std::uint64_t asked = 0;
     Time sentAt;
     int day = 0;
   };
-  /// A loop and a connection of it.
-  using Connection = std::pair<std::size_t, db::ConnectionId>;
+  class Driver;
 
-  struct Answer {
-    Connection connection;
-    std::optional<db::Reply> reply;  ///< Nothing when the connection has ended.
-    Time at = std::chrono::steady_clock::now();
-  };
+  Player Connect();
+  /// Waits for the next whole message on a socket that blocks, up to the request time-out.
+  std::string AwaitMessage(Player& player);
+  /// Every player sends one request at a time, until `end`, and each answer is timed.
+  std::vector<double> Drive(LoadWork work, Time end);
 
-  std::vector<Answer> AwaitAnswers();
-  void Send(LoadWork work, const Connection& connection);
-
-  db::Mailbox<Answer> answers_;
-  std::vector<std::unique_ptr<db::SocketLoop>> loops_;
-  std::map<Connection, Player> players_;
+  db::Address address_;
+  int threads_;
+  std::vector<std::unique_ptr<Player>> players_;
 };
 
 }  // namespace dunmere

@@ -2,6 +2,7 @@
 
 #include "LoadRun.h"
 #include "core/Log.h"
+#include "database/protocol/SocketLoop.h"
 
 int main(int argc, char** argv) try {
   using namespace dunmere;
@@ -10,8 +11,10 @@ int main(int argc, char** argv) try {
   std::size_t clients = 100;
   int seconds = 10;
   LoadWork work = LoadWork::Saves;
-  int threads = 4;
-  CLI::App app("Measures how many bases a server saves or reads. It leaves accounts behind: use a scratch database.");
+  int threads = 2;
+  CLI::App app(
+      "Measures how many bases a server saves or reads, over plain ws://. It leaves accounts behind: use a scratch "
+      "database.");
   app.add_option("--address", address, "ws://HOST:PORT")->required();
   app.add_option("--clients", clients, "Players at once")->check(CLI::PositiveNumber)->capture_default_str();
   app.add_option("--seconds", seconds, "How long they ask")->check(CLI::PositiveNumber)->capture_default_str();
@@ -19,7 +22,7 @@ int main(int argc, char** argv) try {
       ->transform(CLI::CheckedTransformer(
           std::map<std::string, LoadWork>{{"saves", LoadWork::Saves}, {"reads", LoadWork::Reads}}))
       ->capture_default_str();
-  app.add_option("--threads", threads, "Threads that take the answers in")
+  app.add_option("--threads", threads, "Threads, each serving its share of the players")
       ->check(CLI::Range(1, 64))
       ->capture_default_str();
   CLI11_PARSE(app, argc, argv);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +21,15 @@ class Mailbox {
     items_.push_back(std::move(item));
     changed_.notify_one();
     return items_.size() == 1;
+  }
+
+  /// All of them in order, with one wake-up of the taker.
+  void PostAll(std::vector<T>& items) {
+    if (items.empty()) return;
+    const std::lock_guard lock(mutex_);
+    std::ranges::move(items, std::back_inserter(items_));
+    items.clear();
+    changed_.notify_one();
   }
 
   std::vector<T> Take(std::size_t atMost = SIZE_MAX) {

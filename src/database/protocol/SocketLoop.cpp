@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <deque>
-#include <map>
 #include <thread>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "database/protocol/Limits.h"
 #include "database/protocol/Mailbox.h"
+#include "database/protocol/ThreadName.h"
 
 namespace dunmere::db {
 namespace {
@@ -50,9 +53,11 @@ class LwsLoop final : public SocketLoop {
 
   void Start() override {
     thread_ = std::thread([this] {
+      NameThisThread("db-sockets");
       while (!isStopping_) {
         for (const auto& task : tasks_.Take()) task();
         lws_service(context_, 0);
+        if (options_.served) options_.served();
       }
     });
   }
@@ -74,9 +79,14 @@ class LwsLoop final : public SocketLoop {
   }
 
   void Send(ConnectionId id, std::string_view message) override {
-    std::string frame(LWS_PRE, '\0');
-    frame += message;
-    Post([this, id, frame = std::move(frame)]() mutable { Queue(id, std::move(frame)); });
+    Post([this, id, message = std::string(message)]() mutable { Queue(id, std::move(message)); });
+  }
+
+  void Send(std::vector<Outgoing> messages) override {
+    if (messages.empty()) return;
+    Post([this, messages = std::move(messages)]() mutable {
+      for (Outgoing& outgoing : messages) Queue(outgoing.connection, std::move(outgoing.message));
+    });
   }
 
   void Close(ConnectionId id) override {
@@ -92,7 +102,7 @@ class LwsLoop final : public SocketLoop {
     bool isOpen = false;
     bool isDropped = false;
     std::string incoming;
-    std::deque<std::string> outgoing;  ///< Each with the headroom that the library needs.
+    std::deque<std::string> outgoing;
     std::size_t queuedBytes = 0;
   };
 
@@ -182,23 +192,26 @@ class LwsLoop final : public SocketLoop {
     lws_set_timeout(peer.socket, PENDING_TIMEOUT_CLOSE_SEND, LWS_TO_KILL_ASYNC);
   }
 
-  void Queue(ConnectionId id, std::string frame) {
+  void Queue(ConnectionId id, std::string message) {
     const auto found = peers_.find(id);
     if (found == peers_.end() || found->second.isDropped) return;
     Peer& peer = found->second;
-    peer.queuedBytes += frame.size();
+    peer.queuedBytes += message.size();
     if (peer.queuedBytes > kMaxQueuedBytes) return Drop(peer);
-    peer.outgoing.push_back(std::move(frame));
-    if (peer.isOpen) lws_callback_on_writable(peer.socket);
+    peer.outgoing.push_back(std::move(message));
+    if (peer.isOpen && peer.outgoing.size() == 1) lws_callback_on_writable(peer.socket);
   }
 
-  static bool Write(Peer& peer) {
+  bool Write(Peer& peer) {
     if (peer.outgoing.empty()) return true;
-    std::string frame = std::move(peer.outgoing.front());
+    const std::string message = std::move(peer.outgoing.front());
     peer.outgoing.pop_front();
-    peer.queuedBytes -= frame.size();
-    auto* payload = reinterpret_cast<unsigned char*>(frame.data()) + LWS_PRE;
-    if (lws_write(peer.socket, payload, frame.size() - LWS_PRE, LWS_WRITE_TEXT) < 0) return false;
+    peer.queuedBytes -= message.size();
+    // The library writes its frame's head in front of the payload, so the payload goes with room before it. What the
+    // socket does not take at once, the library keeps.
+    frame_.resize(LWS_PRE + message.size());
+    std::memcpy(frame_.data() + LWS_PRE, message.data(), message.size());
+    if (lws_write(peer.socket, frame_.data() + LWS_PRE, message.size(), LWS_WRITE_TEXT) < 0) return false;
     if (!peer.outgoing.empty()) lws_callback_on_writable(peer.socket);
     return true;
   }
@@ -217,8 +230,21 @@ class LwsLoop final : public SocketLoop {
 
   /// False closes the connection.
   bool Handle(lws* socket, lws_callback_reasons reason, const char* data, std::size_t size) {
-    if (reason == LWS_CALLBACK_HTTP) return false;
-    if (reason == LWS_CALLBACK_ESTABLISHED) Welcome(socket);
+    switch (reason) {
+      case LWS_CALLBACK_HTTP: return false;
+      case LWS_CALLBACK_ESTABLISHED: Welcome(socket); return true;
+      case LWS_CALLBACK_CLIENT_ESTABLISHED:
+      case LWS_CALLBACK_RECEIVE:
+      case LWS_CALLBACK_CLIENT_RECEIVE:
+      case LWS_CALLBACK_SERVER_WRITEABLE:
+      case LWS_CALLBACK_CLIENT_WRITEABLE:
+      case LWS_CALLBACK_CLIENT_CONNECTION_ERROR:
+      case LWS_CALLBACK_CLOSED:
+      case LWS_CALLBACK_CLIENT_CLOSED:
+      case LWS_CALLBACK_WSI_DESTROY: break;
+      // Most calls, such as those about the sockets' poll flags around every write, concern no peer.
+      default: return true;
+    }
     const auto found = peerOf_.find(socket);
     if (found == peerOf_.end()) return true;
     Peer& peer = *found->second;
@@ -254,8 +280,9 @@ class LwsLoop final : public SocketLoop {
   std::atomic<ConnectionId> lastId_ = 0;
   std::atomic<bool> isStopping_ = false;
   Mailbox<std::function<void()>> tasks_;
-  std::map<ConnectionId, Peer> peers_;
-  std::map<lws*, Peer*> peerOf_;
+  std::unordered_map<ConnectionId, Peer> peers_;
+  std::unordered_map<lws*, Peer*> peerOf_;
+  std::vector<unsigned char> frame_;  ///< Where a message is written from, on the loop's thread.
   std::thread thread_;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Result.h"
 #include "database/protocol/Address.h"
@@ -26,8 +27,11 @@ struct SocketOptions {
   /// Called on the loop's thread. `opened` tells a server of each connection and the address that it comes from,
   /// before any of its messages. `closed` also reports a connection that could not be made.
   std::function<void(ConnectionId, std::string_view address)> opened;
-  std::function<void(ConnectionId, std::string_view message)> received;
+  /// The message is the callee's to keep.
+  std::function<void(ConnectionId, std::string message)> received;
   std::function<void(ConnectionId, std::string_view reason)> closed;
+  /// After each round of the callbacks above, for one that gathers what they bring and hands it on at once.
+  std::function<void()> served;
 };
 
 /// Raises the process's limit on open files, which is usually 1024. Call it before opening a loop.
@@ -53,6 +57,12 @@ class SocketLoop {
   /// Returns at once; messages wait until the connection stands.
   virtual ConnectionId Connect() = 0;
   virtual void Send(ConnectionId connection, std::string_view message) = 0;
+  struct Outgoing {
+    ConnectionId connection = 0;
+    std::string message;
+  };
+  /// Sends each in turn, handed to the loop's thread all at once, so that many answers cost it one wake-up.
+  virtual void Send(std::vector<Outgoing> messages) = 0;
   /// Discards what was not sent yet.
   virtual void Close(ConnectionId connection) = 0;
 };

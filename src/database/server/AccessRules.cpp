@@ -217,7 +217,8 @@ bool AccessRules::MayListen(const Place& place, Op op) const {
 }
 
 bool AccessRules::MayWrite(const Place& place, const std::string& json, std::optional<bool> isWithinBounds) const {
-  if (place.kind == Base) return IsOwn(place) && isWithinBounds.value_or(IsWithinBounds(json));
+  // Not `value_or`, which would count the lists again whether or not they have been judged.
+  if (place.kind == Base) return IsOwn(place) && (isWithinBounds ? *isWithinBounds : IsWithinBounds(json));
   if (json.size() > kMaxListedBytes) return false;
 
   const std::optional<int> count = Snapshot{.json = json}.AsInt();

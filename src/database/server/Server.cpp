@@ -1,8 +1,10 @@
 #include "database/server/Server.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/Log.h"
+#include "database/protocol/ThreadName.h"
 #include "database/server/SqliteStorage.h"
 
 namespace dunmere::db {
@@ -12,6 +14,9 @@ namespace {
 constexpr std::size_t kMaxBatch = 256;
 /// Checking that a value is JSON is most of a save's work, more than one thread can do for a thousand players.
 constexpr std::size_t kDecoders = 4;
+/// Requests are handed from one thread to the next in groups, each with one wake-up, but no larger than this, so that
+/// the next thread need not wait long for the first of them.
+constexpr std::size_t kHandedOnTogether = 8;
 
 Result<> Ready(Storage& storage, const ServerOptions& options) try {
   storage.Transact([&] {
@@ -35,20 +40,32 @@ Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options, std:
 
   Server* self = server.get();
   for (int i = 0; i < options.passwordThreads; ++i) {
-    self->threads_.emplace_back([self, cost = options.passwordCost] { self->HashPasswords(cost); });
+    self->threads_.emplace_back([self, cost = options.passwordCost] {
+      NameThisThread("db-passwords");
+      self->HashPasswords(cost);
+    });
   }
+  self->gathered_.resize(kDecoders);
   for (std::size_t i = 0; i < kDecoders; ++i) {
     Mailbox<Arrival>& arrivals = *self->arrivals_.emplace_back(std::make_unique<Mailbox<Arrival>>());
     self->threads_.emplace_back([self, &arrivals] {
+      NameThisThread("db-decode");
+      std::vector<Work> decoded;
       while (arrivals.Wait()) {
-        for (Arrival& arrival : arrivals.Take()) self->Decode(arrival);
+        for (Arrival& arrival : arrivals.Take()) {
+          self->Decode(arrival, decoded);
+          if (decoded.size() >= kHandedOnTogether) self->work_.PostAll(decoded);
+        }
+        self->work_.PostAll(decoded);
       }
     });
   }
   self->threads_.emplace_back([self] {
+    NameThisThread("db-transact");
     while (self->work_.Wait()) self->RunBatch(self->work_.Take(kMaxBatch));
   });
   self->threads_.emplace_back([self] {
+    NameThisThread("db-sync");
     while (self->made_.Wait()) self->SyncAndDeliver(self->made_.Take());
   });
   self->sockets_->Start();
@@ -87,9 +104,12 @@ Result<> Server::Listen(const ServerOptions& options) {
       .maxSockets = options.maxSockets,
       .opened = [this](ConnectionId connection,
                        std::string_view address) { Arrive({connection, Opened{std::string(address)}}); },
-      .received = [this](ConnectionId connection,
-                         std::string_view message) { Arrive({connection, std::string(message)}); },
+      .received = [this](ConnectionId connection, std::string message) { Arrive({connection, std::move(message)}); },
       .closed = [this](ConnectionId connection, std::string_view) { Arrive({connection, Closed{}}); },
+      .served =
+          [this] {
+            for (std::size_t i = 0; i < gathered_.size(); ++i) arrivals_[i]->PostAll(gathered_[i]);
+          },
   });
   if (!sockets) return Failure(sockets.error());
   sockets_ = std::move(*sockets);
@@ -98,30 +118,32 @@ Result<> Server::Listen(const ServerOptions& options) {
 }
 
 void Server::Arrive(Arrival arrival) {
-  // Decoders start before the sockets and stop after them.
-  arrivals_[arrival.connection % arrivals_.size()]->Post(std::move(arrival));
+  // Decoders start before the sockets and stop after them. What one round of the sockets brings goes on together.
+  const std::size_t decoder = arrival.connection % gathered_.size();
+  gathered_[decoder].push_back(std::move(arrival));
+  if (gathered_[decoder].size() >= kHandedOnTogether) arrivals_[decoder]->PostAll(gathered_[decoder]);
 }
 
-void Server::Decode(Arrival& arrival) {
+void Server::Decode(Arrival& arrival, std::vector<Work>& decoded) {
   const ConnectionId connection = arrival.connection;
-  if (const auto* message = std::get_if<std::string>(&arrival.what)) return OnMessage(connection, *message);
+  if (const auto* message = std::get_if<std::string>(&arrival.what)) return OnMessage(connection, *message, decoded);
   if (auto* opened = std::get_if<Opened>(&arrival.what)) {
-    work_.Post({connection, std::move(*opened)});
+    decoded.push_back({connection, std::move(*opened)});
     return;
   }
-  work_.Post({connection, Closed{}});
+  decoded.push_back({connection, Closed{}});
   const std::lock_guard lock(unansweredMutex_);
   unanswered_.erase(connection);
 }
 
-void Server::OnMessage(ConnectionId connection, std::string_view message) {
+void Server::OnMessage(ConnectionId connection, std::string_view message, std::vector<Work>& decoded) {
   std::optional<Request> request = DecodeRequest(message);
   if (request) Tree::JudgeValues(*request);
   const std::lock_guard lock(unansweredMutex_);
   std::size_t& unanswered = unanswered_[connection];
   if (request && unanswered < kMaxUnanswered) {
     ++unanswered;
-    work_.Post({connection, std::move(*request)});
+    decoded.push_back({connection, std::move(*request)});
   } else {
     // Nothing that it has sent after the skipped message may take effect either.
     unanswered = SIZE_MAX;
@@ -160,8 +182,18 @@ void Server::RunBatch(std::vector<Work> batch) {
     return;
   }
   made.output = service_->TakeOutput();
-  for (const Work& work : batch) made.connections.push_back(work.connection);
-  made_.Post(std::move(made));
+  {
+    // What changed nothing is answered at once, unless an earlier transaction still waits for its sync or its answers:
+    // this one may have seen what that one made, and a connection's answers keep their order.
+    const std::lock_guard lock(waitingMutex_);
+    if (made.hasChanged || waiting_ > 0) {
+      ++waiting_;
+      for (const Work& work : batch) made.connections.push_back(work.connection);
+      made_.Post(std::move(made));
+      return;
+    }
+  }
+  Deliver(made.output);
 }
 
 void Server::SyncAndDeliver(std::vector<Made> made) {
@@ -177,13 +209,17 @@ void Server::SyncAndDeliver(std::vector<Made> made) {
       return false;
     }
   }();
-  for (const Made& transaction : made) {
-    if (isSynced) {
-      for (const Outgoing& outgoing : transaction.output) Deliver(outgoing);
-    } else {
+  if (isSynced) {
+    std::vector<Outgoing> output;
+    for (Made& transaction : made) std::ranges::move(transaction.output, std::back_inserter(output));
+    Deliver(output);
+  } else {
+    for (const Made& transaction : made) {
       for (const ConnectionId connection : transaction.connections) sockets_->Close(connection);
     }
   }
+  const std::lock_guard lock(waitingMutex_);
+  waiting_ -= made.size();
 }
 
 void Server::Do(Work& work) {
@@ -194,12 +230,18 @@ void Server::Do(Work& work) {
   service_->Close(work.connection);
 }
 
-void Server::Deliver(const Outgoing& outgoing) {
-  if (!outgoing.reply.isEvent) {
+void Server::Deliver(const std::vector<Outgoing>& output) {
+  {
     const std::lock_guard lock(unansweredMutex_);
-    if (const auto found = unanswered_.find(outgoing.connection); found != unanswered_.end()) --found->second;
+    for (const Outgoing& outgoing : output) {
+      if (outgoing.reply.isEvent) continue;
+      if (const auto found = unanswered_.find(outgoing.connection); found != unanswered_.end()) --found->second;
+    }
   }
-  sockets_->Send(outgoing.connection, Encode(outgoing.reply));
+  std::vector<SocketLoop::Outgoing> messages;
+  messages.reserve(output.size());
+  for (const Outgoing& outgoing : output) messages.push_back({outgoing.connection, Encode(outgoing.reply)});
+  sockets_->Send(std::move(messages));
 }
 
 }  // namespace dunmere::db

@@ -30,7 +30,9 @@ struct ServerOptions {
 /// one of them, so that its requests stay in order; one answers all the requests that have gathered in one
 /// transaction; one syncs what the transactions made and then encodes and sends their answers, so that the next
 /// transaction is worked out while the last is synced, and one sync covers all that has gathered; a few hash
-/// passwords. Transactions that changed nothing, such as batches of reads, need no sync of their own.
+/// passwords. Transactions that changed nothing, such as batches of reads, need no sync of their own, and when nothing
+/// made before them still waits for its sync, the thread that made them answers them at once. Each thread hands on
+/// what it has in groups, so that a wake-up serves many requests.
 class Server {
  public:
   static Result<std::unique_ptr<Server>> Start(const ServerOptions& options);
@@ -68,19 +70,22 @@ class Server {
   Result<> Listen(const ServerOptions& options);
   Result<> Prepare(const ServerOptions& options, std::unique_ptr<Storage> storage);
   void Arrive(Arrival arrival);
-  void Decode(Arrival& arrival);
-  void OnMessage(ConnectionId connection, std::string_view message);
+  void Decode(Arrival& arrival, std::vector<Work>& decoded);
+  void OnMessage(ConnectionId connection, std::string_view message, std::vector<Work>& decoded);
   bool IsOpen(ConnectionId connection);
   void HashPasswords(const PasswordCost& cost);
   void RunBatch(std::vector<Work> batch);
   void SyncAndDeliver(std::vector<Made> made);
   void Do(Work& work);
-  void Deliver(const Outgoing& outgoing);
+  void Deliver(const std::vector<Outgoing>& output);
 
   std::unique_ptr<Storage> storage_;
   std::vector<std::unique_ptr<Mailbox<Arrival>>> arrivals_;  ///< One for each decoder.
+  std::vector<std::vector<Arrival>> gathered_;  ///< For each decoder, on the sockets' thread, until a round ends.
   Mailbox<Work> work_;
   Mailbox<Made> made_;
+  std::mutex waitingMutex_;
+  std::size_t waiting_ = 0;  ///< Transactions in `made_` or being synced, whose answers have not been sent.
   FairQueue<PasswordJob> passwordJobs_;
   std::unique_ptr<Service> service_;
 

@@ -146,21 +146,22 @@ void Service::SignOut(Peer& peer) {
 }
 
 Reply Service::Apply(const Peer& peer, const Request& commit) {
-  Allowances& allowances = allowances_[peer.userId];
-  const auto now = std::chrono::system_clock::now();
   const int lots = Creations(storage_, commit, NodeKind::Lot);
   const int messages = Creations(storage_, commit, NodeKind::Message);
-  if (!allowances.lots.Has(lots, now, kLotBurst, kLotsPerSecond) ||
-      !allowances.messages.Has(messages, now, kMessageBurst, kMessagesPerSecond)) {
+  // Most commits, such as saves of a base, create neither.
+  Allowances* allowances = lots + messages > 0 ? &allowances_[peer.userId] : nullptr;
+  const auto now = std::chrono::system_clock::now();
+  if (allowances && (!allowances->lots.Has(lots, now, kLotBurst, kLotsPerSecond) ||
+                     !allowances->messages.Has(messages, now, kMessageBurst, kMessagesPerSecond))) {
     return {.error = Error::TooManyRequests};
   }
   Reply reply = tree_.Commit(peer.userId, commit, [this](const Path& path, const std::string& json) {
     listeners_.Announce(path, json, output_);
   });
   // Only what took effect counts.
-  if (reply.error == Error::None) {
-    allowances.lots.left -= lots;
-    allowances.messages.left -= messages;
+  if (allowances && reply.error == Error::None) {
+    allowances->lots.left -= lots;
+    allowances->messages.left -= messages;
   }
   return reply;
 }

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "core/Log.h"
+#include "database/protocol/ThreadName.h"
 #include "database/server/Sqlite.h"
 
 namespace dunmere::db {
@@ -77,7 +78,10 @@ bool IsSet(const SortValue& value) { return !std::holds_alternative<std::monosta
 class Checkpoints {
  public:
   Checkpoints(const std::filesystem::path& file, int pages) : copier_(file), pages_(pages) {
-    thread_ = std::thread([this] { Copy(); });
+    thread_ = std::thread([this] {
+      NameThisThread("db-checkpoint");
+      Copy();
+    });
   }
   Checkpoints(const Checkpoints&) = delete;
   ~Checkpoints() {
@@ -89,16 +93,17 @@ class Checkpoints {
     thread_.join();
   }
 
-  /// On the writer's thread, after each commit, with the pages that the journal holds.
-  void Committed(Sqlite& writer, int pages) {
-    if (pages < pages_) return;
+  /// On the writer's thread, after each commit that wrote to the journal, with the pages that it holds. True once the
+  /// writer has copied the rest, so that the next commit starts the journal afresh.
+  bool Committed(Sqlite& writer, int pages) {
+    if (pages < pages_) return false;
     {
       const std::lock_guard lock(mutex_);
       if (state_ == State::Idle) {
         state_ = State::Copying;
         changed_.notify_all();
       }
-      if (state_ != State::Copied) return;
+      if (state_ != State::Copied) return false;
       state_ = State::Idle;
     }
     // Whatever fails here, the journal still holds it all, and the commit has been made.
@@ -107,6 +112,7 @@ class Checkpoints {
     } catch (const StorageError& error) {
       Log("Checkpoint failed: {}", error.what());
     }
+    return true;
   }
 
  private:
@@ -175,8 +181,11 @@ class SqliteStorage final : public Storage {
       file_.RollBack();
       throw;
     }
-    if (checkpoints_) checkpoints_->Committed(file_, journalPages_);
-    return file_.Changes() != before;
+    const bool hasChanged = file_.Changes() != before;
+    // A transaction that only read adds nothing to the journal, and the count of its pages is as the last write left
+    // it: it would start a copy after every read once the journal had been full.
+    if (checkpoints_ && hasChanged && checkpoints_->Committed(file_, journalPages_)) journalPages_ = 0;
+    return hasChanged;
   }
 
   std::optional<Document> Get(const Path& path) override {
