@@ -223,17 +223,19 @@ Nodes CardPackPanel::Layout() {
     case View::Row: side = SlotRow(); break;
     case View::AddPanel: side = AddPanel(); break;
     case View::Browser:
+      // Beside the page stands the chosen card of the deck, and around it the well that both share.
       side = collection::BrowserPage(
           browser_, "cardpackFree", scene_.tables.cardData, [this] { Click(); },
           {"CloseFreeCards", [this] { CloseFreeCards(); }},
-          {"AddSelectedCardToPack", [this] { AddSelectedCardToPack(); }}, "cardpackput");
+          {"AddSelectedCardToPack", [this] { AddSelectedCardToPack(); }}, "cardpackput",
+          collection::BrowserRoom(canvas.Size(), {kCardSize.x + 32 + 2 * kGap, 2 * kGap}));
       break;
   }
   return Dialog("cardpacktitle", CloseButton("CloseCardPack", [this] { CloseCardPack(); }),
                 Row(Zoom(), Column(Spacer(), std::move(side), Spacer()).Grow().On(Surface::Well, kBaize))
                     .Gap(32)
                     .Stretch())
-      .Width(1640);
+      .Width(collection::kDialogWidth);
 }
 
 }  // namespace dunmere

@@ -94,7 +94,8 @@ Nodes ZombieMergePanel::Layout() {
                           {"UPZ_CloseComplete", [this] { UPZ_CloseComplete(); }});
       break;
   }
-  return Dialog("upztitle", CloseButton("CloseUpgradeZCards", [this] { Close(); }), std::move(body)).Width(1640);
+  return Dialog("upztitle", CloseButton("CloseUpgradeZCards", [this] { Close(); }), std::move(body))
+      .Width(kDialogWidth);
 }
 
 }  // namespace dunmere
