@@ -6,6 +6,7 @@
 
 #include "data/cards/CardData.h"
 #include "online/cards/CardZoom.h"
+#include "online/cards/SmallCard.h"
 #include "ui/widgets/Button.h"
 
 namespace dunmere {
@@ -36,8 +37,13 @@ class CardBrowser {
   /// A place beyond the list is no card, and changes nothing.
   bool Select(int position);
 
-  /// The page's cards and the blanks that fill it, the arrows and the page counter. `prefix` names the widgets.
-  ui::Nodes Layout(const std::string& prefix, const CardData& cardData, const std::function<void()>& click);
+  /// How a page's eight places fill `room`: in as many rows as give the largest cards, never smaller than the table's
+  /// and never so large that they vie with a card shown whole. The page overflows a room too small for it at that.
+  static CardGrid Fit(Vec2 room);
+
+  /// The page's cards and the outlines of the places it has left, the arrows and the page counter, the page sized to
+  /// the `room` it is given. `prefix` names the widgets.
+  ui::Nodes Layout(const std::string& prefix, const CardData& cardData, const std::function<void()>& click, Vec2 room);
 
  private:
   void Turn(int page) {

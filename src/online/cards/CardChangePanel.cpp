@@ -136,14 +136,14 @@ Nodes CardChangePanel::Layout() {
       body = BrowserPage(
           browser_, "chng_Free", scene_.tables.cardData, [this] { PlaySound(kCardClick); },
           {"CHNG_CloseFreeCards", [this] { view_ = View::Types; }},
-          {"CHNG_AddSelectedCard", [this] { CHNG_AddSelectedCard(); }}, "chngput");
+          {"CHNG_AddSelectedCard", [this] { CHNG_AddSelectedCard(); }}, "chngput", BrowserRoom(canvas.Size()));
       break;
     case View::Complete:
       body = CompletePage("chng_completePanel", "chngdone", *result_, scene_.tables.cardData,
                           {"CHNG_CloseComplete", [this] { view_ = View::Slots; }});
       break;
   }
-  return Dialog("chngtitle", CloseButton("CloseCardChange", [this] { Close(); }), std::move(body)).Width(1640);
+  return Dialog("chngtitle", CloseButton("CloseCardChange", [this] { Close(); }), std::move(body)).Width(kDialogWidth);
 }
 
 }  // namespace dunmere

@@ -3,6 +3,7 @@
 #include "cards/CardRules.h"
 #include "data/records/Limits.h"
 #include "engine/draw/Shapes.h"
+#include "online/cards/CardArt.h"
 #include "online/cards/CardView.h"
 #include "online/cards/CollectionParts.h"
 #include "online/cards/SmallCard.h"
@@ -21,6 +22,13 @@ constexpr std::array kDeckTypes = {CardType::Survivor, CardType::Zombie, CardTyp
 constexpr std::array kCounterCodes = {"cardsurvcnt", "cardzmbcnt", "carddefcnt", "cardaddcnt"};
 constexpr std::array kTypeCodes = {"cardtypesrv", "cardtypezmb", "cardtypedef", "cardtypeadd"};
 constexpr std::array kAddButtons = {"addsurvButton", "addzombieButton", "adddefendButton", "addadditionalButton"};
+constexpr float kSlotGap = 18;
+/// The deck's row of slots: as wide as the well beside the chosen card allows, between the arrows.
+constexpr float kSlotRowWidth =
+    collection::kDialogWidth - 4 * kGap - kCardSize.x - 32 - 2 * kGap - 2 * (kControlHeight + kSlotGap);
+/// Its cards, times the table's, as large as fill that width.
+constexpr float kSlotSize =
+    (kSlotRowWidth - (CardPackPanel::kSlotsPerPage - 1) * kSlotGap) / (CardPackPanel::kSlotsPerPage * kSmallCard.x);
 
 int CountOf(std::span<const CardOptions> cards, CardType type) {
   return static_cast<int>(std::ranges::count(cards, type, &CardOptions::tp));
@@ -173,17 +181,20 @@ Nodes CardPackPanel::SlotRow() {
       const bool isCurrent = i == currentcardID_;
       views.Add(Button("slot",
                        Stack(Painting([isCurrent](DrawList& list, const Rect& rect) {
-                               AddRoundedRect(list, rect, 14, kInk.Faded(isCurrent ? 0.45f : 0.25f));
-                               if (isCurrent) AddRoundedRim(list, rect.Grown(4), 18, 5, kAmber, kAmber);
+                               AddRoundedRect(list, rect, kSmallCorner * kSlotSize,
+                                              kInk.Faded(isCurrent ? 0.45f : 0.25f));
+                               if (isCurrent) {
+                                 AddRoundedRim(list, rect.Grown(4), kSmallCorner * kSlotSize + 4, 5, kAmber, kAmber);
+                               }
                              }).Fill(),
-                             Image("ui/plus", 48).Tint(kLightPaper).At(kCentre))
-                           .Sized(kSmallCard.x, kSmallCard.y),
+                             Image("ui/plus", 48 * kSlotSize).Tint(kLightPaper).At(kCentre))
+                           .Sized(kSmallCard.x * kSlotSize, kSmallCard.y * kSlotSize),
                        onClick)
                     .Plain()
                     .Silent());
     } else {
       views.Add(SmallCard(*card, scene_.tables.cardData,
-                          {.isSelected = i == currentcardID_, .name = "slot", .onClick = onClick}));
+                          {.isSelected = i == currentcardID_, .size = kSlotSize, .name = "slot", .onClick = onClick}));
     }
   }
   const std::string counter =
@@ -191,13 +202,13 @@ Nodes CardPackPanel::SlotRow() {
   return Column(Row(IconButton("cardpackLeftButton", "ui/left", [this] { CardPackPrev(); })
                         .Sound(kCardClick)
                         .Enabled(currentcardID_ > 0),
-                    Row(views).Gap(18).Named("cardpackContent"),
+                    Row(views).Gap(kSlotGap).Named("cardpackContent"),
                     IconButton("cardpackRightButton", "ui/right", [this] { CardPackNext(); })
                         .Sound(kCardClick)
                         .Enabled(currentcardID_ < kDeckSize - 1))
                     .Centred()
-                    .Gap(18),
-                Label("cardpackPagesCounter", counter).Centred().Inked(kLightPaper), Counters())
+                    .Gap(kSlotGap),
+                Label("cardpackPagesCounter", counter).Bold().Centred().Inked(kLightPaper), Counters())
       .Gap(20);
 }
 
@@ -223,17 +234,19 @@ Nodes CardPackPanel::Layout() {
     case View::Row: side = SlotRow(); break;
     case View::AddPanel: side = AddPanel(); break;
     case View::Browser:
+      // Beside the page stands the chosen card of the deck, and around it the well that both share.
       side = collection::BrowserPage(
           browser_, "cardpackFree", scene_.tables.cardData, [this] { Click(); },
           {"CloseFreeCards", [this] { CloseFreeCards(); }},
-          {"AddSelectedCardToPack", [this] { AddSelectedCardToPack(); }}, "cardpackput");
+          {"AddSelectedCardToPack", [this] { AddSelectedCardToPack(); }}, "cardpackput",
+          collection::BrowserRoom(canvas.Size(), {kCardSize.x + 32 + 2 * kGap, 2 * kGap}));
       break;
   }
   return Dialog("cardpacktitle", CloseButton("CloseCardPack", [this] { CloseCardPack(); }),
                 Row(Zoom(), Column(Spacer(), std::move(side), Spacer()).Grow().On(Surface::Well, kBaize))
                     .Gap(32)
                     .Stretch())
-      .Width(1640);
+      .Width(collection::kDialogWidth);
 }
 
 }  // namespace dunmere

@@ -24,6 +24,16 @@ constexpr float kLineHeight = 186;
 constexpr float kMiddle = 72;
 constexpr float kTableHeight = 2 * kBarHeight + 4 * kLineHeight + kMiddle;
 constexpr float kTableWidth = 1860;
+/// What the table leaves above and below it on the widest screens, which are the canvas's least height, and the share
+/// of any more height that it leaves to the wood and the rail.
+constexpr float kTableMargin = 1080 - kTableHeight;
+constexpr float kTallMargin = 0.1f;
+/// A table on a tall screen spreads no further, and stands in the middle of a taller one.
+constexpr float kTallestTable = 2.8f * kTableHeight;
+/// The lines' cards grow no larger on a tall table; a long line of them overlaps to keep within `kLineRoom`.
+constexpr float kLargestLineCard = 2.2f;
+/// The width of a line that its cards may take, clear of its picture at the side.
+constexpr float kLineRoom = kTableWidth - 280;
 /// What the raised hand's three buttons take side by side, at least: more in a language with longer words.
 constexpr float kHandButtonsWidth = 780;
 constexpr float kHandGap = 12;
@@ -34,27 +44,21 @@ constexpr float kLargestHandCard = 2.6f;
 constexpr float kHandBackdrop = 0.45f;
 constexpr float kHandFade = 0.35f;
 
-/// Where a line's cards overlap once it grows long.
-float LineGap(int count) { return count > 8 ? -10.f * static_cast<float>(count - 8) : 12.f; }
-
-/// How the raised hand lays out its cards: in rows of `columns`, at `size` times the table's cards.
-struct HandLayout {
-  int columns = 1;
-  float size = 1;
-
-  Vec2 Extent(int count) const {
-    if (count <= 0) return {};
-    const Vec2 cells{static_cast<float>(columns), std::ceil(static_cast<float>(count) / static_cast<float>(columns))};
-    return kSmallCard * size * cells + Vec2{kHandGap, kHandGap} * (cells - Vec2{1, 1});
-  }
-};
+/// Between a line's cards of `size` times the table's: they overlap once the line grows long, and more when it would be
+/// wider than the line.
+float LineGap(int count, float size) {
+  const float gap = size * (count > 8 ? -10.f * static_cast<float>(count - 8) : 12.f);
+  if (count < 2) return gap;
+  const float fits = (kLineRoom - static_cast<float>(count) * kSmallCard.x * size) / static_cast<float>(count - 1);
+  return std::min(gap, fits);
+}
 
 /// The layout that fills most of the `room` beside the chosen card, whose height that card fixes, and whose width is
 /// that of the buttons below at least: the sheet narrows to what the cards leave, never below the buttons. Its cards
 /// are never smaller than the table's, whose numbers are already the smallest text; a hand too large for the room at
 /// that size overflows it as little as it can.
-HandLayout FitHand(int count, Vec2 room) {
-  HandLayout best;
+CardGrid FitHand(int count, Vec2 room) {
+  CardGrid best;
   float bestScore = -std::numeric_limits<float>::infinity();
   for (int columns = std::max(count, 1); columns >= 1; --columns) {
     const float rows = std::ceil(static_cast<float>(count) / static_cast<float>(columns));
@@ -63,7 +67,7 @@ HandLayout FitHand(int count, Vec2 room) {
     const Vec2 cells{static_cast<float>(columns), rows};
     const Vec2 free = room - Vec2{kHandGap, kHandGap} * (cells - Vec2{1, 1});
     const float fits = std::min(free.x / (kSmallCard.x * cells.x), free.y / (kSmallCard.y * cells.y));
-    const HandLayout layout{columns, std::clamp(fits, 1.f, kLargestHandCard)};
+    const CardGrid layout{columns, std::clamp(fits, 1.f, kLargestHandCard), kHandGap};
     const Vec2 extent = layout.Extent(count);
     const float overflow = std::max(extent.x - room.x, extent.y - room.y);
     const float covered = static_cast<float>(count) * kSmallCard.x * kSmallCard.y * layout.size * layout.size;
@@ -78,6 +82,13 @@ HandLayout FitHand(int count, Vec2 room) {
 
 }  // namespace
 
+TableSize TableSize::For(float screenHeight) {
+  const float margin = kTableMargin + kTallMargin * std::max(screenHeight - kTableHeight - kTableMargin, 0.f);
+  const float height = std::clamp(screenHeight - margin, kTableHeight, kTallestTable);
+  const float line = (height - 2 * kBarHeight - kMiddle) / 4;
+  return {.height = height, .line = line, .card = std::clamp(line / kLineHeight, 1.f, kLargestLineCard)};
+}
+
 CardTable::CardTable(Canvas& canvas, CardGame& game, const CardData& cardData)
     : Panel(canvas, "gamePanel"), game_(game), cardData_(cardData) {}
 
@@ -87,8 +98,9 @@ void CardTable::OnUpdate() {
 }
 
 Nodes CardTable::Layout() {
+  size_ = TableSize::For(canvas.Size().y);
   // The panels over the table keep to its height, whatever the screen's shape.
-  return Nodes::Of(Table(), HandBackdrop(), Stack(Overlay()).Sized(canvas.Size().x, kTableHeight).At(kCentre), Flying(),
+  return Nodes::Of(Table(), HandBackdrop(), Stack(Overlay()).Sized(canvas.Size().x, size_.height).At(kCentre), Flying(),
                    Message());
 }
 
@@ -111,7 +123,7 @@ Nodes CardTable::Table() {
                Column(SideBar(true), Line(true, false), Line(true, true), Controls(), Line(false, true),
                       Line(false, false), SideBar(false))
                    .Gap(0)
-                   .Height(kTableHeight)
+                   .Height(size_.height)
                    .Width(kTableWidth)
                    .At(kCentre),
                Row(IconButton("GAME_OpenHelp", "ui/help", [this] { game_.GAME_OpenHelp(); }).Silent().Paper(),
@@ -129,12 +141,14 @@ Nodes CardTable::Flying() {
   const float side = isEnemy ? -1.f : 1.f;
   const CardOptions& options = game_.match().side(flight->who).cards.at(flight->card);
   // Heights of the rows from the table's middle, and the places of the piles across it.
-  const float barY = side * (kTableHeight / 2 - kBarHeight / 2);
-  const float lineY = side * (kMiddle / 2 + (options.tp == CardType::Defend ? 0.5f : 1.5f) * kLineHeight);
+  const float barY = side * (size_.height / 2 - kBarHeight / 2);
+  const float lineY = side * (kMiddle / 2 + (options.tp == CardType::Defend ? 0.5f : 1.5f) * size_.line);
   const Vec2 pile{isEnemy ? 700.f : 810.f, barY};
   const Vec2 cemetery{isEnemy ? 590.f : 700.f, barY};
   const float t = flight->progress;
   Vec2 at;
+  // It lands at the size of the lines' cards.
+  const float landed = size_.card;
   float scale = 1;
   bool isFace = true;
   switch (flight->type) {
@@ -148,13 +162,13 @@ Nodes CardTable::Flying() {
       break;
     case MatchEventType::Bury:
       at = Lerp(Vec2{0, lineY}, cemetery, t);
-      scale = Lerp(1.f, 0.5f, t);
+      scale = Lerp(landed, 0.5f, t);
       isFace = false;
       break;
     default:
       if (!isEnemy) {
-        at = Lerp(Vec2{0, kTableHeight / 2}, Vec2{0, lineY}, t);
-        scale = Lerp(1.8f, 1.f, t);
+        at = Lerp(Vec2{0, size_.height / 2}, Vec2{0, lineY}, t);
+        scale = Lerp(1.8f * landed, landed, t);
         break;
       }
       // The enemy's card comes up big in the middle and is held there for the player to read, then goes down.
@@ -166,7 +180,7 @@ Nodes CardTable::Flying() {
         scale = 2.25f;
       } else {
         at = Lerp(Vec2{0, 0}, Vec2{0, lineY}, (t - kHold) / (1 - kHold));
-        scale = Lerp(2.25f, 1.f, (t - kHold) / (1 - kHold));
+        scale = Lerp(2.25f, landed, (t - kHold) / (1 - kHold));
       }
   }
   Box card = isFace ? SmallCard(options, cardData_, {}) : Stack(Back(0).Sized(kSmallCard.x, kSmallCard.y));
@@ -218,7 +232,7 @@ Nodes CardTable::Line(bool isEnemy, bool isDefences) {
   const TableChoice& choice = game_.choice();
   Nodes views;
   for (const ShownCard& card : cards) {
-    SmallLook look{.shown = &card, .name = isEnemy ? "enemyTableCard" : "tableCard"};
+    SmallLook look{.shown = &card, .size = size_.card, .name = isEnemy ? "enemyTableCard" : "tableCard"};
     if (!isEnemy && choice.isTargeting()) {
       const bool isTarget = std::ranges::count(choice.targets(), card.card) > 0;
       look.isSelected = isTarget;
@@ -228,16 +242,17 @@ Nodes CardTable::Line(bool isEnemy, bool isDefences) {
   }
   const std::string name =
       std::string(isEnemy ? "gameenemy" : "gameplayer") + (isDefences ? "LineFirst" : "LineSecond");
-  return Stack(Painting([isDefences](DrawList& list, const Rect& rect) {
-                 const Rect lane = Rect::FromCentre(rect.Centre(), {rect.Width() - 120, kSmallCard.y + 8});
+  const float card = size_.card;
+  return Stack(Painting([isDefences, card](DrawList& list, const Rect& rect) {
+                 const Rect lane = Rect::FromCentre(rect.Centre(), {rect.Width() - 120, (kSmallCard.y + 8) * card});
                  AddRoundedRect(list, lane, 20, kInk.Faded(isDefences ? 0.16f : 0.1f));
                }).Fill(),
                Image(isDefences ? "icons/build" : "icons/survivors", 56)
                    .Tint(kLightPaper.Faded(0.25f))
                    .At(kLeft)
                    .Shift(80, 0),
-               Row(views).Gap(LineGap(Count(cards))).Centred().Named(name))
-      .Height(kLineHeight);
+               Row(views).Gap(LineGap(Count(cards), card)).Centred().Named(name))
+      .Height(size_.line);
 }
 
 Nodes CardTable::Controls() {
@@ -328,7 +343,7 @@ Nodes CardTable::PlayerHand() {
       std::min(canvas.Size().x - 2 * kScreenMargin, kTableWidth) - sheetPadding - kCardSize.x - kHandSpacing,
       kCardSize.y - kButtonsSpacing - kControlHeight};
   const int count = Count(player.hand);
-  const HandLayout layout = FitHand(count, room);
+  const CardGrid layout = FitHand(count, room);
   Nodes cards;
   for (int i = 0; i < count; ++i) {
     cards.Add(

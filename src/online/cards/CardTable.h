@@ -7,6 +7,19 @@ namespace dunmere {
 class CardGame;
 struct CardData;
 
+/// How the table stands on a screen of some height. On the widest screens it is the table's own; a taller one spreads
+/// its four lines apart and grows their cards.
+struct TableSize {
+  /// From the enemy's edge of the table to the player's.
+  float height;
+  /// Each of the four lines of cards.
+  float line;
+  /// The lines' cards, times the small card.
+  float card;
+
+  static TableSize For(float screenHeight);
+};
+
 /// The table of a match, over the whole screen: the enemy's hand, pile, cemetery and chips at the top, the four lines
 /// in the middle, the player's at the bottom, and over them the opening hand, the raised hand and the trophies. It
 /// draws what the game's `TableShow` shows and hands every control to the game.
@@ -39,6 +52,8 @@ class CardTable : public ui::Panel {
 
   CardGame& game_;
   const CardData& cardData_;
+  /// Set by each layout, for the screen's height.
+  TableSize size_ = TableSize::For(0);
 };
 
 }  // namespace dunmere

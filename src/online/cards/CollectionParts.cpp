@@ -30,9 +30,18 @@ Box RevealedCard(const CardOptions& card, const CardData& cardData) {
   });
 }
 
+Vec2 BrowserRoom(Vec2 screen, Vec2 besides) {
+  // The dialog's width less its paper and the well's margins, and the page's arrows beside it.
+  constexpr float kWidth = kDialogWidth - 4 * kGap - 2 * kGap - 2 * (kControlHeight + 24);
+  // The dialog's title, its paper and the well's margins, and below the page its counter, its hint and the buttons,
+  // with room for a hint that takes two lines, out of a dialog as tall as the screen allows.
+  constexpr float kAround = 2 * kScreenMargin + 460;
+  return Vec2{kWidth, screen.y - kAround} - besides;
+}
+
 Box BrowserPage(CardBrowser& browser, const std::string& prefix, const CardData& cardData,
-                const std::function<void()>& click, Control back, Control put, std::string putCode) {
-  return Column(browser.Layout(prefix, cardData, click),
+                const std::function<void()>& click, Control back, Control put, std::string putCode, Vec2 room) {
+  return Column(browser.Layout(prefix, cardData, click, room),
                 ButtonRow(
                     Button(std::move(back.name), "cardpackback", std::move(back.action)).Sound(kCardClick).Cancels(),
                     Button(std::move(put.name), std::move(putCode), std::move(put.action)).Primary().Sound(kCardClick)))

@@ -1,5 +1,7 @@
 #include "online/cards/SmallCard.h"
 
+#include <cmath>
+
 #include "cards/CardRows.h"
 #include "core/Math.h"
 #include "engine/draw/Shapes.h"
@@ -23,6 +25,12 @@ Box Bubble(std::string name, int value, Color color, float size) {
 }
 
 }  // namespace
+
+Vec2 CardGrid::Extent(int count) const {
+  if (count <= 0) return {};
+  const Vec2 cells{static_cast<float>(columns), std::ceil(static_cast<float>(count) / static_cast<float>(columns))};
+  return kSmallCard * size * cells + Vec2{gap, gap} * (cells - Vec2{1, 1});
+}
 
 Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook look) {
   const PlayingCard card = PlayingCard::LoadCard(options, cardData);

@@ -18,6 +18,16 @@ struct SmallLook {
   ui::Action onClick;
 };
 
+/// Small cards laid in rows of `columns`, at `size` times the table's, `gap` apart.
+struct CardGrid {
+  int columns = 1;
+  float size = 1;
+  float gap = 12;
+
+  /// What `count` cards take.
+  Vec2 Extent(int count) const;
+};
+
 /// A card at the size of the table, or `look.size` times that: its picture, its damage and its health, and its two
 /// ability slots.
 ui::Box SmallCard(const CardOptions& options, const CardData& cardData, SmallLook look);

@@ -127,14 +127,15 @@ Nodes SurvivorUpgradePanel::Layout() {
       body = BrowserPage(
           browser_, "ups_Free", scene_.tables.cardData, [this] { PlaySound(kCardClick); },
           {"UPS_CloseFreeCards", [this] { view_ = View::Slots; }},
-          {"UPS_AddSelectedCard", [this] { UPS_AddSelectedCard(); }}, "chngput");
+          {"UPS_AddSelectedCard", [this] { UPS_AddSelectedCard(); }}, "chngput", BrowserRoom(canvas.Size()));
       break;
     case View::Complete:
       body = CompletePage("ups_completePanel", "upsdone", *result_, scene_.tables.cardData,
                           {"UPS_CloseComplete", [this] { view_ = View::Slots; }});
       break;
   }
-  return Dialog("upstitle", CloseButton("CloseUpgradeSCards", [this] { Close(); }), std::move(body)).Width(1640);
+  return Dialog("upstitle", CloseButton("CloseUpgradeSCards", [this] { Close(); }), std::move(body))
+      .Width(kDialogWidth);
 }
 
 }  // namespace dunmere

@@ -52,6 +52,15 @@ void ZombieMergePanel::UPZ_CloseComplete() {
   UPZ_LoadZombiePairs();
 }
 
+namespace {
+
+constexpr float kPlus = 48;
+constexpr float kPairGap = 12;
+/// The pair's cards, times the table's: the two with the plus between them stand as tall as a whole card.
+constexpr float kPairSize = (kCardSize.y - 2 * kPairGap - kPlus) / (2 * kSmallCard.y);
+
+}  // namespace
+
 Nodes ZombieMergePanel::Pair() {
   if (pairs_.empty() || merged_.size() != pairs_.size()) {
     return Column(EmptyCardSlot("upz_noCards", "upznocards").At(kCentre),
@@ -67,11 +76,11 @@ Nodes ZombieMergePanel::Pair() {
   const std::string counter = std::to_string(page_) + "/" + std::to_string(Count(pairs_));
   return Column(
       Row(IconButton("upz_LeftButton", "ui/left", [this] { UPZ_Prev(); }).Sound(kCardClick).Visible(page_ > 1),
-          // The pair small, one above the other, and what they make whole.
-          Column(SmallCard(find(pair.first), scene_.tables.cardData, {.name = "upz_firstCard"}),
-                 Image("ui/plus", 48).Tint(kLightPaper).At(kCentre),
-                 SmallCard(find(pair.second), scene_.tables.cardData, {.name = "upz_backCard"}))
-              .Gap(12),
+          // The pair small, one above the other as tall as what they make, and that whole.
+          Column(SmallCard(find(pair.first), scene_.tables.cardData, {.size = kPairSize, .name = "upz_firstCard"}),
+                 Image("ui/plus", kPlus).Tint(kLightPaper).At(kCentre),
+                 SmallCard(find(pair.second), scene_.tables.cardData, {.size = kPairSize, .name = "upz_backCard"}))
+              .Gap(kPairGap),
           Image("ui/right", 96).Tint(kLightPaper),
           CardView(merged_[page_ - 1], scene_.tables.cardData).Named("upz_upgradedCard").Animate(Pulse),
           IconButton("upz_RightButton", "ui/right", [this] { UPZ_Next(); })
@@ -94,7 +103,8 @@ Nodes ZombieMergePanel::Layout() {
                           {"UPZ_CloseComplete", [this] { UPZ_CloseComplete(); }});
       break;
   }
-  return Dialog("upztitle", CloseButton("CloseUpgradeZCards", [this] { Close(); }), std::move(body)).Width(1640);
+  return Dialog("upztitle", CloseButton("CloseUpgradeZCards", [this] { Close(); }), std::move(body))
+      .Width(kDialogWidth);
 }
 
 }  // namespace dunmere

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/Locale.h"
+#include "online/cards/CardTable.h"
 #include "support/GameData.h"
 #include "support/SandboxedGame.h"
 #include "support/TempFolder.h"
@@ -167,4 +168,26 @@ TEST_F(RaidCardGame, TheRaisedHandFillsItsRoomAtEveryShapeOfScreen) {
 }
 
 }  // namespace
+TEST(TableSize, SpreadsOnlyOnTallScreens) {
+  // The widest screens, and anything shorter, keep the table as it was made.
+  for (const float height : {0.f, 1080.f}) {
+    const TableSize wide = TableSize::For(height);
+    EXPECT_FLOAT_EQ(wide.height, 1036);
+    EXPECT_FLOAT_EQ(wide.line, 186);
+    EXPECT_FLOAT_EQ(wide.card, 1);
+  }
+  // A taller one spreads the lines and grows their cards, which always fit their line, and leaves the rail in sight.
+  TableSize last = TableSize::For(1080);
+  for (const float height : {1200.f, 1440.f, 2844.f, 4160.f}) {
+    SCOPED_TRACE(height);
+    const TableSize tall = TableSize::For(height);
+    EXPECT_GE(tall.line, last.line);
+    EXPECT_GE(tall.card, last.card);
+    EXPECT_LT(tall.height, height - 44);
+    EXPECT_LE(176 * tall.card, tall.line);
+    last = tall;
+  }
+  EXPECT_GT(TableSize::For(2844).card, 2);
+}
+
 }  // namespace dunmere

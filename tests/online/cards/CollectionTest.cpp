@@ -46,6 +46,34 @@ TEST(CardBrowser, ChoosesOnlyCardsOfItsList) {
   EXPECT_EQ(browser.Selected()->id, "z0");
 }
 
+TEST(CardBrowser, FitsItsPageToTheRoom) {
+  struct Case {
+    Vec2 room;
+    int columns;
+    float size;  // 0: larger than the table's cards, and within the room
+  };
+  for (const Case& test : {
+           Case{{1312, 580}, 4, 0},      // a wide screen: two rows of four
+           Case{{500, 1400}, 2, 0},      // a narrow, tall one: four rows of two
+           Case{{1312, 2300}, 2, 2.6f},  // a tall window: as large as they grow, in the shape that takes its height
+           Case{{400, 200}, 4, 1},       // too small for the page: the table's size, overflowing as little as it can
+       }) {
+    SCOPED_TRACE(testing::Message() << test.room.x << "x" << test.room.y);
+    const CardGrid grid = CardBrowser::Fit(test.room);
+    EXPECT_EQ(grid.columns, test.columns);
+    if (test.size > 0) {
+      EXPECT_FLOAT_EQ(grid.size, test.size);
+    } else {
+      EXPECT_GT(grid.size, 1);
+    }
+    if (grid.size > 1) {
+      const Vec2 extent = grid.Extent(CardBrowser::kPerPage);
+      EXPECT_LE(extent.x, test.room.x + 0.01f);
+      EXPECT_LE(extent.y, test.room.y + 0.01f);
+    }
+  }
+}
+
 class DeckEditor : public OfflineBaseScene {
  protected:
   void SetUp() override {
