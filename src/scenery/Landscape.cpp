@@ -63,6 +63,8 @@ constexpr Color kEarth = Color::Hex(0x463927);
 constexpr Vec2 kFires[] = {{-7, -1.9f}, {5.7f, -1}};
 constexpr int kPuffsPerFire = 14;
 constexpr float kPuffSeconds = 26;
+/// The smoke rises by a pixel or two in this time; it is drawn anew only as often.
+constexpr float kSmokeStepSeconds = 0.2f;
 
 }  // namespace
 
@@ -127,7 +129,8 @@ void Landscape::DrawHaze(DrawList& list, const Rect& view, float height, Color c
                    kLandOrder);
 }
 
-void Landscape::DrawSmoke(DrawList& list, const Rect& view, const SkyColors& colors, float seconds) const {
+void Landscape::DrawSmoke(DrawList& list, const Rect& view, const SkyColors& colors, float now) const {
+  const float seconds = std::floor(now / kSmokeStepSeconds) * kSmokeStepSeconds;
   const Vec2 shift{view.Centre().x * (1 - kFarParallax), 0};
   for (const Vec2 fire : kFires) {
     for (int puff = 0; puff < kPuffsPerFire; ++puff) {

@@ -25,6 +25,9 @@ constexpr float kMiddleY = 0.4f;
 constexpr float kZenithY = 4.8f;
 
 constexpr int kStarCount = 150;
+/// They twinkle in steps of this length, all at once: each changes little, and scattered over the sky, each change
+/// costs the screen a draw of its own.
+constexpr float kTwinkleStepSeconds = 1;
 constexpr Rect kStarField{{-12.5f, -1.5f}, {12.5f, 5}};
 /// The same constellations every night.
 constexpr std::uint64_t kStarSeed = 7;
@@ -87,9 +90,10 @@ void Sky::Draw(DrawList& list, const Rect& view, const Moment& moment) const {
 void Sky::DrawStars(DrawList& list, const Rect& view, const Moment& moment) const {
   const float darkness = Clamp01(1 - moment.daylight * 2.2f) * (1 - moment.overcast);
   if (darkness <= 0) return;
+  const float seconds = std::floor(moment.seconds / kTwinkleStepSeconds) * kTwinkleStepSeconds;
   for (const Star& star : stars_) {
     const float aboveHaze = Clamp01((star.position.y - kStarField.min.y) / 3);
-    const float twinkle = 0.7f + 0.3f * std::sin(moment.seconds * (1 + star.phase / 4) + star.phase * 9);
+    const float twinkle = 0.7f + 0.3f * std::sin(seconds * (1 + star.phase / 4) + star.phase * 9);
     list.Add(disc_, Scaled(star.position + Vec2{view.Centre().x, 0}, star.size),
              kWhite.Faded(darkness * aboveHaze * twinkle), kSkyOrder);
   }

@@ -17,7 +17,12 @@ Transform Depth::LayerToWorld(float parallax) const {
 }
 
 void Strip::Draw(DrawList& list, const Rect& view, Color color, int order, float seconds) const {
-  const float shift = view.Centre().x * (1 - plan_.parallax) + plan_.drift * seconds;
+  float drifted = plan_.drift * seconds;
+  // By whole pixels, so that a slow drift changes the picture only as often as it moves by one.
+  if (const float pixels = list.view.xAxis.Length(); drifted != 0 && pixels > 0) {
+    drifted = std::round(drifted * pixels) / pixels;
+  }
+  const float shift = view.Centre().x * (1 - plan_.parallax) + drifted;
   for (std::size_t i = 0; i < sprites_.size(); ++i) {
     const StripPlan::Piece& piece = plan_.pieces[i];
     const float size = std::abs(piece.scale);

@@ -108,8 +108,15 @@ void Widget::UpdateTree() {
 
 void Widget::Draw(DrawList& list) const {
   if (!style.motion) return OnDraw(list);
-  const Pose pose = style.motion(Age());
+  Pose pose = style.motion(Age());
   const Transform view = list.view;
+  // A widget that only moves does so by whole pixels: one that drifts slowly changes the picture only as often as it
+  // moves by one.
+  if (pose.rotation == 0 && pose.scale == 1 && view.xAxis.y == 0 && view.yAxis.x == 0 && view.xAxis.x > 0 &&
+      view.yAxis.y > 0) {
+    pose.offset = {std::round(pose.offset.x * view.xAxis.x) / view.xAxis.x,
+                   std::round(pose.offset.y * view.yAxis.y) / view.yAxis.y};
+  }
   const Color tint = list.tint;
   list.view = view * Transform::At(rect.Centre() + pose.offset, pose.rotation, {pose.scale, pose.scale}) *
               Transform::At(-rect.Centre());

@@ -41,9 +41,11 @@ TEST(LayerTest, ShowsItsPicturesFromATextureOnlyOnceTheyHaveStayedTheSame) {
     /// The squares drawn over the kept band, as they changed.
     bool isPartly = false;
   };
-  // The squares change colour while the band and the faint square stay: those are kept from the second such frame.
-  const Step steps[] = {{red, false, false},     {red, true, true},         {red, true, false}, {blue, false, false},
-                        {red, true, true, true}, {blue, true, false, true}, {blue, true, true}};
+  // The squares change colour while the band and the faint square stay: those are kept from the second such frame,
+  // and the squares are drawn over them until they have rested a while.
+  const Step steps[] = {{red, false, false},      {red, true, true},       {red, true, false},
+                        {blue, false, false},     {red, true, true, true}, {blue, true, false, true},
+                        {blue, true, false, true}};
   int revision = -1;
   for (int i = 0; i < Count(steps); ++i) {
     const std::vector<DrawList::Batch> batches = Frame(list, layer, steps[i].square).Batches();
@@ -54,6 +56,15 @@ TEST(LayerTest, ShowsItsPicturesFromATextureOnlyOnceTheyHaveStayedTheSame) {
     EXPECT_TRUE(IsFromLayer(batches[0])) << "step " << i;
     EXPECT_EQ(std::exchange(revision, batches[0].texture->Revision()) != revision, steps[i].isRedrawn) << "step " << i;
   }
+  // Two seconds on, they are kept too.
+  int redrawn = 0;
+  std::vector<DrawList::Batch> batches;
+  for (int frame = 0; frame < 60; ++frame) {
+    batches = Frame(list, layer, blue).Batches();
+    redrawn += std::exchange(revision, batches[0].texture->Revision()) != revision;
+  }
+  EXPECT_EQ(batches.size(), 1u);
+  EXPECT_EQ(redrawn, 1);
 }
 
 TEST(DrawListTest, SplitsWhatChangedFromWhatStayedOnlyWhenNothingThatStayedCoversIt) {

@@ -198,11 +198,38 @@ void Player::Shot(const std::filesystem::path& file) {
   if (!saved) throw PlayError(saved.error());
 }
 
-Screen::Fill Player::Fill() {
+Player::Painted Player::Fill(float seconds) {
   if (!screen_) screen_ = std::make_unique<Screen>(Screen::Mode::Offscreen);
-  // The last of three pictures of the same moment: what is kept once it has stayed the same is not counted again.
-  for (int picture = 0; picture < 3; ++picture) screen_->Capture(game_->Draw(), options_.size);
-  return screen_->LastFill();
+  // From a kept picture of the moment before.
+  screen_->Present(game_->Draw());
+  const bool drawsEveryFrame = std::exchange(options_.drawsEveryFrame, false);
+  Painted painted;
+  const int frames = std::max(1, RoundToInt(seconds * Time::kFramesPerSecond));
+  const DrawList* list = nullptr;
+  for (int frame = 0; frame < frames; ++frame) {
+    Frame();
+    list = &game_->Draw();
+    screen_->Present(*list);
+    painted.each.blended += screen_->LastFill().blended / frames;
+    painted.each.opaque += screen_->LastFill().opaque / frames;
+  }
+  options_.drawsEveryFrame = drawsEveryFrame;
+  // The kept picture, drawn in parts, against the whole picture of the same moment.
+  const Bitmap shown = screen_->Shown();
+  const Bitmap whole = screen_->Capture(*list, options_.size);
+  painted.whole = screen_->LastFill();
+  constexpr int kMostApart = 3;
+  for (std::size_t i = 0; i < shown.pixels.size() && i < whole.pixels.size(); ++i) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int a = static_cast<int>(shown.pixels[i] >> shift & 255);
+      const int b = static_cast<int>(whole.pixels[i] >> shift & 255);
+      if (std::abs(a - b) > kMostApart) {
+        ++painted.stale;
+        break;
+      }
+    }
+  }
+  return painted;
 }
 
 }  // namespace dunmere

@@ -68,8 +68,15 @@ class Player {
   void Tap(std::string_view name, float seconds = 0);
   void Type(std::string_view name, const std::string& text);
   void Shot(const std::filesystem::path& file);
-  /// Draws the screen as `Shot` does, and tells what it painted.
-  Screen::Fill Fill();
+  /// What the frames of `seconds` of play paint, each drawn as the window draws it: on average, and of the last
+  /// frame, as `Shot` draws it whole. `stale` counts the pixels of the last frame that the window's picture, drawn in
+  /// parts, shows otherwise than the whole picture by more than a rounding.
+  struct Painted {
+    Screen::Fill each;
+    Screen::Fill whole;
+    int stale = 0;
+  };
+  Painted Fill(float seconds);
 
  private:
   void Start();

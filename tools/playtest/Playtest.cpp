@@ -275,12 +275,19 @@ Json ListWidgets(Player& player, Arguments&) {
   return all;
 }
 
-/// The pixels that a picture of the screen paints, as so many screens.
-Json Fill(Player& player, Arguments&) {
-  const Screen::Fill fill = player.Fill();
+/// The pixels that each frame paints over some seconds of play (one unless said), drawn as the window draws it, and
+/// those of the last one drawn whole, as so many screens; and the pixels that the window would show wrong.
+Json Fill(Player& player, Arguments& arguments) {
+  const Player::Painted painted = player.Fill(arguments.IsEmpty() ? 1 : arguments.Number());
   const Vec2 size = player.GetGame().engine.screenSize;
-  const auto screens = [&](double pixels) { return std::round(pixels / (size.x * size.y) * 100) / 100; };
-  return {{"blended", screens(fill.blended)}, {"opaque", screens(fill.opaque)}};
+  const auto screens = [&](const Screen::Fill& fill) {
+    const auto share = [&](double pixels) { return std::round(pixels / (size.x * size.y) * 100) / 100; };
+    return Json{{"blended", share(fill.blended)}, {"opaque", share(fill.opaque)}};
+  };
+  Json answer = screens(painted.each);
+  answer["whole"] = screens(painted.whole);
+  answer["stale"] = painted.stale;
+  return answer;
 }
 
 Json PartOf(const Json& json, Arguments& arguments) { return json.at(Json::json_pointer(arguments.Rest())); }

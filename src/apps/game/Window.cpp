@@ -21,8 +21,9 @@ void Play(Game& game, Screen& screen, bool reportsStart) {
   constexpr int kMostFramesPerPicture = 4;
 
   std::string shownScene;
-  // How long each picture took to draw and show, for the log.
+  // How long each picture took to draw and show, for the log, and the frames that showed nothing new.
   std::vector<double> drawing;
+  int unchanged = 0;
   for (Pace::time_point due = Pace::now(); !game.engine.IsQuitting(); std::this_thread::sleep_until(due)) {
     const std::vector<InputEvent> events = screen.PollEvents();
     game.engine.screenSize = screen.Size();
@@ -37,13 +38,17 @@ void Play(Game& game, Screen& screen, bool reportsStart) {
     const bool isNewScene = std::exchange(shownScene, game.SceneName()) != game.SceneName();
     if (isNewScene) screen.ReleaseUnused();
     const Pace::time_point drawn = Pace::now();
-    screen.Present(game.Draw());
-    if (reportsStart) drawing.push_back(std::chrono::duration<double, std::milli>(Pace::now() - drawn).count());
+    if (!screen.Present(game.Draw())) {
+      ++unchanged;
+    } else if (reportsStart) {
+      drawing.push_back(std::chrono::duration<double, std::milli>(Pace::now() - drawn).count());
+    }
     if (isNewScene && reportsStart) Log("showing {}", shownScene);
   }
   if (!drawing.empty()) {
     std::ranges::sort(drawing);
-    Log("drew {} pictures, median {:.2f} ms", drawing.size(), drawing[drawing.size() / 2]);
+    Log("drew {} pictures, median {:.2f} ms; {} frames showed nothing new", drawing.size(), drawing[drawing.size() / 2],
+        unchanged);
   }
 }
 

@@ -1,6 +1,10 @@
 #include "engine/draw/DrawList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "engine/draw/Texture.h"
 
 namespace dunmere {
 namespace {
@@ -24,6 +28,17 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
   const float opacity = Clamp01(color.a) * 255;
   const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * opacity + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Add ? 0 : 1)};
+}
+
+/// Folds `value` into a 64-bit digest.
+std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
+  digest ^= value + 0x9e3779b97f4a7c15 + (digest << 6) + (digest >> 2);
+  digest *= 0xbf58476d1ce4e5b9;
+  return digest ^ (digest >> 31);
+}
+
+std::uint64_t Mix(std::uint64_t digest, float a, float b) {
+  return Mix(digest, std::uint64_t{std::bit_cast<std::uint32_t>(a)} << 32 | std::bit_cast<std::uint32_t>(b));
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -165,13 +180,19 @@ bool DrawList::IsSameAs(const DrawList& other) const {
          vertices_ == other.vertices_;
 }
 
-bool DrawList::Split(const DrawList& last, DrawList& same, DrawList& changed) const {
+bool DrawList::Split(const DrawList& last, DrawList& same, DrawList& changed, const std::vector<bool>& apart,
+                     std::vector<bool>* differs) const {
   for (DrawList* part : {&same, &changed}) part->Reset(screenSize_);
   if (screenSize_ != last.screenSize_ || shapes_.size() != last.shapes_.size()) return false;
   const std::vector<const Shape*> shapes = SortedShapes();
   const std::vector<const Shape*> lastShapes = last.SortedShapes();
   std::vector<bool> isSame(shapes.size());
   for (std::size_t i = 0; i < shapes.size(); ++i) isSame[i] = IsSameShape(*shapes[i], last, *lastShapes[i]);
+  if (differs) {
+    differs->resize(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) (*differs)[i] = !isSame[i];
+  }
+  for (std::size_t i = 0; i < apart.size() && i < shapes.size(); ++i) isSame[i] = isSame[i] && !apart[i];
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     if (isSame[i]) continue;
     for (std::size_t above = i + 1; above < shapes.size(); ++above) {
@@ -203,6 +224,31 @@ void DrawList::Copy(const DrawList& from, const Shape& shape) {
   shapes_.push_back(
       {0, shape.texture, shape.clip, shape.bounds, Count(indices_), shape.indexCount, shape.isOpaque, shape.shrink});
   for (auto index = begin; index != begin + shape.indexCount; ++index) indices_.push_back(*index + offset);
+}
+
+std::vector<Footprint> DrawList::Footprints() const {
+  std::vector<Footprint> footprints;
+  footprints.reserve(shapes_.size());
+  for (const Shape* shape : SortedShapes()) {
+    // A pixel to spare against the rasteriser's rounding.
+    const Rect covered = shape->bounds.Intersection(shape->clip);
+    if (covered.IsEmpty()) continue;
+    const Rect area{{std::floor(covered.min.x) - 1, std::floor(covered.min.y) - 1},
+                    {std::ceil(covered.max.x) + 1, std::ceil(covered.max.y) + 1}};
+    // The screen tells what changed in a texture that it draws.
+    const Texture* texture = shape->texture;
+    std::uint64_t print = Mix(texture ? texture->Id() : 0,
+                              texture && !texture->Drawing() ? static_cast<std::uint64_t>(texture->Revision()) : 0);
+    print = Mix(Mix(print, shape->clip.min.x, shape->clip.min.y), shape->clip.max.x, shape->clip.max.y);
+    print = Mix(print, (shape->isOpaque ? 1 : 0) | (shape->shrink < kSmallerCopyBelow * kSmallerCopyBelow ? 2 : 0));
+    for (int i = 0; i < shape->indexCount; ++i) {
+      const Vertex& vertex = vertices_[indices_[shape->firstIndex + i]];
+      print = Mix(Mix(print, vertex.position.x, vertex.position.y), vertex.source.x, vertex.source.y);
+      print = Mix(print, std::bit_cast<std::uint32_t>(vertex.color));
+    }
+    footprints.push_back({area, print});
+  }
+  return footprints;
 }
 
 std::vector<DrawList::Batch> DrawList::Batches() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "engine/draw/Damage.h"
 #include "engine/draw/Sprite.h"
 
 namespace dunmere {
@@ -76,9 +77,16 @@ class DrawList {
   bool IsSameAs(const DrawList& other) const;
   /// Puts the shapes that `last` had too, alike and in the same place of the order, in `same`, and the others in
   /// `changed`, with their orders settled. False, and both left empty, unless the lists have as many shapes and
-  /// drawing `changed` over `same` gives the same picture: nothing that stayed lies over what changed.
-  bool Split(const DrawList& last, DrawList& same, DrawList& changed) const;
+  /// drawing `changed` over `same` gives the same picture: nothing that stayed lies over what changed. The shapes
+  /// that `apart` marks, in the order drawn, go to `changed` whether they changed or not; `differs` gets those that
+  /// changed.
+  bool Split(const DrawList& last, DrawList& same, DrawList& changed, const std::vector<bool>& apart = {},
+             std::vector<bool>* differs = nullptr) const;
+  int ShapeCount() const { return Count(shapes_); }
   Vec2 ScreenSize() const { return screenSize_; }
+  /// Each shape's, in the order that they are drawn, with its texture's present revision, except for a texture that the
+  /// screen draws, which tells itself what changed in such a texture: what `ChangedAreas` compares.
+  std::vector<Footprint> Footprints() const;
   /// As few draw calls as give the same picture: a shape joins an earlier batch if nothing between overlaps it.
   std::vector<Batch> Batches() const;
 

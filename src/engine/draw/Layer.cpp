@@ -1,6 +1,8 @@
 #include "engine/draw/Layer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace dunmere {
@@ -37,13 +39,26 @@ void InPixels(DrawList& list, Add&& add) {
   list.tint = tint;
 }
 
+/// A shape that has not changed for this many frames may be kept in a layer's texture.
+constexpr int kRestingFrames = 60;
+
 }  // namespace
 
 DrawList& Layer::Begin(const DrawList& list) { return StartLike(fresh_, list); }
 
 void Layer::End(DrawList& list, int order) {
-  const bool isAllSame = fresh_.IsSameAs(last_);
-  if (!isAllSame && !fresh_.Split(last_, same_, moving_)) same_.Reset({});
+  const int count = fresh_.ShapeCount();
+  if (Count(restingFrames_) != count) restingFrames_.assign(count, kRestingFrames);
+  std::vector<bool> apart(count);
+  for (int i = 0; i < count; ++i) apart[i] = restingFrames_[i] < kRestingFrames;
+  const bool isAllSame = fresh_.IsSameAs(last_) && std::ranges::none_of(apart, std::identity{});
+  std::vector<bool> differs;
+  if (!isAllSame && !fresh_.Split(last_, same_, moving_, apart, &differs)) same_.Reset({});
+  // Only what moves while the rest stays is left out: after a change of all, the rest is kept as soon as it rests.
+  const bool isPartly = std::ranges::any_of(differs, std::identity{}) && !std::ranges::all_of(differs, std::identity{});
+  for (int i = 0; i < count && !isAllSame; ++i) {
+    restingFrames_[i] = isPartly && differs[i] ? 0 : std::min(restingFrames_[i] + 1, kRestingFrames);
+  }
   const DrawList& same = isAllSame ? fresh_ : same_;
   if (same.Vertices().empty()) {
     isDrawn_ = false;

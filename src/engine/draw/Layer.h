@@ -41,6 +41,10 @@ class Layer {
   DrawList still_{Vec2{}};
   Texture texture_;
   bool isDrawn_ = false;
+  /// For each shape in the order drawn, the frames since it last changed: one that moves now and then, such as a
+  /// logo that bobs by whole pixels, is left out of the texture for a while after it moved, so that the texture is
+  /// not drawn again each time it rests.
+  std::vector<int> restingFrames_;
 };
 
 /// Pictures that fill the screen and change only a little from frame to frame, such as the sky with its drifting

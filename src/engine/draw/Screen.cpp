@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "core/Log.h"
@@ -128,7 +129,51 @@ SDL_Rect ToSdl(const Rect& rect) {
   return {x, y, RoundToInt(rect.max.x) - x, RoundToInt(rect.max.y) - y};
 }
 
+/// Two triangles that cover `rect`.
+std::vector<SDL_Vertex> Covering(const Rect& rect, SDL_Color color) {
+  const auto at = [&](float x, float y) { return SDL_Vertex{{x, y}, color, {0, 0}}; };
+  return {at(rect.min.x, rect.min.y), at(rect.max.x, rect.min.y), at(rect.max.x, rect.max.y),
+          at(rect.min.x, rect.min.y), at(rect.max.x, rect.max.y), at(rect.min.x, rect.max.y)};
+}
+
+bool HasWord(std::string_view list, std::string_view word) {
+  for (std::size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+struct Screen::Gl {
+  // The framebuffer that the kept texture is read through, to copy it to the window.
+  using GenFramebuffers = void(APIENTRY*)(GLsizei, GLuint*);
+  using BindFramebuffer = void(APIENTRY*)(GLenum, GLuint);
+  using FramebufferTexture = void(APIENTRY*)(GLenum, GLenum, GLenum, GLuint, GLint);
+  using BlitFramebuffer = void(APIENTRY*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
+  GenFramebuffers genFramebuffers = GlFunction<GenFramebuffers>("glGenFramebuffers");
+  GenFramebuffers deleteFramebuffers = nullptr;
+  BindFramebuffer bindFramebuffer = GlFunction<BindFramebuffer>("glBindFramebuffer");
+  FramebufferTexture framebufferTexture = GlFunction<FramebufferTexture>("glFramebufferTexture2D");
+  BlitFramebuffer blitFramebuffer = GlFunction<BlitFramebuffer>("glBlitFramebuffer");
+  decltype(&glGetIntegerv) getIntegerv = GlFunction<decltype(&glGetIntegerv)>("glGetIntegerv");
+  decltype(&glIsEnabled) isEnabled = GlFunction<decltype(&glIsEnabled)>("glIsEnabled");
+  decltype(&glEnable) enable = GlFunction<decltype(&glEnable)>("glEnable");
+  decltype(&glDisable) disable = GlFunction<decltype(&glDisable)>("glDisable");
+  GLuint framebuffer = 0;
+
+  // GLX's, given opaque types so that no X11 header is needed.
+  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  void* display = nullptr;
+  unsigned long drawable = 0;
+  CopySubBuffer copySubBuffer = nullptr;
+
+  bool CanCopy() const {
+    return genFramebuffers && bindFramebuffer && framebufferTexture && blitFramebuffer && getIntegerv && isEnabled &&
+           enable && disable;
+  }
+};
 
 WindowPlace WindowPlace::Stored(const Preferences& preferences) {
   const Vec2 size{static_cast<float>(preferences.GetInt("WindowWidth")),
@@ -188,10 +233,56 @@ void Screen::Open(Mode mode, const WindowPlace& place) {
   if (isWindow) SDL_SetWindowMinimumSize(window_, RoundToInt(kSmallestWindow.x), RoundToInt(kSmallestWindow.y));
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) != 0) Fail("draw with OpenGL");
+  isWindow_ = isWindow;
+  gl_ = std::make_unique<Gl>();
+  gl_->deleteFramebuffers = GlFunction<Gl::GenFramebuffers>("glDeleteFramebuffers");
+  if (isWindow && !gl_->CanCopy()) Fail("copy a picture to the window");
+  ChooseKeeping();
+  SDL_AddEventWatch(NoteExposure, this);
+}
+
+void Screen::ChooseKeeping() {
+  if (!isWindow_ || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+  using Current = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
+  using QueryExtensions = const char* (*)(void* display, int screen);
+  constexpr int kGlxScreen = 0x800C;
+  const auto display = GlFunction<Current>("glXGetCurrentDisplay");
+  const auto context = GlFunction<Current>("glXGetCurrentContext");
+  const auto drawable = GlFunction<CurrentDrawable>("glXGetCurrentDrawable");
+  const auto queryContext = GlFunction<QueryContext>("glXQueryContext");
+  const auto queryExtensions = GlFunction<QueryExtensions>("glXQueryExtensionsString");
+  const auto copySubBuffer = GlFunction<Gl::CopySubBuffer>("glXCopySubBufferMESA");
+  // SDL may well draw through EGL, and then no GLX context is current.
+  if (!display || !context || !drawable || !queryContext || !queryExtensions || !copySubBuffer) return;
+  void* const current = display();
+  void* const currentContext = context();
+  int screen = 0;
+  if (!current || !currentContext || queryContext(current, currentContext, kGlxScreen, &screen) != 0) return;
+  const char* const extensions = queryExtensions(current, screen);
+  if (!extensions || !HasWord(extensions, "GLX_MESA_copy_sub_buffer") || !drawable()) return;
+  gl_->display = current;
+  gl_->drawable = drawable();
+  gl_->copySubBuffer = copySubBuffer;
+  keeping_ = Keeping::BackBuffer;
+}
+
+int Screen::NoteExposure(void* screen, SDL_Event* event) {
+  auto& self = *static_cast<Screen*>(screen);
+  if (event->type == SDL_WINDOWEVENT && self.window_ && event->window.windowID == SDL_GetWindowID(self.window_) &&
+      (event->window.event == SDL_WINDOWEVENT_EXPOSED || event->window.event == SDL_WINDOWEVENT_SHOWN ||
+       event->window.event == SDL_WINDOWEVENT_RESTORED)) {
+    self.isExposed_ = true;
+  }
+  return 0;
 }
 
 void Screen::Close() {
+  SDL_DelEventWatch(NoteExposure, this);
   for (auto& [texture, uploaded] : uploaded_) Forget(uploaded);
+  if (gl_ && gl_->framebuffer && gl_->deleteFramebuffers) gl_->deleteFramebuffers(1, &gl_->framebuffer);
+  if (kept_) SDL_DestroyTexture(kept_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   // Paired with the opening, so that another screen of the same process keeps the display.
@@ -246,10 +337,88 @@ WindowPlace Screen::Place() const {
   return {.size = normalSize_, .state = state};
 }
 
-void Screen::Present(const DrawList& list) {
+bool Screen::Present(const DrawList& list) {
   fill_ = {};
-  Clear(255);
-  Render(list);
+  const Vec2 size = isWindow_ ? Size() : list.ScreenSize();
+  const std::vector<DrawList::Batch> batches = list.Batches();
+  std::vector<Footprint> footprints = list.Footprints();
+  Damage damage(size);
+  AddDrawnChanges(list, batches, {}, damage);
+  // A list laid out for another size, as while the window is being resized, is drawn whole until they agree.
+  if (!Keep(size) || list.ScreenSize() != size) {
+    damage.AddWhole();
+  } else {
+    damage.AddAll(ChangedAreas(keptFootprints_, footprints));
+  }
+  keptFootprints_ = std::move(footprints);
+  const std::vector<Rect> parts = damage.Rectangles();
+  if (parts.empty() && !(isWindow_ && isExposed_)) return false;
+
+  if (SDL_SetRenderTarget(renderer_, keeping_ == Keeping::Texture ? kept_ : nullptr) != 0) Fail("draw a picture");
+  for (const Rect& part : parts) {
+    if (part == damage.Screen()) {
+      Clear(255);
+      Render(list, batches, {}, nullptr);
+    } else {
+      RenderPart(list, batches, {}, part, 255);
+    }
+  }
+  if (isWindow_) Show(isExposed_ ? std::vector{damage.Screen()} : parts);
+  isExposed_ = false;
+  return true;
+}
+
+bool Screen::Keep(Vec2 size) {
+  const bool isKept = keptSize_ == size && (keeping_ == Keeping::BackBuffer || kept_);
+  if (isKept) return true;
+  keptSize_ = size;
+  keptFootprints_.clear();
+  if (keeping_ == Keeping::BackBuffer) return false;
+
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, RoundToInt(size.x),
+                            RoundToInt(size.y));
+  if (!kept_) Fail("create a texture to keep the picture in");
+  if (!isWindow_) return false;
+  // Read through a framebuffer of its own, to be copied to the window's.
+  SDL_RenderFlush(renderer_);
+  GLint name = 0;
+  GLint reading = 0;
+  if (SDL_GL_BindTexture(kept_, nullptr, nullptr) != 0) Fail("use OpenGL's textures");
+  gl_->getIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  SDL_GL_UnbindTexture(kept_);
+  if (!gl_->framebuffer) gl_->genFramebuffers(1, &gl_->framebuffer);
+  gl_->getIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  gl_->bindFramebuffer(GL_READ_FRAMEBUFFER, gl_->framebuffer);
+  gl_->framebufferTexture(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(name), 0);
+  gl_->bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  return false;
+}
+
+void Screen::Show(const std::vector<Rect>& parts) {
+  SDL_RenderFlush(renderer_);
+  const int width = RoundToInt(keptSize_.x);
+  const int height = RoundToInt(keptSize_.y);
+  if (keeping_ == Keeping::BackBuffer) {
+    // From the window's lower left corner.
+    for (const Rect& part : parts) {
+      const SDL_Rect pixels = ToSdl(part);
+      gl_->copySubBuffer(gl_->display, gl_->drawable, pixels.x, height - pixels.y - pixels.h, pixels.w, pixels.h);
+    }
+    return;
+  }
+  if (SDL_SetRenderTarget(renderer_, nullptr) != 0) Fail("draw in the window");
+  GLint window = 0;
+  gl_->getIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+  // SDL keeps the scissor's state and sets it only when it changes.
+  const bool isScissored = gl_->isEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  if (isScissored) gl_->disable(GL_SCISSOR_TEST);
+  gl_->bindFramebuffer(GL_READ_FRAMEBUFFER, gl_->framebuffer);
+  gl_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window));
+  // The texture's first row is the top of the picture, the window's the bottom.
+  gl_->blitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl_->bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+  if (isScissored) gl_->enable(GL_SCISSOR_TEST);
   SDL_RenderPresent(renderer_);
 }
 
@@ -275,39 +444,127 @@ Bitmap Screen::Capture(const DrawList& list, Vec2 size) {
   return shot;
 }
 
-void Screen::Render(const DrawList& list, Vec2 origin) {
+Bitmap Screen::Shown() {
+  Bitmap shown = Bitmap::Blank(RoundToInt(keptSize_.x), RoundToInt(keptSize_.y));
+  if (shown.pixels.empty()) return shown;
+  if (SDL_SetRenderTarget(renderer_, keeping_ == Keeping::Texture ? kept_ : nullptr) != 0 ||
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), shown.width * 4) != 0) {
+    Fail("read the picture");
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return shown;
+}
+
+void Screen::Render(const DrawList& list, Vec2 origin) { Render(list, list.Batches(), origin, nullptr); }
+
+void Screen::RenderPart(const DrawList& list, const std::vector<DrawList::Batch>& batches, Vec2 origin,
+                        const Rect& part, std::uint8_t opacity) {
+  // What lies under a batch that covers the whole part with opaque pixels is not drawn, nor cleared.
+  for (std::size_t i = batches.size(); i-- > 0;) {
+    if (Covers(list, batches[i], origin, part)) return Render(list, batches, origin, &part, i);
+  }
+  RenderGeometry(Covering(part, {0, 0, 0, opacity}), nullptr, true, part);
+  Render(list, batches, origin, &part);
+}
+
+bool Screen::Covers(const DrawList& list, const DrawList::Batch& batch, Vec2 origin, const Rect& part) {
+  if (!batch.clip.Moved(-origin).Contains(part)) return false;
+  const std::vector<DrawList::Vertex>& vertices = list.Vertices();
+  // A drawn texture is shown as it is, whatever the batch's colours.
+  if (batch.texture) {
+    if (!batch.texture->Drawing() || !batch.texture->IsFilled()) return false;
+    const auto found = uploaded_.find(batch.texture);
+    if (found == uploaded_.end() || !found->second.texture) return false;
+    const DrawList::Vertex& first = vertices[batch.indices.front()];
+    return Rect{{}, found->second.size}.Moved(first.position - first.source - origin).Contains(part);
+  }
+  // Plain colour: one of its rectangles.
+  if (!batch.isOpaque) return false;
+  for (std::size_t i = 0; i + 5 < batch.indices.size(); i += 6) {
+    Rect bounds{vertices[batch.indices[i]].position, vertices[batch.indices[i]].position};
+    for (std::size_t k = i; k < i + 6; ++k) {
+      const Vec2 p = vertices[batch.indices[k]].position;
+      bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
+                {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
+    }
+    const Rect at = bounds.Moved(-origin);
+    if (!at.Contains(part)) continue;
+    // Its six corners are those of the rectangle, and its two triangles cover it.
+    float twiceArea = 0;
+    bool isOnCorners = true;
+    for (std::size_t k = i; k < i + 6; k += 3) {
+      const Vec2 a = vertices[batch.indices[k]].position;
+      const Vec2 b = vertices[batch.indices[k + 1]].position;
+      const Vec2 c = vertices[batch.indices[k + 2]].position;
+      twiceArea += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+      for (const Vec2 p : {a, b, c}) {
+        isOnCorners =
+            isOnCorners && (p.x == bounds.min.x || p.x == bounds.max.x) && (p.y == bounds.min.y || p.y == bounds.max.y);
+      }
+    }
+    if (isOnCorners && twiceArea >= 2 * bounds.Width() * bounds.Height() * 0.999f) return true;
+  }
+  return false;
+}
+
+void Screen::Render(const DrawList& list, const std::vector<DrawList::Batch>& batches, Vec2 origin, const Rect* within,
+                    std::size_t from) {
   std::vector<SDL_Vertex> corners;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const Rect clip = batch.clip.Moved(-origin);
+  for (std::size_t b = from; b < batches.size(); ++b) {
+    const DrawList::Batch& batch = batches[b];
+    Rect clip = batch.clip.Moved(-origin);
+    if (within) {
+      clip = clip.Intersection(*within);
+      if (clip.IsEmpty() || !batch.bounds.Moved(-origin).Overlaps(*within)) {
+        // Still on show in the kept picture.
+        if (const auto found = uploaded_.find(batch.texture); found != uploaded_.end()) found->second.isUsed = true;
+        continue;
+      }
+    }
     Uploaded plain{.size = {1, 1}};
     Uploaded& uploaded = batch.texture ? Upload(*batch.texture) : plain;
     if (batch.texture && !uploaded.texture) continue;
     if (batch.texture && batch.texture->Drawing()) {
-      RenderDrawn(list, batch, uploaded, origin);
+      RenderDrawn(list, batch, uploaded, origin, within);
       continue;
     }
     corners.clear();
-    for (const int index : batch.indices) {
-      const auto& [position, color, source] = list.Vertices()[index];
-      corners.push_back({{position.x - origin.x, position.y - origin.y},
-                         {color[0], color[1], color[2], color[3]},
-                         {Clamp01(source.x / uploaded.size.x), Clamp01(source.y / uploaded.size.y)}});
+    const std::vector<DrawList::Vertex>& vertices = list.Vertices();
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+      const std::array<const DrawList::Vertex*, 3> triangle{
+          &vertices[batch.indices[i]], &vertices[batch.indices[i + 1]], &vertices[batch.indices[i + 2]]};
+      if (within) {
+        const auto [left, right] =
+            std::minmax({triangle[0]->position.x, triangle[1]->position.x, triangle[2]->position.x});
+        const auto [top, bottom] =
+            std::minmax({triangle[0]->position.y, triangle[1]->position.y, triangle[2]->position.y});
+        if (!Rect{{left, top}, {right, bottom}}.Moved(-origin).Overlaps(*within)) continue;
+      }
+      for (const DrawList::Vertex* vertex : triangle) {
+        const auto& [position, color, source] = *vertex;
+        corners.push_back({{position.x - origin.x, position.y - origin.y},
+                           {color[0], color[1], color[2], color[3]},
+                           {Clamp01(source.x / uploaded.size.x), Clamp01(source.y / uploaded.size.y)}});
+      }
     }
+    if (corners.empty()) continue;
     if (uploaded.hasMipmaps) Shrink(uploaded, batch.isShrunk);
     RenderGeometry(corners, uploaded.texture, batch.isOpaque, clip);
   }
 }
 
-void Screen::RenderDrawn(const DrawList& list, const DrawList::Batch& batch, const Uploaded& uploaded, Vec2 origin) {
+void Screen::RenderDrawn(const DrawList& list, const DrawList::Batch& batch, const Uploaded& uploaded, Vec2 origin,
+                         const Rect* within) {
   // Shown pixel for pixel, wherever its first corner is.
   const DrawList::Vertex& first = list.Vertices()[batch.indices.front()];
   const Vec2 shift = first.position - first.source - origin;
-  const Rect clip = batch.clip.Moved(-origin);
+  const Rect clip = within ? batch.clip.Moved(-origin).Intersection(*within) : batch.clip.Moved(-origin);
   std::vector<SDL_Vertex> corners;
   for (const bool isOpaque : {true, false}) {
     corners.clear();
     for (const Rect& part : isOpaque ? uploaded.opaque : uploaded.seeThrough) {
       const Rect at = part.Moved(shift);
+      if (within && !at.Overlaps(*within)) continue;
       const auto corner = [&](Vec2 position, Vec2 source) {
         corners.push_back(
             {{position.x, position.y}, {255, 255, 255, 255}, {source.x / uploaded.size.x, source.y / uploaded.size.y}});
@@ -393,10 +650,24 @@ Screen::Uploaded& Screen::Upload(Texture& texture) {
   return uploaded;
 }
 
+void Screen::AddDrawnChanges(const DrawList& list, const std::vector<DrawList::Batch>& batches, Vec2 origin,
+                             Damage& damage) {
+  for (const DrawList::Batch& batch : batches) {
+    if (!batch.texture || !batch.texture->Drawing()) continue;
+    Uploaded& uploaded = Upload(*batch.texture);
+    const DrawList::Vertex& first = list.Vertices()[batch.indices.front()];
+    const Vec2 shift = first.position - first.source - origin;
+    const Rect clip = batch.clip.Moved(-origin);
+    for (const Rect& changed : uploaded.changed) damage.Add(changed.Moved(shift).Intersection(clip));
+    uploaded.changed.clear();
+  }
+}
+
 void Screen::DrawInto(Uploaded& uploaded, const Texture& texture) {
   const Rect& area = texture.Area();
   const Vec2 size = area.Size();
   if (size.x < 1 || size.y < 1) return;
+  const bool isNew = !uploaded.texture || uploaded.size != size || uploaded.area != area;
   if (!uploaded.texture || uploaded.size != size) {
     if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
     uploaded.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
@@ -406,16 +677,42 @@ void Screen::DrawInto(Uploaded& uploaded, const Texture& texture) {
     SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeNearest);
     uploaded.size = size;
   }
+  uploaded.area = area;
   SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, uploaded.texture) != 0) Fail("draw into a texture");
-  Clear(0);
-  Render(*texture.Drawing(), area.min);
-  if (texture.IsFilled()) {
+  const DrawList& drawing = *texture.Drawing();
+  if (!texture.IsFilled()) {
+    Clear(0);
+    Render(drawing, area.min);
+    Divide(uploaded);
+    uploaded.changed = {Rect{{}, size}};
+  } else {
+    // What covers its area needs no parts, and is drawn again only where its drawing changed.
     uploaded.opaque = {Rect{{}, size}};
     uploaded.seeThrough.clear();
-  } else {
-    Divide(uploaded);
+    std::vector<Footprint> footprints = drawing.Footprints();
+    const std::vector<DrawList::Batch> batches = drawing.Batches();
+    Damage damage(size);
+    AddDrawnChanges(drawing, batches, area.min, damage);
+    if (isNew) {
+      damage.AddWhole();
+    } else {
+      for (const Rect& changed : ChangedAreas(uploaded.drawn, footprints)) damage.Add(changed.Moved(-area.min));
+    }
+    uploaded.drawn = std::move(footprints);
+    for (const Rect& part : damage.Rectangles()) {
+      if (part == damage.Screen()) {
+        Clear(0);
+        Render(drawing, batches, area.min, nullptr);
+      } else {
+        RenderPart(drawing, batches, area.min, part, 0);
+      }
+      uploaded.changed.push_back(part);
+    }
   }
+  // Beyond this many, what changed is the whole.
+  constexpr int kMostChanges = 64;
+  if (Count(uploaded.changed) > kMostChanges) uploaded.changed = {Rect{{}, size}};
   SDL_SetRenderTarget(renderer_, target);
 }
 

@@ -95,25 +95,35 @@ void WaveLogicAndDrawList(benchmark::State& state) {
 }
 BENCHMARK(WaveLogicAndDrawList)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-/// The pixels that a frame against 300 zombies paints at 1280 x 720, as so many screens, blended and opaque. The
-/// time includes the software renderer's and reading the picture back.
+/// The pixels that a frame against 300 zombies paints at 1280 x 720, as so many screens, blended and opaque: drawn as
+/// the window draws it, only where it changed, and drawn whole. The time is that of the first, with the software
+/// renderer's work.
 void WaveFill(benchmark::State& state) {
   constexpr Vec2 kScreen{1280, 720};
   Siege siege(300, kScreen);
   Screen screen(Screen::Mode::Offscreen);
   DrawList list(kScreen);
-  double blended = 0;
-  double opaque = 0;
+  siege.Draw(list);
+  screen.Present(list);
+  Screen::Fill each;
+  Screen::Fill whole;
   for (auto _ : state) {
     siege.Frame();
     siege.Draw(list);
-    benchmark::DoNotOptimize(screen.Capture(list, kScreen));
-    blended += screen.LastFill().blended;
-    opaque += screen.LastFill().opaque;
+    benchmark::DoNotOptimize(screen.Present(list));
+    each.blended += screen.LastFill().blended;
+    each.opaque += screen.LastFill().opaque;
+    state.PauseTiming();
+    screen.Capture(list, kScreen);
+    whole.blended += screen.LastFill().blended;
+    whole.opaque += screen.LastFill().opaque;
+    state.ResumeTiming();
   }
   const double frames = static_cast<double>(state.iterations()) * kScreen.x * kScreen.y;
-  state.counters["blendedScreens"] = blended / frames;
-  state.counters["opaqueScreens"] = opaque / frames;
+  state.counters["blendedScreens"] = each.blended / frames;
+  state.counters["opaqueScreens"] = each.opaque / frames;
+  state.counters["wholeBlendedScreens"] = whole.blended / frames;
+  state.counters["wholeOpaqueScreens"] = whole.opaque / frames;
 }
 BENCHMARK(WaveFill)->Iterations(100)->Unit(benchmark::kMillisecond);
 
