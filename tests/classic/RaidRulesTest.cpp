@@ -3,6 +3,7 @@
 #include <map>
 
 #include "classic/ClassicHome.h"
+#include "classic/raid/RoomLook.h"
 #include "classic/rules/RaidRules.h"
 #include "support/GameData.h"
 
