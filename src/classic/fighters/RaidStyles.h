@@ -2,7 +2,7 @@
 
 #include "classic/fighters/ClassicShooter.h"
 #include "classic/fighters/ClassicZombie.h"
-#include "classic/rules/RaidRules.h"
+#include "classic/raid/RoomLook.h"
 
 // How the raid's fighters differ from the home's.
 

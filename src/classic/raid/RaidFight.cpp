@@ -1,6 +1,7 @@
 #include "classic/raid/RaidFight.h"
 
 #include "classic/fighters/RaidStyles.h"
+#include "classic/raid/RoomLook.h"
 #include "classic/rules/ClassicGunRules.h"
 #include "engine/world/World.h"
 

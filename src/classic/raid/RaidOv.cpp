@@ -1,5 +1,6 @@
 #include "classic/raid/RaidOv.h"
 
+#include "classic/raid/RoomLook.h"
 #include "core/Locale.h"
 #include "engine/world/World.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classic/rules/RaidRules.h"
+#include "classic/raid/RoomLook.h"
 #include "engine/draw/DrawList.h"
 #include "engine/world/Object.h"
 

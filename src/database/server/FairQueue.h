@@ -1,31 +1,30 @@
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
+
+#include "database/protocol/Handoff.h"
 
 namespace dunmere::db {
 
 /// Hands items from some threads to others, taking turns among the senders: one who sends a thousand delays each of
 /// the others by one at most.
 template <class T>
-class FairQueue {
+class FairQueue : public Handoff {
  public:
   void Post(const std::string& sender, T item) {
-    const std::lock_guard lock(mutex_);
-    std::deque<T>& items = bySender_[sender];
-    if (items.empty()) turns_.push_back(sender);
-    items.push_back(std::move(item));
-    changed_.notify_one();
+    Hand([&] {
+      std::deque<T>& items = bySender_[sender];
+      if (items.empty()) turns_.push_back(sender);
+      items.push_back(std::move(item));
+    });
   }
 
   /// Blocks until there is something to take. Nothing once it is closed.
   std::optional<T> Take() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !turns_.empty() || isClosed_; });
+    const auto lock = WaitFor([this] { return !turns_.empty(); });
     if (isClosed_) return std::nullopt;
     const std::string sender = std::move(turns_.front());
     turns_.pop_front();
@@ -40,18 +39,9 @@ class FairQueue {
     return item;
   }
 
-  void Close() {
-    const std::lock_guard lock(mutex_);
-    isClosed_ = true;
-    changed_.notify_all();
-  }
-
  private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
   std::map<std::string, std::deque<T>> bySender_;
   std::deque<std::string> turns_;  ///< Each sender who has items, once, in the order of their turns.
-  bool isClosed_ = false;
 };
 
 }  // namespace dunmere::db

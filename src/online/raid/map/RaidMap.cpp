@@ -4,6 +4,7 @@
 
 #include "online/outing/opponents/OpponentLoader.h"
 #include "online/scene/Ratings.h"
+#include "ui/RandomMapTree.h"
 #include "ui/Ui.h"
 
 namespace dunmere {
@@ -15,6 +16,9 @@ constexpr std::string_view kTrees[] = {"raid/trees/pine", "raid/trees/fir", "rai
                                        "raid/trees/bush"};
 constexpr float kCellSize = 132;
 constexpr float kCellGap = 10;
+/// A tree at its largest (1.11) and moved its furthest (15) still keeps to its own cell and half of the gaps around
+/// it, so it never covers a house button nor leaves the grid.
+constexpr float kTreeSize = 100;
 
 struct EventLook {
   std::string_view name;
@@ -68,7 +72,10 @@ RaidTarget OnlineRaidHouse::Target() const {
   return {.kind = kind, .isOnline = event == RaidEvent::Base, .houseID = houseID};
 }
 
-RaidMap::RaidMap(RaidContext& raid) : Panel(raid.scene.canvas, "mapPanel", Level::Hud), raid_(raid) {}
+RaidMap::RaidMap(RaidContext& raid)
+    : Panel(raid.scene.canvas, "mapPanel", Level::Hud),
+      raid_(raid),
+      treeRandom_(Random(raid.scene.engine.decoration).Next()) {}
 
 Routine RaidMap::GenerateMap(bool getRating) {
   SceneContext& scene = raid_.scene;
@@ -140,6 +147,8 @@ void RaidMap::LayOut(const std::vector<RaidEvent>& list) {
       button.people = Count(opponent->kvmrjson.ppl);
     }
   }
+  treePoses_.assign(trees_.size(), {});
+  for (auto& row : treePoses_) RandomMapTree(row, treeRandom_);
   Refresh();
 }
 
@@ -197,7 +206,11 @@ Nodes RaidMap::EventButton(const OnlineRaidHouse& event) const {
 Nodes RaidMap::Cell(int row, int column) const {
   const OnlineRaidHouse& event = events_[row];
   if (column == event.cell) return EventButton(event);
-  return Image(std::string(kTrees[trees_[row][column]]), kCellSize - 20).Sized(kCellSize, kCellSize);
+  const Pose& pose = treePoses_[row][column];
+  return Stack(Image(std::string(kTrees[trees_[row][column]]), kTreeSize * pose.scale)
+                   .At(kCentre)
+                   .Shift(pose.offset.x, pose.offset.y))
+      .Sized(kCellSize, kCellSize);
 }
 
 Nodes RaidMap::Layout() {

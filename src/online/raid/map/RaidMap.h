@@ -64,8 +64,12 @@ class RaidMap : public ui::Panel {
 
   RaidContext& raid_;
   std::vector<OnlineRaidHouse> events_;
-  /// For each row, the tree of each cell.
+  /// For each row, the tree of each cell, and where it stands in its cell.
   std::vector<std::array<int, kMapColumns>> trees_;
+  std::vector<std::array<ui::Pose, kMapColumns>> treePoses_;
+  /// The trees' own draws. Even the scenery's draws reach the fights (a zombie's gait), so the trees take none of
+  /// them: this starts from a copy of the scenery's and goes on alone.
+  Random treeRandom_;
 };
 
 }  // namespace dunmere
