@@ -51,6 +51,14 @@ void OnlineSwipe::Zoom(float halfHeight, float centreY, bool isAtOnce) {
 
 void OnlineSwipe::GlideHome() { isGliding_ = true; }
 
+void OnlineSwipe::Reveal(const Rect& area) {
+  const Camera& camera = world.camera;
+  const Vec2 half{camera.HalfWidth(), camera.orthographicSize};
+  if (Rect{camera.position - half, camera.position + half}.Contains(area)) return;
+  revealing_ = area.Centre();
+  isGliding_ = false;
+}
+
 void OnlineSwipe::KeepRightEdge() {
   Camera& camera = world.camera;
   const Vec2 screen = camera.ScreenSize();
@@ -77,10 +85,14 @@ void OnlineSwipe::OnLateUpdate() {
   if (!isEnabled || !world.pointer.isHeld) origin_.reset();
   if (!isEnabled) return;
   idleSeconds_ = world.pointer.isHeld ? 0 : idleSeconds_ + Time::kFrameSeconds;
-  if (world.pointer.isHeld) isGliding_ = false;
+  if (world.pointer.isHeld) {
+    isGliding_ = false;
+    revealing_.reset();
+  }
   if (homeAfterIdle && idleSeconds_ >= *homeAfterIdle && !world.pointer.isHeld) isGliding_ = true;
   Drag();
   if (isGliding_ && !isShaking_) Glide();
+  if (revealing_ && !isShaking_) GlideToReveal();
   if (isShaking_) Shake();
   world.engine.audio.SetListenerX(world.camera.position.x);
 }
@@ -101,6 +113,15 @@ void OnlineSwipe::Glide() {
   camera.position.x =
       MoveTowards(camera.position.x, home, kGlideLeast + std::abs(home - camera.position.x) * kGlideShare);
   isGliding_ = camera.position.x != home;
+}
+
+void OnlineSwipe::GlideToReveal() {
+  Camera& camera = world.camera;
+  const Vec2 wanted = Confined(*revealing_);
+  const Vec2 way = wanted - camera.position;
+  const float step = kGlideLeast + way.Length() * kGlideShare;
+  camera.position = way.Length() <= step ? wanted : camera.position + way * (step / way.Length());
+  if (camera.position == wanted) revealing_.reset();
 }
 
 void OnlineSwipe::Shake() {

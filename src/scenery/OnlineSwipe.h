@@ -32,6 +32,9 @@ class OnlineSwipe : public Object {
   void Zoom(float halfHeight, float centreY, bool isAtOnce);
   /// Glides the view back to its home. A drag stops the glide.
   void GlideHome();
+  /// Unless the area is in view already, glides the view (both ways, when it has heights) to centre on it, as far
+  /// as the bounds allow. A drag stops the glide.
+  void Reveal(const Rect& area);
   /// While set, the view glides home once the pointer has been up for this many seconds.
   std::optional<float> homeAfterIdle;
 
@@ -46,6 +49,7 @@ class OnlineSwipe : public Object {
   void KeepRightEdge();
   void Drag();
   void Glide();
+  void GlideToReveal();
   void Shake();
 
   /// The point of the world that the pointer holds.
@@ -55,6 +59,7 @@ class OnlineSwipe : public Object {
   Vec2 originalPos_;
   float homeRight_ = 0;
   bool isGliding_ = false;
+  std::optional<Vec2> revealing_;
   float idleSeconds_ = 0;
   Vec2 lastScreen_;
 };

@@ -71,6 +71,33 @@ TEST_F(SceneryTest, TheViewFollowsADragAndStaysInsideItsBounds) {
   EXPECT_EQ(world.camera.position.x, 0);
 }
 
+TEST_F(SceneryTest, ARevealedAreaGlidesIntoViewUnlessInViewOrDragged) {
+  swipe.heights = OnlineSwipe::Heights{-20, 20};
+  RunFrames(1);
+  const Vec2 start = world.camera.position;
+  swipe.Reveal(Rect::FromCentre(start + Vec2{1, 0}, {1, 1}));
+  RunFrames(30);
+  EXPECT_EQ(world.camera.position, start);
+
+  // Down and along, as far as the bounds let it: past the right one, the view stops at it.
+  swipe.Reveal(Rect::FromCentre({40, -12}, {4, 3}));
+  RunFrames(2);
+  EXPECT_GT(world.camera.position.x, start.x);
+  EXPECT_LT(world.camera.position.y, start.y);
+  RunSeconds(3);
+  EXPECT_NEAR(world.camera.Visible().max.x, 16, 1e-3f);
+  EXPECT_NEAR(world.camera.position.y, -12, 1e-3f);
+
+  swipe.Reveal(Rect::FromCentre({-10, 10}, {4, 3}));
+  RunFrames(2);
+  world.pointer = {.isHeld = true, .pixel = {500, 500}};
+  RunFrames(1);
+  const Vec2 held = world.camera.position;
+  world.pointer.isHeld = false;
+  RunSeconds(2);
+  EXPECT_EQ(world.camera.position, held);
+}
+
 TEST_F(SceneryTest, AShakeIgnoresASecondAndEndsWhereItBegan) {
   const Vec2 start = world.camera.position;
   swipe.DoShake(0.1f);

@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
   app.add_option("--data", dataFolder, "The folder for saves and settings (default: ~/.local/share/dunmere)");
   app.add_option("--size", size, "The window's size, such as 1280x720 (default: as it was last time)")->delimiter('x');
   app.add_flag("--fullscreen", isFullscreen, "Fill the screen (F11 switches back and forth)");
-  app.add_flag("--verbose", isVerbose, "Log each scene as it is first drawn, and how long pictures took to draw");
+  app.add_flag(
+      "--verbose", isVerbose,
+      "Log each scene as it is first drawn, how long pictures took to draw, and on SIGUSR1 the widgets on screen");
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -1,12 +1,45 @@
 #include "apps/game/Window.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <thread>
 
+#include "core/Json.h"
 #include "core/Log.h"
 
 namespace dunmere {
+namespace {
+
+volatile std::sig_atomic_t widgetsAsked = 0;
+
+void AskForWidgets(int /*signal*/) { widgetsAsked = 1; }
+
+/// One line with the named widgets of the open panels, top panel last: each with its place in the window's pixels,
+/// whether it is enabled, and whether a click at its centre reaches it (and not a panel over it).
+void LogWidgets(ui::Canvas& canvas) {
+  const float scale = canvas.Scale();
+  Json all = Json::array();
+  for (ui::Panel* panel : canvas.OpenPanels()) {
+    for (ui::Widget* widget : panel->Widgets()) {
+      if (widget->name.empty()) continue;
+      const Vec2 corner = widget->rect.min * scale;
+      const Vec2 size = widget->rect.Size() * scale;
+      const ui::Widget* hit = canvas.WidgetAt(widget->rect.Centre());
+      bool reached = false;
+      for (; hit && !reached; hit = hit->Parent()) reached = hit == widget;
+      all.push_back({{"name", widget->name},
+                     {"rect", {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)}},
+                     {"enabled", widget->IsEnabled()},
+                     {"reached", reached}});
+    }
+  }
+  Log("widgets {}", DumpJson(all));
+}
+
+}  // namespace
+
 std::string SystemLanguage() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (const char* value = std::getenv(variable); value && *value) return value;
@@ -20,6 +53,7 @@ void Play(Game& game, Screen& screen, bool reportsStart) {
   // A slow machine skips pictures to keep the game's pace, but never so many that it seems to hang.
   constexpr int kMostFramesPerPicture = 4;
 
+  if (reportsStart) std::signal(SIGUSR1, AskForWidgets);
   std::string shownScene;
   // How long each picture took to draw and show, for the log, and the frames that showed nothing new.
   std::vector<double> drawing;
@@ -44,6 +78,10 @@ void Play(Game& game, Screen& screen, bool reportsStart) {
       drawing.push_back(std::chrono::duration<double, std::milli>(Pace::now() - drawn).count());
     }
     if (isNewScene && reportsStart) Log("showing {}", shownScene);
+    if (widgetsAsked != 0) {
+      widgetsAsked = 0;
+      LogWidgets(game.canvas);
+    }
   }
   if (!drawing.empty()) {
     std::ranges::sort(drawing);

@@ -11,7 +11,7 @@ namespace dunmere {
 std::string SystemLanguage();
 
 /// Plays at the game's pace until the window is closed. With `reportsStart`, logs each scene as it is first drawn
-/// and how long the pictures took to draw.
+/// and how long the pictures took to draw, and on SIGUSR1 the widgets on screen and where they are.
 void Play(Game& game, Screen& screen, bool reportsStart);
 
 }  // namespace dunmere

@@ -33,7 +33,7 @@ Nodes RideHud::Layout() {
   Box status = Column(Row(Image("ride/car_icon", 56),
                           Bar("carHPBar", health()).Colored(kRust).Live([this] { return health(); }).Width(360))
                           .Gap(10),
-                      Row(Image("icons/fuel", 56),
+                      Row(Image("ride/finish", 56),
                           Bar("roadProgress", progress()).Colored(kMoss).Live([this] { return progress(); }).Width(360))
                           .Gap(10))
                    .Gap(8)

@@ -57,6 +57,8 @@ void OnlineCity::PrepareCity() {
   trip_->moved = [this](CityMove move, bool isDoorToEnemies) {
     const bool isStairs = move == CityMove::UpStairs || move == CityMove::DownStairs;
     if (isStairs || isDoorToEnemies) context.engine.audio.PlayOneShot(isStairs ? "building/stairs" : "building/door");
+    // The view goes with the squad, so that it never walks off the screen into a room that nobody sees.
+    if (const OnlineRoom* room = trip_->Current()) swipe_.Reveal(room->Area());
   };
   // The view keeps to this building, within what any building can need.
   const Rect bounds = trip_->building.Bounds();
