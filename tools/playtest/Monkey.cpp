@@ -177,6 +177,8 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   // What the run has covered.
   std::set<int> days;
   std::map<std::string, int> scenes;
+  // The steps that ended in each scene, which tell where a run spent its time.
+  std::map<std::string, int> stepsIn;
   std::string scene;
   // Panels too, as some places, such as the card table and the zombie catch, are panels of a scene.
   std::map<std::string, int> panels;
@@ -189,6 +191,7 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
       last = Step(player, random, mode, presses);
       done = step + 1;
       if (const std::string now = player.GetGame().SceneName(); now != scene) ++scenes[scene = now];
+      ++stepsIn[scene];
       std::set<std::string> nowOpen;
       for (const ui::Panel* panel : player.GetGame().canvas.OpenPanels()) {
         if (nowOpen.insert(panel->Name()).second && !open.contains(panel->Name())) ++panels[panel->Name()];
@@ -212,7 +215,7 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
       throw PlayError(fmt::format("step {}, after {}: {}", step, last, error.what()));
     }
   }
-  Json covered = {{"steps", done}, {"days", days.size()}, {"scenes", scenes}, {"panels", panels}};
+  Json covered = {{"steps", done}, {"days", days.size()}, {"scenes", scenes}, {"stepsIn", stepsIn}, {"panels", panels}};
   if (isRunOver) covered["ended"] = "the classic run is over";
   if (!days.empty()) covered["from"] = *days.begin(), covered["to"] = *days.rbegin();
   return covered;
