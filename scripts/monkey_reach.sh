@@ -12,10 +12,16 @@
 #   signedin     the late base, signed in on a local dunmere-server among three rivals with late bases of their own
 #   newsignedin  a first base, signed in likewise
 #   classic      a late classic home: day 40 at night, five armed people, the best defences
+#   classicraid  the same home's team of two set out on a raid, with bullets and medkits: the monkey starts on the
+#                raid's map, which a monkey at the home itself seldom gets to
+#   classicmeet  the same raid on its way home at once, met by a group (a seed that brings one): the monkey starts
+#                at the meeting, which comes on one way home in three or so
 #   newclassic   the main menu of a first launch, a new classic character to be made
-#   tools        the operator's scenes, one a run in turn (bots, cleaner, ...), on a local dunmere-server
-# A careful monkey in the classic home stops when the run is over; the classic games play again until they have
-# taken their steps. With MONKEY_OUT=DIR each run's answers are kept as DIR/GAME-SEED.out, for
+#   tools        the operator's scenes, one a run in turn (bots, cleaner, ...), on a local dunmere-server; the two
+#                that only play footage (promo, trailer) take no input and are left to play for STEPS / 10 seconds
+#   menu         the main menu of a first launch, with a monkey that is not careful: it may also throw bases away,
+#                clear the game's data and go back to the menu, whose panels and accounts a careful one never sees
+# A careful monkey stops when a classic run is over; the classic games play again until they have taken their steps. With MONKEY_OUT=DIR each run's answers are kept as DIR/GAME-SEED.out, for
 # scripts/monkey_tally.py. Under the sanitizers 20,000 steps take a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +32,7 @@ game=${4:-late}
 first=${5:-1}
 [[ $game == online ]] && game=late
 case $game in
-  late | new | signedin | newsignedin | classic | newclassic | tools) ;;
+  late | new | signedin | newsignedin | classic | classicraid | classicmeet | newclassic | tools | menu) ;;
   *) echo "monkey_reach.sh: no such game: $game" >&2; exit 2 ;;
 esac
 work=$(mktemp -d)
@@ -35,7 +41,8 @@ trap '[[ -z $server ]] || { kill "$server"; wait "$server" || true; }; rm -rf "$
 
 address=
 if [[ $game == signedin || $game == newsignedin || $game == tools ]]; then
-  "$build/bin/dunmere-server" --db "$work/server.db" --listen 127.0.0.1:0 --accounts-per-day 0 >"$work/server.log" 2>&1 &
+  "$build/bin/dunmere-server" --db "$work/server.db" --listen 127.0.0.1:0 --accounts-per-day 0 \
+    >"$work/server.log" 2>&1 &
   server=$!
   for _ in $(seq 100); do
     grep -q '^listening on ' "$work/server.log" && break
@@ -50,6 +57,7 @@ python3 - "$work" "$steps" "$game" "$first" "$runs" <<'PY'
 import json, sys
 work, steps, game, first, runs = sys.argv[1], int(sys.argv[2]), sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
 TOOLS = ["bots", "cleaner", "cheaters", "restore", "promo", "trailer", "trailer-build", "save-test"]
+FOOTAGE = ["promo", "trailer"]
 
 
 def classic_home():
@@ -101,18 +109,31 @@ def rivals(seed):
 
 
 for seed in range(first, first + runs):
-    if game == "tools":
+    if game in ("tools", "menu"):
         script = f"monkey {steps}\n"
-        with open(f"{work}/{seed}.tool", "w") as tool:
-            tool.write(TOOLS[(seed - 1) % len(TOOLS)])
-    elif game in ("classic", "newclassic"):
-        # A careful monkey stops when the classic run is over; the next run begins where it left off.
-        # A new character is made by hand the first time; after a run's end the monkey makes the next one.
+        if game == "tools":
+            tool = TOOLS[(seed - 1) % len(TOOLS)]
+            # The footage scenes take no input: they play for as long as a monkey's steps would take.
+            if tool in FOOTAGE:
+                script = f"wait {steps // 10}\nscene\n"
+            with open(f"{work}/{seed}.tool", "w") as named:
+                named.write(tool)
+    elif game in ("classic", "classicraid", "classicmeet", "newclassic"):
+        # A careful monkey stops when the classic run is over, and the next block starts afresh: on the same home, or
+        # for a new character, made by hand the first time and by the monkey itself after that.
         block = min(steps, 5000)
         blocks = -(-steps // block)
-        if game == "classic":
-            script = "pref TutorT1 1\npref TutorT2 1\n"
-            script += f"classic {classic_home()}\nenter Home\nmonkey {block} keep\n" * blocks
+        if game in ("classic", "classicraid", "classicmeet"):
+            script = "pref TutorT1 1\npref TutorT2 1\npref TutorT3 1\n"
+            start = f"classic {classic_home()}\nenter Home\n"
+            if game != "classic":
+                start += ("until raidButton 10\ntap raidButton\ntap RaidChooseOpen\ntap survcheck#0\ntap survcheck#1\n"
+                          "tap MakeRaidChoose\nhold BulletsPlus 2\ntap MedkitsPlus\ntap MedkitsPlus\ntap RaidStart\n"
+                          "until mapPanel 10\n")
+            if game == "classicmeet":
+                # The seed brings a meeting on the first way home; later ones may find the road empty.
+                start += "tap GoHomeAsk\nseed 6\ntap GoHome\nwait 3\nseed {seed}\n"
+            script += f"{start.format(seed=seed)}monkey {block} keep\n" * blocks
         else:
             script = "tap OpenMode\ntap StartGame\ntype namefield Ann\ntap CharComplete\nuntil homeHud 10\n"
             script += f"monkey {block} keep\n"
@@ -145,7 +166,8 @@ for seed in $(seq "$first" $((first + runs - 1))); do
   # A broken record is told on the lines before the last.
   broke=0
   wait "${pids[$((seed - first))]}" || { status=1; broke=1; }
-  printf 'run %s: %s\n' "$seed" "$(grep -E '^\{"ok":(true,"value":\{"steps"|false)' "$work/run$seed.out" | tail -n 1 || true)"
+  covered=$(grep -E '^\{"ok":(true,"value":\{"steps"|false)' "$work/run$seed.out" | tail -n 1 || true)
+  printf 'run %s: %s\n' "$seed" "$covered"
   ((broke == 0)) || tail -n 6 "$work/run$seed.out"
   [[ -z ${MONKEY_OUT:-} ]] || { mkdir -p "$MONKEY_OUT" && cp "$work/run$seed.out" "$MONKEY_OUT/$game-$seed.out"; }
 done

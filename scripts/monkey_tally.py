@@ -3,8 +3,8 @@
 
     scripts/monkey_tally.py DIR...
 
-Prints the steps of each kind of run and of all, the share of the steps spent in each scene, the days the bases saw,
-and which of the panels that tests/screens/Panels.cpp lists were opened at least once and which never were. A run
+Prints the steps of each kind of run and of all, the share of the steps spent in each scene, the days the bases saw
+(also as a table by kind of run), and which of the panels that tests/screens/Panels.cpp lists were opened at least once and which never were. A run
 that broke is named with the error it gave.
 """
 
@@ -25,6 +25,8 @@ def registry():
 
 def main():
     steps = collections.Counter()
+    runs = collections.Counter()
+    kind_scenes = collections.defaultdict(collections.Counter)
     per_scene = collections.Counter()
     panels = collections.Counter()
     days = collections.defaultdict(set)
@@ -32,6 +34,7 @@ def main():
     for folder in sys.argv[1:]:
         for out in sorted(Path(folder).glob("*.out")):
             kind = out.stem.rsplit("-", 1)[0]
+            runs[kind] += 1
             for line in out.read_text(errors="replace").splitlines():
                 if not line.startswith("{"):
                     continue
@@ -44,6 +47,7 @@ def main():
                     continue
                 steps[kind] += covered["steps"]
                 per_scene.update(covered["stepsIn"])
+                kind_scenes[kind].update(covered["stepsIn"])
                 panels.update(covered["panels"])
                 if "from" in covered:
                     days[kind].update(range(covered["from"], covered["to"] + 1))
@@ -53,6 +57,13 @@ def main():
     for scene, count in per_scene.most_common():
         print(f"  {scene or '(none)'}: {count:,} ({100 * count / max(total, 1):.1f}%)")
     print("days seen:", ", ".join(f"{kind} {min(seen)}-{max(seen)}" for kind, seen in sorted(days.items()) if seen))
+    print("\n| start | runs | steps | steps by scene | days |\n|---|---|---|---|---|")
+    for kind in sorted(runs):
+        share = ", ".join(f"{scene} {100 * count / max(steps[kind], 1):.0f}%"
+                          for scene, count in kind_scenes[kind].most_common() if count >= steps[kind] / 200)
+        seen = f"{min(days[kind])} to {max(days[kind])}" if days[kind] else ""
+        print(f"| {kind} | {runs[kind]} | {steps[kind]:,} | {share} | {seen} |")
+    print()
     listed = registry()
     reached = [name for name in listed if panels[name]]
     print(f"panels of the registry opened at least once: {len(reached)} of {len(listed)}")
