@@ -11,8 +11,13 @@ no damaged file moved aside, and be one of the states of the whole run.
 Then a raid loses its whole squad, with a clover at home, and the game is killed while the second chance is asked:
 the base on disk must still have its survivors, or there would be nobody to come back to.
 
-Last, the classic home is killed in the same way while its night turns into a day and the wave ends, and its save
+Then the classic home is killed in the same way while its night turns into a day and the wave ends, and its save
 must load as one of the states of its whole run.
+
+Last, the outings are killed in the same way around their saves, a quarter as many times each: a battle won and its
+rating settled on the way home, a city trip to the basement and its settlement, a ride won on the shortest road, a
+card house won and its trophy taken, a cup of three matches and its payout, and a classic raid with the meeting on
+the way home. tests/programs/kill_window_saves.py kills the windowed game around the same saves.
 """
 
 import json
@@ -88,6 +93,150 @@ wait 1
 expect get warningText == {"visible":false}"""
 
 
+OUTING_PEOPLE = ('"ppl":[{"name":"Riley","skin":3,"id":"riley000","posx":"4.000","posy":"-3.795","st":6,"hp":8,'
+                 '"lv":5,"lvl":21,"exp":"9000.00"},{"name":"Mara","skin":10,"id":"mara0000","posx":"4.600",'
+                 '"posy":"-3.795","st":6,"hp":8,"lv":5,"lvl":21,"exp":"9000.00"},{"name":"Otis","skin":17,'
+                 '"id":"otis0000","posx":"5.200","posy":"-3.795","st":6,"hp":8,"lv":5,"lvl":21,"exp":"9000.00"}],'
+                 '"guns":[{"gun":0,"own":"riley000","hp":95,"lvl":3},{"gun":30,"own":"mara0000","hp":80,"lvl":3},'
+                 '{"gun":3,"own":"otis0000","hp":90,"lvl":3}]')
+OUTING = ('{"isd":false,"day":20,"rms":4,"zgn":1,"car":1,"btl":1,"raid":true,"rdtm":14,"city":10,"fuel":300,'
+          '"rds":[30,75,149],"blts":2000,"meds":60,"dtl":20,' + OUTING_PEOPLE + '}')
+HOME = "pref TutorH3 1\nenter OfflineHome\nuntil peopleButton 10\n"
+# Each outing, from the night base to its end, as a play of the driver whose seeds fix what chance decides.
+OUTINGS = {
+    "battle": HOME + """seed 2
+tap carmodesButton
+tap battleButton
+tap OpenBattleProps
+slide battleBulletsSlider 600
+slide battleMedsSlider 6
+tap CloseBattleProps
+tap OpenBattlePeople
+tap check
+tap check#1
+tap check#2
+tap CloseBattlePeople
+tap GotoBattle
+until oppoPanel 10
+tap ChooseOpponent
+tap fenceSelector
+tap selectorButtons
+tap fenceSelector
+tap selectorButtons#1
+tap fenceSelector
+tap selectorButtons#2
+wait 5
+tap readyButton
+until counterText0 30
+tap attackButton
+until awardPanel 300
+tap AwardOK
+until peopleButton 10
+wait 2""",
+    "city": HOME + """tap raidButton
+tap cityButton
+until attackButton 20
+tap attackButton
+tap AttackTakeAll
+tap AttackStart
+until DoorRight 90
+tap DoorRight
+wait 1
+until DoorRight 90
+tap DoorRight
+wait 1
+until DownStairs 90
+drag 960 540 160 337
+tap GetLoot
+tap DownStairs
+wait 1
+until DoorLeft 90
+dismiss GetLoot
+tap GoHomeAsk
+tap GoHomeYes
+until awardPanel 5
+tap AwardOK
+until peopleButton 20
+wait 2""",
+    "ride": HOME + """tap carmodesButton
+tap rideButton
+tap ridesButtons#0
+until accButton 20
+tap accButton
+""" + "hold accButton 2\nhold RRButton 0.5\nwait 0.3\n" * 4 + "key D 2\nkey S 0.5\n" * 4 + """until awardPanel 20
+tap AwardOK
+until peopleButton 20
+wait 2""",
+    "card house": HOME + """seed 8
+tap raidButton
+tap forestButton
+until mapPanel 10
+tap cardsHouse
+seed 4
+tap OpenCardsYes
+until gamestartButton 20
+cards
+tap trophyCard#0
+tap gametrophyOKButton
+wait 3
+tap GoHomeAsk
+tap GoHome
+until peopleButton 20
+wait 2""",
+    "cup": HOME + """seed 3
+tap raidButton
+tap forestButton
+until mapPanel 10
+tap cupHouse
+slide cardscupDepositSlider 5
+seed 4
+tap CardsCupStart
+until gamestartButton 20
+cards
+tap gametrophyOKButton
+until cardscupNextPanel 60
+seed 5
+tap CardsCupNextRound
+until gamestartButton 20
+cards
+tap gametrophyOKButton
+until cardscupNextPanel 60
+seed 6
+tap CardsCupNextRound
+until gamestartButton 20
+cards
+tap gametrophyOKButton
+until cardscupCompletePanel 60
+tap CardsCupResultsClose
+wait 2""",
+}
+CLASSIC_RAID = """pref TutorT3 1
+enter Home
+until raidButton 10
+tap raidButton
+tap RaidChooseOpen
+tap survcheck#0
+tap survcheck#1
+tap MakeRaidChoose
+hold BulletsPlus 2
+tap MedkitsPlus
+tap MedkitsPlus
+tap RaidStart
+until mapPanel 10
+tap house0
+tap speedButton
+tap speedButton
+until completePanel 300
+dismiss CloseRaidResults
+tap GoHomeAsk
+seed 6
+tap GoHome
+until meetHud 10
+tap GoHome
+until homeHud 10
+wait 2"""
+
+
 def run(playtest, folder, script, **options):
     script_file = folder.parent / f"{folder.name}.play"
     script_file.write_text(script + "\n")
@@ -122,6 +271,19 @@ def main():
         if not answers(run(playtest, classic, CLASSIC))[0]["ok"]:
             sys.exit("the classic night could not be written")
         survives_kills(playtest, work, classic, CLASSIC_PLAY, "classicstored", CLASSIC_CHECK, kills // 2, "classic ")
+
+        outing = work / "outing"
+        outing.mkdir()
+        if not answers(run(playtest, outing, "base " + OUTING))[0]["ok"]:
+            sys.exit("the outings' night base could not be written")
+        for name, play in OUTINGS.items():
+            survives_kills(playtest, work, outing, play, "stored", CHECK, max(1, kills // 4), name + " ")
+        classic_raid = work / "classic_raid"
+        classic_raid.mkdir()
+        if not answers(run(playtest, classic_raid, CLASSIC.replace("<day>3</day>", "<day>6</day>")))[0]["ok"]:
+            sys.exit("the classic raid's night could not be written")
+        survives_kills(playtest, work, classic_raid, CLASSIC_RAID, "classicstored", CLASSIC_CHECK, max(1, kills // 4),
+                       "classic raid ")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -138,7 +300,8 @@ def survives_kills(playtest, work, start, play, look, check, kills, what=""):
     if failed:
         sys.exit(f"the whole {what}run failed: {failed[0]['error']}")
     order = []
-    for reply in replies:
+    # Every other reply is a look at the file.
+    for reply in replies[0::2]:
         if isinstance(reply["value"], (dict, str)) and canonical(reply["value"]) not in order:
             order.append(canonical(reply["value"]))
     if len(order) < 3:
@@ -152,7 +315,8 @@ def survives_kills(playtest, work, start, play, look, check, kills, what=""):
         folder = work / f"{what}kill{kill}".replace(" ", "_")
         shutil.copytree(start, folder)
         game = run(playtest, folder, play)
-        time.sleep(random.uniform(0, length * 1.2))
+        # Past the kills asked for, the moments move later, where the saves are.
+        time.sleep(random.uniform(0, length * 1.2) if kill < kills else random.uniform(length * 0.6, length * 1.6))
         game.send_signal(signal.SIGKILL)
         game.wait()
 

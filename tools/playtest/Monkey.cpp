@@ -7,6 +7,7 @@
 #include <numeric>
 #include <set>
 
+#include "classic/home/GameOverOv.h"
 #include "core/Json.h"
 #include "data/classic/ClassicXml.h"
 #include "data/records/RecordJson.h"
@@ -114,6 +115,14 @@ void CheckStored(Player& player, std::optional<KVMRJSON>& checked) {
   }
 }
 
+/// Whether the classic run has ended, at the home, on a raid or at a meeting on the way home: its game over leads
+/// only back to the main menu.
+bool IsClassicRunOver(Player& player) {
+  if (const classic::HomeRecord* home = player.ClassicHome(); home && home->IsOver()) return true;
+  return std::ranges::any_of(player.GetGame().canvas.OpenPanels(),
+                             [](const ui::Panel* panel) { return dynamic_cast<const classic::GameOverOv*>(panel); });
+}
+
 /// How often each control has been pressed, by scene and name.
 using Presses = std::map<std::string, int>;
 
@@ -134,9 +143,12 @@ ui::Widget& PickControl(const std::vector<ui::Widget*>& controls, const std::str
 std::string UseControl(Player& player, Random& random, MonkeyMode mode, Presses& presses) {
   ui::Canvas& canvas = player.GetGame().canvas;
   std::vector<ui::Widget*> controls;
-  if (!player.WaitUntil([&] { return !(controls = ReachableControls(canvas, mode)).empty(); }, kPatience)) {
+  // A careful monkey has nothing left to do once the classic run is over.
+  const auto isDone = [&] { return mode == MonkeyMode::KeepsBase && IsClassicRunOver(player); };
+  if (!player.WaitUntil([&] { return !(controls = ReachableControls(canvas, mode)).empty() || isDone(); }, kPatience)) {
     throw PlayError("no control is left to press");
   }
+  if (controls.empty()) return "nothing, as the classic run is over";
   ui::Widget& control = PickControl(controls, player.GetGame().SceneName(), presses, random);
   const std::string name = control.name;
   const bool takesText = dynamic_cast<ui::TextInput*>(&control) != nullptr;
@@ -177,6 +189,8 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
   // What the run has covered.
   std::set<int> days;
   std::map<std::string, int> scenes;
+  // The steps that ended in each scene, which tell where a run spent its time.
+  std::map<std::string, int> stepsIn;
   std::string scene;
   // Panels too, as some places, such as the card table and the zombie catch, are panels of a scene.
   std::map<std::string, int> panels;
@@ -189,6 +203,7 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
       last = Step(player, random, mode, presses);
       done = step + 1;
       if (const std::string now = player.GetGame().SceneName(); now != scene) ++scenes[scene = now];
+      ++stepsIn[scene];
       std::set<std::string> nowOpen;
       for (const ui::Panel* panel : player.GetGame().canvas.OpenPanels()) {
         if (nowOpen.insert(panel->Name()).second && !open.contains(panel->Name())) ++panels[panel->Name()];
@@ -199,10 +214,10 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
         CheckRecord(*base);
       }
       CheckStored(player, checked);
+      // A careful monkey stops with the classic run: past its end only the way to the main menu is left.
+      isRunOver = mode == MonkeyMode::KeepsBase && IsClassicRunOver(player);
       if (const classic::HomeRecord* home = player.ClassicHome()) {
-        // A careful monkey stops with the classic run: past its end only the way to the main menu is left.
-        isRunOver = mode == MonkeyMode::KeepsBase && home->IsOver();
-        if (!isRunOver) days.insert(home->record.day);
+        if (!home->IsOver()) days.insert(home->record.day);
         CheckClassicRecord(home->record);
       }
       CheckClassicStored(player, checkedClassic);
@@ -212,7 +227,7 @@ Json RunMonkey(Player& player, int steps, MonkeyMode mode) {
       throw PlayError(fmt::format("step {}, after {}: {}", step, last, error.what()));
     }
   }
-  Json covered = {{"steps", done}, {"days", days.size()}, {"scenes", scenes}, {"panels", panels}};
+  Json covered = {{"steps", done}, {"days", days.size()}, {"scenes", scenes}, {"stepsIn", stepsIn}, {"panels", panels}};
   if (isRunOver) covered["ended"] = "the classic run is over";
   if (!days.empty()) covered["from"] = *days.begin(), covered["to"] = *days.rbegin();
   return covered;
